@@ -1,0 +1,70 @@
+# How a folder becomes a target. Files are found by pattern, so a new one needs no edit here.
+
+# The moc of Qt 6.4 cannot parse these headers and needs nothing from them, so their guards are preset.
+set(CMAKE_AUTOMOC_MOC_OPTIONS -D_GLIBCXX_CONCEPTS -DINCLUDE_NLOHMANN_JSON_HPP_ -D_GLIBCXX_COROUTINE -D_GLIBCXX_SPAN
+    -D_GLIBCXX_RANDOM -D_GLIBCXX_ALGORITHM -D_GLIBCXX_MEMORY -D_GLIBCXX_FUNCTIONAL -D_GLIBCXX_ITERATOR)
+
+set(precompiled_stub ${CMAKE_BINARY_DIR}/precompiled.cpp)
+file(CONFIGURE OUTPUT ${precompiled_stub} CONTENT "")
+add_library(precompiled OBJECT ${precompiled_stub})
+target_link_libraries(precompiled PUBLIC Qt6::Gui Qt6::Network nlohmann_json::nlohmann_json)
+target_precompile_headers(precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+
+# The C++ files at and below the current folder, less any main.cpp.
+function(cardroom_sources out)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS *.cpp *.h)
+    list(FILTER files EXCLUDE REGEX "/main\\.cpp$")
+    set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+function(cardroom_use_qt target)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${target} PUBLIC Qt6::Gui Qt6::Network nlohmann_json::nlohmann_json)
+    if(CARDROOM_PREBUILT_HEADER)
+        target_compile_options(${target} PRIVATE -include ${CARDROOM_PREBUILT_HEADER} -fpch-preprocess)
+    else()
+        target_precompile_headers(${target} REUSE_FROM precompiled)
+    endif()
+endfunction()
+
+# cardroom_library(name dependency...)
+function(cardroom_library name)
+    cardroom_sources(files)
+    add_library(${name} STATIC ${files})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+    cardroom_use_qt(${name})
+endfunction()
+
+# cardroom_qml(target Module FILES pattern... | FOLDERS folder... [EXCEPT regex])
+# Embeds QML and JavaScript files as the module Cardroom.<Module>. Subfolders share one namespace.
+function(cardroom_qml target module)
+    cmake_parse_arguments(arg "" "EXCEPT" "FILES;FOLDERS" ${ARGN})
+    set(files)
+    if(arg_FILES)
+        file(GLOB files CONFIGURE_DEPENDS ${arg_FILES})
+    endif()
+    foreach(folder ${arg_FOLDERS})
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.qml ${folder}/*.js)
+        list(APPEND files ${found})
+    endforeach()
+    if(arg_EXCEPT)
+        list(FILTER files EXCLUDE REGEX ${arg_EXCEPT})
+    endif()
+
+    set(listing "module Cardroom.${module}\n")
+    foreach(path ${files})
+        cmake_path(GET path FILENAME file)
+        cmake_path(GET path STEM type)
+        set_source_files_properties(${path} PROPERTIES QT_RESOURCE_ALIAS ${file})
+        file(STRINGS ${path} singleton REGEX "^pragma Singleton")
+        if(singleton)
+            string(APPEND listing "singleton ")
+        endif()
+        string(APPEND listing "${type} 1.0 ${file}\n")
+    endforeach()
+
+    set(qmldir ${CMAKE_CURRENT_BINARY_DIR}/${module}.qmldir)
+    file(CONFIGURE OUTPUT ${qmldir} CONTENT "${listing}")
+    set_source_files_properties(${qmldir} PROPERTIES QT_RESOURCE_ALIAS qmldir)
+    qt_add_resources(${target} qml${module} PREFIX /qml/Cardroom/${module} FILES ${files} ${qmldir})
+endfunction()

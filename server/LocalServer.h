@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/SecureRandom.h"
+#include "server/Server.h"
+
+namespace server {
+
+/// The server on real time and real ports. It listens on loopback only, because the protocol trusts its
+/// clients. A busy port or an unusable data folder ends the program.
+class LocalServer {
+public:
+    explicit LocalServer(const ServerOptions& options);
+    ~LocalServer();
+
+private:
+    class Listener;
+
+    FrameClock clock_;
+    SecureRandom random_;
+    // Declared before the server, whose channels still use the listeners' sockets as they close.
+    std::vector<std::unique_ptr<Listener>> listeners_;
+    std::unique_ptr<Server> server_;
+    RealTime frames_{clock_, 200};
+};
+
+} // namespace server

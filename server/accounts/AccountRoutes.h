@@ -1,0 +1,27 @@
+#pragma once
+
+#include "server/Backend.h"
+
+namespace server {
+
+/// Sign-up, login, profiles, the tables' coin moves and the usage reports.
+class AccountRoutes {
+public:
+    static constexpr int welcomeCoins = 10'000;
+
+    explicit AccountRoutes(Backend& backend);
+
+private:
+    HttpResponse signUp(const Json& body);
+    HttpResponse logIn(const Json& body);
+    HttpResponse profile(const Json& body);
+    HttpResponse publicProfile(const Json& body);
+    HttpResponse updateProfile(const Json& body);
+    HttpResponse moveCoins(const Json& body);
+    HttpResponse balance(const Json& body);
+    HttpResponse storeUsage(const Json& body);
+
+    Backend& backend_;
+};
+
+} // namespace server

@@ -1,0 +1,88 @@
+#include "server/core/Database.h"
+
+#include "platform/Log.h"
+
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+
+namespace server {
+
+Database::Database(const QString& folder)
+    : connection_(QSqlDatabase::addDatabase("QSQLITE", QUuid::createUuid().toString())) {
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+    connection_.setDatabaseName(folder.isEmpty() ? ":memory:" : folder + "/cardroom.sqlite");
+    if (!connection_.open())
+        throw DatabaseError(connection_.lastError().text().toStdString());
+    run("PRAGMA journal_mode = WAL");
+    run("PRAGMA synchronous = FULL");
+}
+
+Database::~Database() {
+    const QString name = connection_.connectionName();
+    connection_ = {};
+    QSqlDatabase::removeDatabase(name);
+}
+
+QSqlQuery Database::execute(const char* sql, const QVariantList& values) {
+    QSqlQuery query(connection_);
+    query.setForwardOnly(true);
+    const bool prepared = query.prepare(sql);
+    // Qt binds an unset string as NULL; here it means empty text.
+    for (const QVariant& value : values)
+        query.addBindValue(value.typeId() == QMetaType::QString && value.toString().isNull() ? QString("")
+                                                                                             : value);
+    if (!prepared || !query.exec())
+        throw DatabaseError(query.lastError().text().toStdString());
+    return query;
+}
+
+int Database::run(const char* sql, const QVariantList& values) {
+    return execute(sql, values).numRowsAffected();
+}
+
+qint64 Database::insert(const char* sql, const QVariantList& values) {
+    return execute(sql, values).lastInsertId().toLongLong();
+}
+
+std::vector<Row> Database::rows(const char* sql, const QVariantList& values) {
+    QSqlQuery query = execute(sql, values);
+    const QSqlRecord columns = query.record();
+    std::vector<Row> found;
+    while (query.next()) {
+        Row& row = found.emplace_back();
+        for (int column = 0; column < columns.count(); ++column)
+            row[columns.fieldName(column)] = query.value(column);
+    }
+    return found;
+}
+
+std::optional<Row> Database::row(const char* sql, const QVariantList& values) {
+    const std::vector<Row> found = rows(sql, values);
+    return found.empty() ? std::nullopt : std::optional(found.front());
+}
+
+Transaction::Transaction(Database& db) : db_(db) {
+    db_.run("SAVEPOINT work");
+}
+
+void Transaction::commit() {
+    db_.run("RELEASE work");
+    committed_ = true;
+}
+
+Transaction::~Transaction() {
+    if (committed_)
+        return;
+    try {
+        db_.run("ROLLBACK TO work");
+        db_.run("RELEASE work");
+    } catch (const DatabaseError& error) {
+        logError(QString("Rolling back failed: ") + error.what());
+    }
+}
+
+} // namespace server

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/Network.h"
+
+#include <QStringList>
+
+namespace server {
+
+/// A request as a route sees it.
+struct Request : HttpRequest {
+    /// The body; null when it is not JSON.
+    Json json;
+    /// What stood for each "{}" of the route's path.
+    QStringList captures;
+
+    QString query(const QString& key) const;
+};
+
+HttpResponse jsonReply(const Json& body, int status = 200);
+/// Status "error" with a message, under HTTP 200: how the PHP root refuses.
+HttpResponse refusal(const QString& message);
+/// An HTTP error status.
+HttpResponse errorReply(int status, const QString& message);
+HttpResponse pngReply(const QByteArray& bytes);
+/// A whole web page in the app's colours. `bodyHtml` must have outside text escaped already.
+HttpResponse pageReply(const QString& title, const QString& bodyHtml, int status = 200);
+
+/// The routes of one root. A closing slash in a request's path makes no difference. An unknown path, a
+/// wrong method or a route that throws gets an error status, and the server carries on.
+class Router {
+public:
+    using Handler = std::function<HttpResponse(const Request&)>;
+
+    /// `path` is relative to the root, such as "notices/{}/image".
+    void get(const QString& path, Handler handler) {
+        routes_.push_back({"GET", path.split('/'), std::move(handler)});
+    }
+    void post(const QString& path, Handler handler) {
+        routes_.push_back({"POST", path.split('/'), std::move(handler)});
+    }
+
+    HttpResponse handle(const HttpRequest& request) const;
+
+private:
+    struct Route {
+        QByteArray method;
+        QStringList segments;
+        Handler handler;
+    };
+    std::vector<Route> routes_;
+};
+
+} // namespace server

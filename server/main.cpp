@@ -1,0 +1,36 @@
+#include "server/LocalServer.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    const server::ServerOptions usual;
+    const CommandLine line(
+        "Cardroom's local server. It moves test coins only and listens on loopback only.",
+        {{"api-port", "port of the PHP API", QString::number(usual.apiPort)},
+         {"socket-port", "port of the REST routes and Socket.IO", QString::number(usual.socketPort)},
+         {"rooms-port", "port of the room service", QString::number(usual.roomsPort)},
+         {"token", "the Socket.IO token", usual.token},
+         {"data-dir", "where the database is kept", defaultDataFolder("server")},
+         {"tick-ms", "length of one count at the live tables", QString::number(usual.tickMs)},
+         {"gateway", "how cash is added", usual.gateway}},
+        argumentList(argc, argv));
+    server::ServerOptions options;
+    options.apiPort = line.integer("api-port", 1, 65535);
+    options.socketPort = line.integer("socket-port", 1, 65535);
+    options.roomsPort = line.integer("rooms-port", 1, 65535);
+    options.token = line.text("token");
+    options.tickMs = line.integer("tick-ms", 5, 60'000);
+    options.gateway = line.text("gateway");
+    options.dataFolder = line.folder("data-dir");
+
+    // The server draws pictures with text in them, which needs fonts but no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    server::LocalServer local(options);
+    onTermination([] { QCoreApplication::exit(); });
+    std::puts("ready");
+    std::fflush(stdout);
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,54 @@
+#include "app/AppWindow.h"
+
+#include "app/App.h"
+#include "app/MainScene.h"
+#include "lobby/kit/Picture.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+AppWindow::AppWindow(App& app) : app_(app) {
+    [[maybe_unused]] static const int pictureType =
+        qmlRegisterType<Picture>("Cardroom.Native", 1, 0, "Picture");
+
+    setTitle("Cardroom");
+    setIcon(QPixmap::fromImage(Sprite::fromArt("logo", {128, 128}).image()));
+    setColor("#04170f");
+    setResizeMode(SizeRootObjectToView);
+    setMinimumSize({640, 360});
+    engine()->addImportPath("qrc:/qml");
+    rootContext()->setContextProperty("app", &app);
+    rootContext()->setContextProperty("sounds", &app.services().sounds);
+    setSource(QUrl("qrc:/qml/Cardroom/App/Stage.qml"));
+
+    connect(&app, &App::sceneLoaded, this, &AppWindow::showScene);
+    connect(&app, &App::sceneUnloading, this, &AppWindow::removeScene);
+}
+
+AppWindow::~AppWindow() {
+    removeScene();
+}
+
+void AppWindow::showScene() {
+    Services& scene = app_.scene()->services();
+    sceneContext_ = std::make_unique<QQmlContext>(rootContext());
+    sceneContext_->setContextProperty("ui", &scene.ui);
+    sceneContext_->setContextProperty("popups", &scene.popups);
+    sceneContext_->setContextProperty("session", &scene.session);
+    sceneContext_->setContextProperty("util", &scene.util);
+    sceneContext_->setContextProperty("matchmaker", &scene.matchmaker);
+
+    QQmlComponent component(engine(), QUrl("qrc:/qml/Cardroom/App/SceneView.qml"));
+    const QVariantMap properties = {{"parent", rootObject()->property("content")}};
+    sceneView_.reset(
+        qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties, sceneContext_.get())));
+    if (!sceneView_)
+        qFatal("%s", qPrintable(component.errorString()));
+    rootObject()->setProperty("loading", false);
+}
+
+void AppWindow::removeScene() {
+    // The context goes first, so that no binding runs against a half-destroyed view.
+    sceneContext_.reset();
+    sceneView_.reset();
+}

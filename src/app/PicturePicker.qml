@@ -1,0 +1,17 @@
+import QtQuick
+import QtQuick.Dialogs
+
+// The desktop's file picker, loaded only when it is first needed.
+Item {
+    function open() {
+        dialog.open()
+    }
+
+    FileDialog {
+        id: dialog
+        title: "Choose a picture"
+        nameFilters: ["Pictures (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)", "All files (*)"]
+        onAccepted: app.device.finishPicking(selectedFile)
+        onRejected: app.device.finishPicking("")
+    }
+}

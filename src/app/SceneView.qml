@@ -1,0 +1,23 @@
+import QtQuick
+import Cardroom.Lobby
+
+// The main scene: a host for every panel, and what is drawn over all of them.
+Item {
+    anchors.fill: parent
+
+    Item {
+        anchors.fill: parent
+
+        Repeater {
+            model: ui.panels
+
+            PanelHost {
+                required property var modelData
+
+                panel: modelData
+            }
+        }
+    }
+    PurchaseCoins { anchors.fill: parent }
+    Toast { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 60 } text: ui.toast }
+}

@@ -1,0 +1,42 @@
+import QtQuick
+import Cardroom.Kit
+
+// The window's content: a 1920 by 1080 stage scaled to fit, on a backdrop that fills the rest.
+Item {
+    id: window
+
+    property bool loading: true
+    readonly property alias content: stage
+
+    width: 1920
+    height: 1080
+
+    Image { anchors.fill: parent; source: Theme.art("backdrop"); sourceSize: Qt.size(1920, 1080); fillMode: Image.PreserveAspectCrop }
+    Item {
+        id: stage
+        objectName: "stage"
+        anchors.centerIn: parent
+        width: 1920
+        height: 1080
+        scale: Math.min(window.width / width, window.height / height)
+
+        Loader { anchors.fill: parent; active: window.loading; sourceComponent: LoadingScreen {} }
+    }
+    SequentialAnimation {
+        id: shake
+        loops: 3
+        NumberAnimation { target: stage; property: "anchors.horizontalCenterOffset"; from: -5; to: 5; duration: 40 }
+        NumberAnimation { target: stage; property: "anchors.horizontalCenterOffset"; to: 0; duration: 30 }
+    }
+    Loader { id: picker; anchors.fill: parent }
+    Connections {
+        target: app.device
+        ignoreUnknownSignals: true
+
+        function onShakeRequested() { shake.restart() }
+        function onPickerRequested() {
+            picker.source = "PicturePicker.qml"
+            picker.item.open()
+        }
+    }
+}

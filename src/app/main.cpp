@@ -1,0 +1,76 @@
+#include "app/App.h"
+#include "app/AppWindow.h"
+#include "app/EmbeddedServer.h"
+#include "platform/DesktopDevice.h"
+#include "platform/QtNetwork.h"
+#include "platform/SecureRandom.h"
+#include "platform/Speaker.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+QString localRoot(int port) {
+    return QString("http://127.0.0.1:%1/").arg(port);
+}
+
+QString rootUrl(const CommandLine& options, const QString& name) {
+    const QString text = options.text(name);
+    const QUrl url(text, QUrl::StrictMode);
+    const QStringList schemes =
+        name == "rooms-url" ? QStringList{"http", "https", "ws", "wss"} : QStringList{"http", "https"};
+    if (!url.isValid() || url.host().isEmpty() || !schemes.contains(url.scheme()))
+        exitWithError(QString("--%1 takes an address such as %2").arg(name, localRoot(defaults::apiPort)));
+    return text.endsWith('/') ? text : text + '/';
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const CommandLine options(
+        "Cardroom, the card-game app. With no URL it joins the local server, or starts one.",
+        {{"api-url", "root of the PHP API", localRoot(defaults::apiPort)},
+         {"socket-url", "root of the REST routes and Socket.IO", localRoot(defaults::socketPort)},
+         {"rooms-url", "the room service", localRoot(defaults::roomsPort)},
+         {"token", "the Socket.IO token", defaults::token},
+         {"data-dir", "where this player's files are kept", defaultDataFolder("player")},
+         {"device-id", "names the guest account; by default a random one, kept in the data folder"}},
+        argumentList(argc, argv));
+    const BackendSettings backend{rootUrl(options, "api-url"), rootUrl(options, "socket-url"),
+                                  rootUrl(options, "rooms-url"), options.text("token")};
+    const QString dataFolder = options.folder("data-dir");
+
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName("cardroom");
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+
+    server::ServerOptions local;
+    local.token = backend.token;
+    local.dataFolder = options.has("data-dir") ? dataFolder + "/server" : defaultDataFolder("server");
+    std::optional<EmbeddedServer> embedded;
+    const bool remote = options.has("api-url") || options.has("socket-url") || options.has("rooms-url");
+    if (!remote && !EmbeddedServer::isOneRunning(local))
+        embedded.emplace(local);
+
+    FrameClock clock;
+    QtNetwork network;
+    SecureRandom random;
+    DesktopDevice device(dataFolder, options.text("device-id"));
+    Preferences preferences(dataFolder + "/preferences.ini");
+    App app({clock, network, random, device, preferences, backend});
+    Speaker speaker(app.services().sounds.mixer, clock);
+
+    AppWindow window(app);
+    window.resize(QSize(1920, 1080)
+                      .scaled(window.screen()->availableSize().boundedTo({1920, 1080}), Qt::KeepAspectRatio));
+    window.show();
+
+    QObject::connect(&application, &QGuiApplication::lastWindowClosed, &app, &App::quit);
+    QObject::connect(&app, &App::finished, &application, [] { QGuiApplication::exit(); });
+    onTermination([&app] { app.quit(); });
+
+    RealTime frames(clock);
+    app.start();
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,8 @@
+import QtQuick
+
+// A sunken plate that groups things: a list row, a field, an amount.
+Rectangle {
+    radius: Theme.radius
+    color: Theme.well
+    border { width: 2; color: Theme.hairline }
+}

@@ -1,0 +1,66 @@
+#include "lobby/matchmaking/TableChoice.h"
+
+#include "lobby/matchmaking/Matchmaker.h"
+#include "lobby/shell/UIManager.h"
+
+TableChoice::TableChoice(Services& services, const Description& description)
+    : Panel(services, description.panelName, "Lobby/TableChoiceView"), game_(description.game),
+      title_(description.title), art_(description.art), tiers_(description.tiers),
+      enabled_(tiers_.size() + description.tableCount, true), players_(description.tableCount, "-") {}
+
+void TableChoice::applyStatus(const Json& status) {
+    for (int index = 0; index < std::ssize(enabled_); ++index) {
+        const auto value = index < std::ssize(status) ? asInt(at(status, index)) : 0;
+        if (!status.is_array() || !value) {
+            logError("The enabled entries of " + title_ + " cannot be read.");
+            break;
+        }
+        enabled_[index] = value == 1;
+    }
+    emit entriesChanged();
+}
+
+void TableChoice::showPlayerCounts(const QList<int>& players) {
+    const QStringList before = players_;
+    for (int index = 0; index < std::min(players.size(), players_.size()); ++index)
+        players_[index] = QString::number(players[index]);
+    if (players_ != before)
+        emit entriesChanged();
+}
+
+QVariantList TableChoice::entries() const {
+    QVariantList entries;
+    for (int index = 0; index < std::ssize(enabled_); ++index) {
+        const QStringList tier = tiers_.value(index).split(',');
+        if (enabled_[index])
+            entries << QVariantMap{{"index", index},
+                                   {"pointValue", tier.value(0)},
+                                   {"entry", tier.value(1)},
+                                   {"maxPot", tier.value(2)},
+                                   {"players", players_.value(index)}};
+    }
+    return entries;
+}
+
+void TableChoice::choose(int index) {
+    Matchmaker& matchmaker = services_.matchmaker;
+    if (services_.rooms.state() == RoomClient::State::Joining)
+        return;
+    matchmaker.setSelectedGame(game_);
+    if (tiers_.isEmpty()) {
+        matchmaker.SetGameNumber(index + 1);
+        return matchmaker.QuickMatch();
+    }
+
+    if (game_ == Games::Rummy)
+        services_.tiers.SetRummy(tiers_.value(index));
+    else
+        services_.tiers.SetTP(tiers_.value(index));
+    if (services_.session.balance() < matchmaker.entry())
+        services_.ui.DisplayMessage(
+            QString("You need %1 coins to sit at this table.").arg(matchmaker.entry()));
+    else if (matchmaker.isOnline())
+        matchmaker.QuickMatch();
+    else
+        matchmaker.offerBotTable();
+}

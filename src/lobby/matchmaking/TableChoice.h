@@ -1,0 +1,44 @@
+#pragma once
+
+#include "lobby/shell/Panel.h"
+
+/// A game's pop-up, which lists its tiers or its numbered tables with the players online at each. Choosing
+/// an entry starts matching, or offline leads to the bot table.
+class TableChoice : public Panel {
+    Q_OBJECT
+    Q_PROPERTY(QString title MEMBER title_ CONSTANT)
+    Q_PROPERTY(QString art MEMBER art_ CONSTANT)
+    Q_PROPERTY(QVariantList entries READ entries NOTIFY entriesChanged)
+
+public:
+    struct Description {
+        Games game;
+        QString panelName;
+        QString title;
+        QString art;
+        /// As `GameVariables` takes them; empty for a game with numbered tables.
+        QStringList tiers;
+        int tableCount = 0;
+    };
+
+    TableChoice(Services& services, const Description& description);
+
+    /// Applies the server's list of enabled entries: 1 shows an entry, any other number or none hides it.
+    void applyStatus(const Json& status);
+    void showPlayerCounts(const QList<int>& players);
+
+    /// The enabled entries: index, then entry, pointValue and maxPot for a tier, or players for a table.
+    QVariantList entries() const;
+    Q_INVOKABLE void choose(int index);
+
+signals:
+    void entriesChanged();
+
+private:
+    const Games game_;
+    QString title_;
+    QString art_;
+    const QStringList tiers_;
+    std::vector<bool> enabled_;
+    QStringList players_;
+};

@@ -1,0 +1,68 @@
+import QtQuick
+import Cardroom.Kit
+
+// A game's tiers or numbered tables, one row each.
+Dialog {
+    id: choice
+
+    component Figure: Column {
+        property alias caption: captionLabel.text
+        property alias text: valueLabel.text
+
+        anchors.verticalCenter: parent.verticalCenter
+        width: 200
+        visible: text !== ""
+
+        Label { id: captionLabel; color: Theme.textMuted; font.pixelSize: Theme.tinySize }
+        Label { id: valueLabel; color: Theme.goldLight; font { pixelSize: Theme.largeSize; weight: Font.Black } }
+    }
+
+    title: controller.title
+    width: 1480
+    height: 720
+
+    Art { id: picture; anchors.verticalCenter: parent.verticalCenter; width: 400; height: 340; name: choice.controller.art }
+    Rectangle { anchors { fill: picture; margins: -1 } radius: 27; color: "transparent"; border { width: 4; color: Theme.gold } }
+    Item {
+        anchors { fill: parent; leftMargin: 440 }
+
+        ListState { status: "ready"; count: rows.count; emptyText: "No table of this game is open right now." }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            spacing: Theme.gap
+
+            Repeater {
+                id: rows
+                model: choice.controller.entries
+
+                Well {
+                    id: row
+
+                    required property var modelData
+                    readonly property bool tier: modelData.entry !== ""
+
+                    width: parent.width
+                    height: 120
+
+                    Row {
+                        x: 36
+                        height: parent.height
+
+                        Heading { visible: !row.tier; width: 300; height: parent.height; text: "Table " + (row.modelData.index + 1); font.pixelSize: Theme.largeSize }
+                        Figure { objectName: "players" + row.modelData.index; caption: "Players online"; text: row.modelData.players }
+                        Figure { caption: row.modelData.maxPot ? "Boot" : "Entry"; text: row.modelData.entry }
+                        Figure { caption: "Pot limit"; text: row.modelData.maxPot }
+                        Figure { caption: "Point value"; text: row.modelData.pointValue }
+                    }
+                    Button {
+                        objectName: "play" + row.modelData.index
+                        anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+                        text: "Play"
+                        onClicked: choice.controller.choose(row.modelData.index)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import Cardroom.Kit
+
+Dialog {
+    title: "Waiting for players"
+    width: 900
+    height: 660
+    closable: false
+
+    Well {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 200
+        height: 200
+        radius: 100
+        border { width: 5; color: Theme.gold }
+
+        Heading { objectName: "waitCounter"; anchors.centerIn: parent; text: matchmaker.secondsLeft; font.pixelSize: Theme.hugeSize }
+    }
+    Label {
+        y: 236
+        width: parent.width
+        text: "The table opens as soon as another player joins.\nIf nobody comes, you can play against bots."
+        lineHeight: 1.2
+        horizontalAlignment: Text.AlignHCenter
+    }
+    Button {
+        objectName: "cancel"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        kind: "dark"
+        text: "Cancel"
+        onClicked: matchmaker.CancleWaitingAndExitRoom()
+    }
+}

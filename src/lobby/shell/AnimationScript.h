@@ -1,0 +1,51 @@
+#pragma once
+
+#include "lobby/shell/Panel.h"
+
+/// Opens the lobby's pop-ups out of their buttons, sending a player who may not see one to the login panel
+/// instead. It also runs the sequence of panels that greets the player once per process. A `button` is the
+/// centre of the tapped control on the stage; a pop-up closes into it with `Panel::CloseWithAnimation`.
+class AnimationScript : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString starPanel READ starPanel NOTIFY starPanelChanged)
+
+public:
+    explicit AnimationScript(Services& services) : services_(services) {}
+
+    void start(bool withFirstRun);
+
+    Q_INVOKABLE void NotificationPanelAppearAnimation(QPointF button) { open("NotificationPanel", button); }
+    Q_INVOKABLE void SettingsPanelAppearAnimation(QPointF button) { open("SettingsPanel", button); }
+    Q_INVOKABLE void VaultPanelAppearAnimation(QPointF button) { open("VaultPanel", button); }
+    Q_INVOKABLE void SafePanelAppearAnimation(QPointF button) { open("safePanel", button); }
+    Q_INVOKABLE void SharePanelAppearAnimation(QPointF button) { open("sharePanel", button); }
+    Q_INVOKABLE void rankPanelAppearAnimation(QPointF button) { open("rank_Panel", button); }
+    Q_INVOKABLE void ReferPanelAppearAnimation(QPointF button) { openIfLoggedIn("referPanel", button); }
+    Q_INVOKABLE void mailPanelAppearAnimation(QPointF button) { openIfLoggedIn("mailPanel", button); }
+    Q_INVOKABLE void WithdrawPanelAppearAnimation(QPointF button) { openIfLoggedIn("withdrawPanel", button); }
+    Q_INVOKABLE void addCashPanelAppearAnimation(QPointF button) { openIfLoggedIn("addCashPanel", button); }
+    Q_INVOKABLE void GiftPanelAppearAnimation(QPointF button) { openIfLoggedIn("giftPanel", button); }
+    Q_INVOKABLE void ProfilePanelAppearAnimation(QPointF button);
+    Q_INVOKABLE void DailyPanelAppearAnimation() { open("dailyPanel", Panel::stageCentre); }
+    Q_INVOKABLE void ShowLoginPanel();
+    void ShowDailyBonus();
+
+    /// The open pop-up that gets the next burst of stars; empty when there is none.
+    QString starPanel() const;
+
+    // Where the lobby has the buttons that code opens pop-ups from.
+    static constexpr QPointF NotificationButton{1632, 68};
+    static constexpr QPointF SettingsButton{1736, 68};
+    static constexpr QPointF addcashButton{1740, 996};
+
+signals:
+    void starPanelChanged();
+
+private:
+    void open(const QString& name, QPointF button);
+    void openIfLoggedIn(const QString& name, QPointF button);
+    Task UI_Init();
+
+    Services& services_;
+    Scope scope_;
+};

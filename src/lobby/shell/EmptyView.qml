@@ -1,0 +1,3 @@
+import Cardroom.Kit
+
+Dialog { title: controller.objectName }

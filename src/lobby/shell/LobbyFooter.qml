@@ -1,0 +1,34 @@
+import QtQuick
+import Cardroom.Kit
+
+// The rewards, social and wallet buttons along the bottom of the lobby.
+WoodBar {
+    atTop: false
+    height: 156
+
+    Row {
+        x: 28
+        y: 20
+        spacing: 14
+
+        IconButton { objectName: "referButton"; icon: "people"; caption: "Refer"; onClicked: centre => popups.ReferPanelAppearAnimation(centre) }
+        IconButton { objectName: "rankButton"; icon: "trophy"; caption: "Leaders"; onClicked: centre => popups.rankPanelAppearAnimation(centre) }
+        IconButton { objectName: "giftButton"; icon: "gift"; caption: "Gifts"; onClicked: centre => popups.GiftPanelAppearAnimation(centre) }
+        IconButton { objectName: "dailyButton"; icon: "calendar"; caption: "Daily bonus"; onClicked: popups.DailyPanelAppearAnimation() }
+        IconButton { objectName: "spinButton"; icon: "wheel"; caption: "Lucky spin"; onClicked: ui.panel("spinwheelpanel").popIn() }
+        IconButton { objectName: "vipButton"; icon: "crown"; caption: "VIP"; onClicked: ui.panel("vipPanel").popIn() }
+        IconButton { objectName: "shopButton"; icon: "shop"; caption: "Shop"; onClicked: ui.panel("shopPanel").popIn() }
+        IconButton { objectName: "safeButton"; icon: "packs"; caption: "Safe packs"; onClicked: centre => popups.SafePanelAppearAnimation(centre) }
+        IconButton { objectName: "vaultButton"; icon: "vault"; caption: "Vault"; onClicked: centre => popups.VaultPanelAppearAnimation(centre) }
+        IconButton { objectName: "withdrawButton"; icon: "withdraw"; caption: "Withdraw"; onClicked: centre => popups.WithdrawPanelAppearAnimation(centre) }
+    }
+    Button {
+        objectName: "addCashButton"
+        anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+        width: 310
+        height: 104
+        text: "Add cash"
+        fontSize: Theme.largeSize
+        onClicked: centre => popups.addCashPanelAppearAnimation(centre)
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import Cardroom.Kit
+
+// The player, the balance, the online switch and the round buttons along the top of the lobby.
+WoodBar {
+    height: 136
+
+    Item {
+        objectName: "profileButton"
+        x: 40
+        y: 16
+        width: 420
+        height: 104
+
+        Avatar { width: 104; source: session.avatar }
+        Label {
+            objectName: "userName"
+            x: 120
+            y: 12
+            width: 300
+            height: 44
+            text: session.name || "Guest"
+            font.weight: Font.Black
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 18
+        }
+        Label { x: 120; y: 58; text: session.code ? "ID " + session.code : "Signing in…"; color: Theme.gold; font.pixelSize: Theme.smallSize }
+        TapArea { onTapped: centre => popups.ProfilePanelAppearAnimation(centre) }
+    }
+    Well {
+        id: purse
+        x: 480
+        y: 26
+        width: 360
+        height: 84
+        radius: 42
+
+        CoinAmount { objectName: "balance"; x: 20; anchors.verticalCenter: parent.verticalCenter; size: text.length > 8 ? 30 : Theme.largeSize; text: util.shownBalance }
+        IconButton { objectName: "purseButton"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } icon: "plus"; onClicked: centre => popups.addCashPanelAppearAnimation(centre) }
+        SequentialAnimation {
+            id: punch
+            NumberAnimation { target: purse; property: "scale"; to: 1.2; duration: 200; easing.type: Easing.InOutQuad }
+            NumberAnimation { target: purse; property: "scale"; to: 1; duration: 200; easing.type: Easing.InOutQuad }
+        }
+        Connections { target: util; function onCoinArrived() { punch.start() } }
+    }
+    Row {
+        x: 890
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Theme.gap
+
+        Toggle { objectName: "onlineToggle"; checked: matchmaker.online; onToggled: checked => matchmaker.online = checked }
+        Label { height: 60; text: matchmaker.online ? "Online" : "Offline"; font.bold: true }
+    }
+    Row {
+        anchors { right: parent.right; rightMargin: 36; verticalCenter: parent.verticalCenter }
+        spacing: Theme.gap
+
+        Button {
+            objectName: "loginButton"
+            kind: session.loggedIn ? "dark" : "gold"
+            text: session.loggedIn ? "Logout" : "Login"
+            onClicked: session.loggedIn ? ui.panel("logoutPanel").popIn() : popups.ShowLoginPanel()
+        }
+        IconButton { objectName: "mailButton"; icon: "chat"; onClicked: centre => popups.mailPanelAppearAnimation(centre) }
+        IconButton { objectName: "notificationButton"; icon: "bell"; onClicked: centre => popups.NotificationPanelAppearAnimation(centre) }
+        IconButton { objectName: "settingsButton"; icon: "settings"; onClicked: centre => popups.SettingsPanelAppearAnimation(centre) }
+        IconButton { objectName: "menuButton"; icon: "menu"; onClicked: ui.panel("MenuPanel").popIn() }
+    }
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import Cardroom.Kit
+
+// The lobby: the header, the game tiles, and the bar of wallet and social buttons.
+Item {
+    id: lobby
+
+    required property var controller
+
+    Grid {
+        x: 620
+        y: 176
+        columns: 3
+        spacing: 30
+
+        Repeater {
+            // `game` is the number of the enumeration Games.
+            model: [
+                { game: 2, name: "teenpatti", title: "Teen Patti", live: false },
+                { game: 3, name: "rummy", title: "Rummy", live: false },
+                { game: 4, name: "andarbahar", title: "Andar Bahar", live: true },
+                { game: 0, name: "dragontiger", title: "Dragon vs Tiger", live: true },
+                { game: 5, name: "sevenupdown", title: "Seven Up Down", live: true },
+                { game: 1, name: "roulette", title: "Roulette", live: true }
+            ]
+
+            GameTile {
+                required property var modelData
+
+                objectName: modelData.name + "Tile"
+                art: "tiles/" + modelData.name
+                title: modelData.title
+                tag: modelData.live ? (matchmaker.online ? "LIVE" : "WATCH") : matchmaker.online ? "" : "VS BOTS"
+                onClicked: lobby.controller.selectGame(modelData.game)
+            }
+        }
+    }
+    GameTile {
+        objectName: "practiceTile"
+        x: 40
+        y: 686
+        width: 550
+        height: 200
+        art: "tiles/practice"
+        title: "Practice"
+        tag: "NO COINS"
+        onClicked: ui.panel("practicePanel").popIn()
+    }
+    LobbyHeader {}
+    LobbyFooter {}
+}

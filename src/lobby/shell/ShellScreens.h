@@ -1,0 +1,15 @@
+#pragma once
+
+#include "lobby/matchmaking/MultiplayerUIManager.h"
+#include "lobby/settings/userSettings.h"
+
+/// The lobby itself and its small dialogs.
+struct ShellScreens {
+    Services& services;
+    MultiplayerUIManager lobby{services};
+    userSettings settings{services};
+    Panel practicePanel{services, "practicePanel", "Lobby/PracticeView"};
+    Panel MenuPanel{services, "MenuPanel", "Lobby/MenuView"};
+    Panel exitPanel{services, "exitPanel", "Lobby/ExitView", Panel::Layer::Alert};
+    Panel BlockUserPanel{services, "BlockUserPanel", "Lobby/BlockedView", Panel::Layer::Alert};
+};

@@ -1,0 +1,97 @@
+#include "lobby/shell/UIManager.h"
+
+#include "lobby/sound/SoundManager.h"
+
+#include <QJSEngine>
+
+void UIManager::add(Panel& panel) {
+    QJSEngine::setObjectOwnership(&panel, QJSEngine::CppOwnership);
+    panels_.push_back(&panel);
+    connect(&panel, &Panel::shownChanged, this, &UIManager::panelsChanged);
+}
+
+void UIManager::start() {
+    stack_ = {panel("lobbyPanel")};
+    stack_.back()->show();
+    DisplayMessage(std::exchange(services_.carryover.message, {}));
+    services_.sounds.lobbyMusic.play();
+
+    connect(&services_.device, &Device::backPressed, this, [this] { panel("exitPanel")->popIn(); });
+    connect(&services_.api, &ApiCalls::userBlocked, this, [this] { panel("BlockUserPanel")->popIn(); });
+    // A table's last coin move can be answered after the lobby is back.
+    connect(&services_.coins, &CoinClient::moved, this, [this] {
+        if (!atTable_)
+            refreshProfile();
+    });
+}
+
+Panel* UIManager::panel(const QString& name) const {
+    const auto found = std::ranges::find(panels_, name, &Panel::objectName);
+    if (found == panels_.end())
+        qFatal("There is no panel named %s.", qPrintable(name));
+    return *found;
+}
+
+void UIManager::PushPanel(Panel* panel) {
+    stack_.back()->hide();
+    stack_.push_back(panel);
+    if (panel != stack_.front())
+        services_.sounds.lobbyMusic.stop();
+    panel->show();
+    refreshProfile();
+}
+
+void UIManager::PopPanel() {
+    if (stack_.size() < 2)
+        return;
+    Panel* top = stack_.back();
+    stack_.pop_back();
+    top->hide();
+    stack_.back()->show();
+    refreshProfile();
+    if (stack_.back() == stack_.front())
+        services_.sounds.lobbyMusic.play();
+    else
+        services_.sounds.lobbyMusic.stop();
+}
+
+bool UIManager::isLobbyInteractable() const {
+    return std::ranges::none_of(panels_,
+                                [](const Panel* panel) { return panel->isShown() && !panel->isScreen(); });
+}
+
+int UIManager::nextDepth(Panel::Layer layer) {
+    constexpr int layerHeight = 1'000'000;
+    return static_cast<int>(layer) * layerHeight + ++openings_;
+}
+
+void UIManager::makeWayFor(Panel& table) {
+    atTable_ = true;
+    emit tableOpened();
+    for (Panel* other : panels_)
+        if (other != &table && other->layer() != Panel::Layer::Alert)
+            other->hide();
+    services_.sounds.lobbyMusic.stop();
+}
+
+void UIManager::DisplayMessage(const QString& message) {
+    if (!toast_.isEmpty() || message.isEmpty())
+        return;
+    setToast(message);
+    scope_.start(services_.clock.after(4, [this] { setToast({}); }));
+}
+
+void UIManager::setToast(const QString& message) {
+    toast_ = message;
+    emit toastChanged();
+}
+
+void UIManager::EXIT_exit() {
+    logInfo("Quit");
+    emit quitRequested();
+}
+
+void UIManager::refreshProfile() {
+    if (services_.session.UserData())
+        scope_.start(services_.api.FetchUserProfile());
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+/// JSON whose keys keep their order, as the wire formats need. Outside input is read through the functions
+/// below, none of which throws.
+using Json = nlohmann::ordered_json;
+
+inline void to_json(Json& json, const QString& text) {
+    json = text.toStdString();
+}
+
+/// The value that `text` holds; null when it is not JSON or is nested absurdly deep.
+Json parseJson(const QByteArray& text);
+
+/// Compact JSON text.
+QByteArray toText(const Json& value);
+
+/// The value under a key or at an index; null when there is none.
+const Json& at(const Json& object, std::string_view key);
+const Json& at(const Json& array, int index);
+
+// Lenient readers for backend answers, which send numbers as text and text as numbers.
+QString asText(const Json& value);
+std::optional<int> asInt(const Json& value);
+std::optional<double> asReal(const Json& value);
+
+inline QString textAt(const Json& object, std::string_view key) {
+    return asText(at(object, key));
+}
+
+inline std::optional<int> intAt(const Json& object, std::string_view key) {
+    return asInt(at(object, key));
+}
+
+/// Strict reader: nothing unless the value is exactly a `T`, which is an int, a bool, a double, a QString,
+/// a std::string, a Json, or a std::vector of one of them.
+template <class T>
+std::optional<T> decode(const Json& value) {
+    if constexpr (std::is_same_v<T, Json>) {
+        return std::make_optional<Json>(value);
+    } else if constexpr (std::is_same_v<T, int>) {
+        return value.is_number_integer() ? asInt(value) : std::nullopt;
+    } else if constexpr (std::is_same_v<T, double>) {
+        return value.is_number() ? asReal(value) : std::nullopt;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return value.is_boolean() ? std::optional(value.get<bool>()) : std::nullopt;
+    } else if constexpr (std::is_same_v<T, QString>) {
+        return value.is_string() ? std::optional(asText(value)) : std::nullopt;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt;
+    } else {
+        if (!value.is_array())
+            return std::nullopt;
+        T items;
+        for (const Json& element : value) {
+            auto item = decode<typename T::value_type>(element);
+            if (!item)
+                return std::nullopt;
+            items.push_back(std::move(*item));
+        }
+        return items;
+    }
+}

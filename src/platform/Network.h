@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/Json.h"
+
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+struct HttpRequest {
+    QByteArray method = "GET";
+    QUrl url;
+    QByteArray body;
+    QByteArray contentType;
+    QByteArray accept;
+};
+
+struct HttpResponse {
+    /// 0 when no answer came.
+    int status = 0;
+    QByteArray body;
+    QByteArray contentType;
+    /// Why the request failed: no connection, or a status of 400 or more. Empty otherwise.
+    QString error;
+
+    bool failed() const { return !error.isEmpty(); }
+    /// Null when the body is not JSON.
+    Json json() const { return parseJson(body); }
+};
+
+/// One end of a WebSocket connection that carries text. It never signals from inside a call made on it.
+class Channel : public QObject {
+    Q_OBJECT
+
+public:
+    /// A channel is usually dropped from one of its own signals, so it is silenced now and deleted later.
+    struct Release {
+        void operator()(Channel* channel) const {
+            channel->disconnect();
+            channel->close();
+            channel->deleteLater();
+        }
+    };
+
+    virtual void send(const QByteArray& text) = 0;
+    virtual void close() = 0;
+
+signals:
+    void opened();
+    void received(const QByteArray& text);
+    /// Also sent when the connection could not be made.
+    void closed();
+};
+
+using ChannelPtr = std::unique_ptr<Channel, Channel::Release>;
+
+/// Everything that leaves the process. `QtNetwork` uses real sockets; tests connect apps and the server in
+/// memory.
+class Network {
+public:
+    virtual ~Network() = default;
+
+    /// Calls `done` exactly once, and never before returning.
+    virtual void request(const HttpRequest& request, std::function<void(HttpResponse)> done) = 0;
+    virtual ChannelPtr connectTo(const QUrl& url) = 0;
+};
+
+/// The same address under the WebSocket scheme: ws for http, wss for https.
+inline QUrl webSocketUrl(QUrl url) {
+    url.setScheme(url.scheme() == "https" || url.scheme() == "wss" ? "wss" : "ws");
+    return url;
+}

@@ -1,0 +1,82 @@
+#include "platform/QtNetwork.h"
+
+#include <QNetworkReply>
+#include <QWebSocket>
+
+namespace {
+
+constexpr int requestTimeoutMs = 30'000;
+constexpr qint64 largestAnswerBytes = 256 << 20;
+constexpr quint64 largestMessageBytes = 16 << 20;
+
+class WebSocketChannel : public Channel {
+public:
+    explicit WebSocketChannel(std::unique_ptr<QWebSocket> socket) : socket_(std::move(socket)) {
+        socket_->setMaxAllowedIncomingMessageSize(largestMessageBytes);
+        connect(socket_.get(), &QWebSocket::connected, this, &Channel::opened, Qt::QueuedConnection);
+        connect(
+            socket_.get(), &QWebSocket::textMessageReceived, this,
+            [this](const QString& text) { emit received(text.toUtf8()); }, Qt::QueuedConnection);
+        connect(
+            socket_.get(), &QWebSocket::stateChanged, this,
+            [this](QAbstractSocket::SocketState state) {
+                if (state == QAbstractSocket::UnconnectedState && !std::exchange(ended_, true))
+                    emit closed();
+            },
+            Qt::QueuedConnection);
+    }
+
+    void send(const QByteArray& text) override { socket_->sendTextMessage(QString::fromUtf8(text)); }
+    void close() override { socket_->close(); }
+
+private:
+    std::unique_ptr<QWebSocket> socket_;
+    bool ended_ = false;
+};
+
+HttpResponse read(QNetworkReply& reply) {
+    HttpResponse response;
+    response.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    response.contentType = reply.rawHeader("Content-Type");
+    if (reply.isOpen())
+        response.body = reply.readAll();
+    if (response.status >= 400)
+        response.error = "HTTP " + QString::number(response.status);
+    else if (reply.error() != QNetworkReply::NoError)
+        response.error = reply.errorString();
+    return response;
+}
+
+} // namespace
+
+void QtNetwork::request(const HttpRequest& request, std::function<void(HttpResponse)> done) {
+    QNetworkRequest outgoing(request.url);
+    outgoing.setTransferTimeout(requestTimeoutMs);
+    if (!request.contentType.isEmpty())
+        outgoing.setRawHeader("Content-Type", request.contentType);
+    if (!request.accept.isEmpty())
+        outgoing.setRawHeader("Accept", request.accept);
+
+    QNetworkReply* reply = manager_.sendCustomRequest(outgoing, request.method, request.body);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 bytes) {
+        if (bytes > largestAnswerBytes)
+            reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done = std::move(done)] {
+        reply->deleteLater();
+        done(read(*reply));
+    });
+}
+
+ChannelPtr QtNetwork::connectTo(const QUrl& url) {
+    auto socket = std::make_unique<QWebSocket>();
+    QWebSocket& opening = *socket;
+    ChannelPtr channel = adopt(std::move(socket));
+    opening.open(url);
+    return channel;
+}
+
+ChannelPtr QtNetwork::adopt(std::unique_ptr<QWebSocket> socket) {
+    socket->setParent(nullptr);
+    return ChannelPtr(new WebSocketChannel(std::move(socket)));
+}

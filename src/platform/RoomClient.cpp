@@ -1,0 +1,203 @@
+#include "platform/RoomClient.h"
+
+#include "platform/Log.h"
+#include "platform/RoomMessages.h"
+
+namespace {
+
+constexpr double answerLimitSeconds = 15;
+constexpr double reconnectDelaySeconds = 2;
+
+RoomMember readMember(const Json& member) {
+    return {intAt(member, "actor").value_or(0), textAt(member, "nickName")};
+}
+
+Json describe(const char* operation, const RoomOptions& options) {
+    return {{"op", operation},
+            {"maxPlayers", options.maxPlayers},
+            {"properties", options.properties},
+            {"listed", options.lobbyProperties}};
+}
+
+} // namespace
+
+void RoomClient::connectToService(const QString& gameVersion) {
+    if (state_ != State::Disconnected)
+        return;
+    gameVersion_ = gameVersion;
+    channel_ = network_.connectTo(webSocketUrl(url_));
+    connect(channel_.get(), &Channel::opened, this, [this] {
+        write({{"op", "hello"}, {"version", gameVersion_}});
+    });
+    connect(channel_.get(), &Channel::received, this, &RoomClient::receive);
+    connect(channel_.get(), &Channel::closed, this, &RoomClient::drop);
+    setState(State::Connecting);
+}
+
+void RoomClient::joinRandomRoom(const Json& expectedProperties, int expectedMaxPlayers) {
+    requestJoin(describe("joinRandom", {expectedMaxPlayers, expectedProperties}));
+}
+
+void RoomClient::createRoom(const RoomOptions& options) {
+    requestJoin(describe("create", options));
+}
+
+void RoomClient::joinOrCreateRoom(const QString& name, const RoomOptions& options) {
+    Json message = describe("joinOrCreate", options);
+    message["room"] = name;
+    requestJoin(std::move(message));
+}
+
+void RoomClient::requestJoin(Json message) {
+    if (state_ != State::Ready)
+        return logWarning("The room service is not ready for a join.");
+    message["nickName"] = nickName_;
+    message["table"] = tableNumber_;
+    inLobby_ = false;
+    write(message);
+    setState(State::Joining);
+}
+
+void RoomClient::joinLobby() {
+    if (state_ != State::Ready || std::exchange(inLobby_, true))
+        return;
+    write({{"op", "lobby"}});
+    emit joinedLobby();
+}
+
+void RoomClient::closeRoom() {
+    if (inRoom())
+        write({{"op", "close"}});
+}
+
+void RoomClient::leaveRoom() {
+    if (!inRoom() && state_ != State::Joining)
+        return;
+    write({{"op", "leave"}});
+    forgetRoom();
+    setState(State::Leaving);
+}
+
+const RoomMember* RoomClient::member(int actorNumber) const {
+    const auto found = std::ranges::find(members_, actorNumber, &RoomMember::actorNumber);
+    return found == members_.end() ? nullptr : &*found;
+}
+
+void RoomClient::setMaster(int actorNumber) {
+    if (!isMaster() || actorNumber == localActor_ || !member(actorNumber))
+        return;
+    // Whatever this client sent as master from here on, the others would refuse.
+    masterActor_ = actorNumber;
+    write({{"op", "master"}, {"actor", actorNumber}});
+}
+
+void RoomClient::send(const QString& name, RpcTarget target, const Json& arguments) {
+    if (!inRoom())
+        return logWarning("Dropped room message " + name + ": not in a room.");
+    // Written first, so that what the local handler sends in turn reaches the others after this.
+    write({{"op", "call"},
+           {"name", name},
+           {"args", arguments},
+           {"buffered", target == RpcTarget::AllBuffered}});
+    if (target != RpcTarget::Others)
+        deliver(localActor_, name, arguments);
+}
+
+void RoomClient::setState(State state) {
+    state_ = state;
+    timer_.cancel();
+    if (state == State::Disconnected)
+        timer_.start(clock_.after(reconnectDelaySeconds, [this] { connectToService(gameVersion_); }));
+    else if (state != State::Ready && state != State::InRoom)
+        timer_.start(clock_.after(answerLimitSeconds, [this] { drop(); }));
+    emit stateChanged();
+}
+
+void RoomClient::write(const Json& message) {
+    channel_->send(toText(message));
+}
+
+void RoomClient::receive(const QByteArray& text) {
+    const Json message = parseJson(text);
+    const QString operation = textAt(message, "op");
+    if (operation == "ready" && (state_ == State::Connecting || state_ == State::Leaving)) {
+        setState(State::Ready);
+    } else if (operation == "joined" && state_ == State::Joining) {
+        enterRoom(message);
+    } else if (operation == "joinFailed" && state_ == State::Joining) {
+        setState(State::Ready);
+        emit joinFailed(textAt(message, "reason"));
+    } else if (operation == "rooms") {
+        const auto names =
+            decode<std::vector<QString>>(at(message, "names")).value_or(std::vector<QString>());
+        emit roomListUpdated({names.begin(), names.end()});
+    } else if (inRoom()) {
+        receiveInRoom(operation, message);
+    }
+}
+
+void RoomClient::receiveInRoom(const QString& operation, const Json& message) {
+    const RoomMember subject = readMember(message);
+    const bool known = member(subject.actorNumber) != nullptr;
+    if (operation == "call" && known) {
+        deliver(subject.actorNumber, textAt(message, "name"), at(message, "args"));
+    } else if (operation == "entered" && !known && subject.actorNumber > 0) {
+        members_.push_back(subject);
+        emit memberEntered(subject);
+    } else if (operation == "left" && known && subject.actorNumber != localActor_) {
+        removeMember(subject.actorNumber, intAt(message, "master").value_or(masterActor_));
+    } else if (operation == "master" && known) {
+        masterActor_ = subject.actorNumber;
+        emit masterChanged(masterActor_);
+    } else {
+        logWarning("Dropped a room service message: " + forLog(toText(message)));
+    }
+}
+
+void RoomClient::enterRoom(const Json& message) {
+    roomName_ = textAt(message, "room");
+    localActor_ = intAt(message, "actor").value_or(0);
+    masterActor_ = intAt(message, "master").value_or(0);
+    for (const Json& entry : at(message, "members"))
+        members_.push_back(readMember(entry));
+    if (!member(localActor_) || !member(masterActor_))
+        return drop();
+
+    setState(State::InRoom);
+    if (at(message, "created") == true)
+        emit roomCreated();
+    emit joinedRoom();
+}
+
+void RoomClient::removeMember(int actorNumber, int newMaster) {
+    const RoomMember leaver = *member(actorNumber);
+    std::erase_if(members_,
+                  [actorNumber](const RoomMember& other) { return other.actorNumber == actorNumber; });
+    const bool masterLeft = masterActor_ == actorNumber;
+    if (masterLeft)
+        masterActor_ = newMaster;
+    emit memberLeft(leaver);
+    if (masterLeft && inRoom())
+        emit masterChanged(masterActor_);
+}
+
+void RoomClient::deliver(int sender, const QString& name, const Json& arguments) {
+    if (!receiver_ || !receiver_->dispatch(name, {sender, sender == masterActor_}, arguments))
+        logWarning(QString("Dropped room message %1 from actor %2.").arg(name.left(64)).arg(sender));
+}
+
+void RoomClient::forgetRoom() {
+    members_.clear();
+    roomName_.clear();
+    localActor_ = masterActor_ = 0;
+}
+
+void RoomClient::drop() {
+    const bool wasInRoom = inRoom();
+    channel_.reset();
+    inLobby_ = false;
+    forgetRoom();
+    setState(State::Disconnected);
+    if (wasInRoom)
+        emit roomLost();
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "platform/FrameClock.h"
+#include "platform/Network.h"
+
+#include <QStringList>
+
+class RoomMessages;
+
+struct RoomMember {
+    /// Given by the room in order of arrival, from 1, and never given again.
+    int actorNumber = 0;
+    /// The member's user code.
+    QString nickName;
+};
+
+struct RoomOptions {
+    int maxPlayers = 0;
+    Json properties = Json::object();
+    /// The properties that a random join may ask for.
+    std::vector<QString> lobbyProperties;
+};
+
+enum class RpcTarget { All, Others, AllBuffered };
+
+/// The app's side of the room service: finds or creates a room, follows its members and its master, and
+/// carries the tables' messages. It outlives scenes, and reconnects by itself when the connection drops.
+class RoomClient : public QObject {
+    Q_OBJECT
+
+public:
+    enum class State { Disconnected, Connecting, Ready, Joining, InRoom, Leaving };
+
+    RoomClient(FrameClock& clock, Network& network, QUrl url)
+        : clock_(clock), network_(network), url_(std::move(url)) {}
+
+    /// Does nothing unless disconnected. Only clients of one game version meet.
+    void connectToService(const QString& gameVersion);
+    State state() const { return state_; }
+    bool inRoom() const { return state_ == State::InRoom; }
+
+    const QString& nickName() const { return nickName_; }
+    void setNickName(const QString& nickName) { nickName_ = nickName; }
+    /// The table number sent with the next join, under which the service counts this player as online.
+    void setTableNumber(int number) { tableNumber_ = number; }
+
+    void joinRandomRoom(const Json& expectedProperties, int expectedMaxPlayers);
+    void createRoom(const RoomOptions& options);
+    void joinOrCreateRoom(const QString& name, const RoomOptions& options);
+    void joinLobby();
+    /// Makes the room invisible and closed.
+    void closeRoom();
+    void leaveRoom();
+
+    const QString& roomName() const { return roomName_; }
+    /// By actor number, so the same on every client. Empty outside a room.
+    const std::vector<RoomMember>& members() const { return members_; }
+    const RoomMember* member(int actorNumber) const;
+    int localActor() const { return localActor_; }
+    int masterActor() const { return masterActor_; }
+    bool isMaster() const { return inRoom() && localActor_ == masterActor_; }
+    /// Hands the master role on. Only the master can, and it stops being the master at once.
+    void setMaster(int actorNumber);
+
+    /// The table whose handlers get the room's messages, or none.
+    void setReceiver(RoomMessages* receiver) { receiver_ = receiver; }
+    /// A message that includes the sender runs its handler here before this returns.
+    /// Outside a room it is dropped.
+    void send(const QString& name, RpcTarget target, const Json& arguments = Json::array());
+
+signals:
+    void stateChanged();
+    void roomCreated();
+    void joinedRoom();
+    void joinFailed(const QString& reason);
+    void memberEntered(const RoomMember& member);
+    /// `masterActor()` is already the new master; `masterChanged` follows if the leaver was the old one.
+    void memberLeft(const RoomMember& member);
+    void masterChanged(int actorNumber);
+    /// The connection dropped while in a room, which counts as having left it.
+    void roomLost();
+    void joinedLobby();
+    void roomListUpdated(const QStringList& names);
+
+private:
+    void setState(State state);
+    void write(const Json& message);
+    void requestJoin(Json message);
+    void receive(const QByteArray& text);
+    void receiveInRoom(const QString& operation, const Json& message);
+    void enterRoom(const Json& message);
+    void removeMember(int actorNumber, int newMaster);
+    void deliver(int sender, const QString& name, const Json& arguments);
+    void forgetRoom();
+    void drop();
+
+    FrameClock& clock_;
+    Network& network_;
+    QUrl url_;
+    ChannelPtr channel_;
+    State state_ = State::Disconnected;
+    QString nickName_;
+    QString gameVersion_;
+    int tableNumber_ = 1;
+    bool inLobby_ = false;
+    QString roomName_;
+    std::vector<RoomMember> members_;
+    int localActor_ = 0;
+    int masterActor_ = 0;
+    RoomMessages* receiver_ = nullptr;
+    /// Holds the limit on an awaited answer, or the delay before reconnecting.
+    Scope timer_;
+};

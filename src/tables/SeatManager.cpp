@@ -1,0 +1,125 @@
+#include "tables/SeatManager.h"
+
+#include "lobby/kit/BotResources.h"
+
+SeatManager::SeatManager(Services& services, int seatCount, FreeSeats freeSeats)
+    : services_(services), freeSeats_(freeSeats) {
+    for (int index = 0; index < seatCount; ++index)
+        players_.push_back(std::make_unique<Occupant>());
+}
+
+void SeatManager::SetPlayersPosition() {
+    const RoomClient& rooms = services_.rooms;
+    std::vector<RoomMember> members = {{rooms.localActor(), rooms.nickName()}};
+    for (const RoomMember& member : rooms.members())
+        if (member.actorNumber != rooms.localActor() && std::ssize(members) < seatCount())
+            members.push_back(member);
+
+    for (int index = 0; index < seatCount(); ++index)
+        seat(index, index < std::ssize(members) ? std::optional(members[index].actorNumber) : std::nullopt);
+    setBalance(services_.session.balance());
+    connect(&services_.coins, &CoinClient::moved, this, &SeatManager::ReciveUpdatedMoneyInfo,
+            Qt::UniqueConnection);
+    scope_.restart(fetchProfiles(members));
+}
+
+void SeatManager::SetNewPlayer(const RoomMember& member) {
+    const std::vector<int> free = bots();
+    if (free.empty() || GetPlayerByActorNumber(member.actorNumber))
+        return;
+    seat(free.front(), member.actorNumber);
+    scope_.start(fetchProfiles({member}));
+}
+
+std::optional<int> SeatManager::removePlayer(int actorNumber) {
+    const auto index = GetPlayerByActorNumber(actorNumber);
+    if (index)
+        seat(*index, std::nullopt);
+    return index;
+}
+
+void SeatManager::seat(int index, std::optional<int> actorNumber) {
+    Occupant& occupant = *players_[index];
+    occupant.actorNumber = actorNumber;
+    occupant.bot = !actorNumber && freeSeats_ == FreeSeats::Bots;
+    if (occupant.bot) {
+        occupant.name = services_.random.pick(BotResources::names());
+        occupant.avatar = services_.random.pick(BotResources::Avatars());
+    } else if (index == 0) {
+        occupant.name = services_.session.name();
+        occupant.avatar = QVariant::fromValue(services_.session.avatar());
+    } else {
+        occupant.name = actorNumber ? "Player" : "";
+        occupant.avatar = QString();
+    }
+    emit occupant.changed();
+    emit seatsChanged();
+}
+
+Task SeatManager::fetchProfiles(std::vector<RoomMember> members) {
+    for (const RoomMember& member : members) {
+        const int request = GetPlayerByActorNumber(member.actorNumber) == 0 ? ++balanceRequests_ : 0;
+        const std::optional<User> profile = co_await services_.coins.profile(member.nickName);
+        const auto index = GetPlayerByActorNumber(member.actorNumber);
+        if (!profile || !index)
+            continue;
+        Occupant& occupant = *players_[*index];
+        occupant.name = profile->name;
+        occupant.avatar = QVariant::fromValue(profile->avatarSprite);
+        emit occupant.changed();
+        emit seatsChanged();
+        if (index == 0)
+            takeBalance(request, asInt(profile->coins));
+    }
+}
+
+std::optional<int> SeatManager::GetPlayerByActorNumber(int clientActorNo) const {
+    for (int index = 0; index < seatCount(); ++index)
+        if (players_[index]->actorNumber == clientActorNo)
+            return index;
+    return std::nullopt;
+}
+
+std::vector<int> SeatManager::bots() const {
+    std::vector<int> free;
+    for (int index = 0; index < seatCount(); ++index)
+        if (!players_[index]->actorNumber)
+            free.push_back(index);
+    return free;
+}
+
+void SeatManager::setBalance(int balance) {
+    if (std::exchange(balance_, balance) != balance)
+        emit balanceChanged();
+}
+
+Pending<CoinClient::Outcome> SeatManager::CraditOrDebitMoney(int Amount, bool IsCradit) {
+    return services_.coins.move({services_.rooms.nickName(), Amount,
+                                 IsCradit ? TransactionActions::credit : TransactionActions::debit});
+}
+
+void SeatManager::ReciveUpdatedMoneyInfo() {
+    scope_.start(readBalance());
+}
+
+Task SeatManager::readBalance() {
+    const int request = ++balanceRequests_;
+    const std::optional<int> balance = co_await services_.coins.balance(services_.rooms.nickName());
+    takeBalance(request, balance);
+}
+
+void SeatManager::takeBalance(int request, std::optional<int> balance) {
+    // Answers can overtake each other, and an older one would show a balance that is no longer true.
+    if (!balance || request < newestBalanceAnswer_)
+        return;
+    newestBalanceAnswer_ = request;
+    setBalance(*balance);
+    emit balanceRead();
+}
+
+QList<QObject*> SeatManager::playerObjects() const {
+    QList<QObject*> objects;
+    for (const auto& player : players_)
+        objects << player.get();
+    return objects;
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "lobby/Services.h"
+
+/// Who sits in one seat, as a view draws it.
+class Occupant : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool present READ isPresent NOTIFY changed)
+    Q_PROPERTY(bool bot MEMBER bot NOTIFY changed)
+    Q_PROPERTY(QString name MEMBER name NOTIFY changed)
+    Q_PROPERTY(QVariant avatar MEMBER avatar NOTIFY changed)
+
+public:
+    bool isPresent() const { return bot || actorNumber.has_value(); }
+
+    /// Set for a real player; 0 for the local one outside a room.
+    std::optional<int> actorNumber;
+    bool bot = false;
+    QString name;
+    /// A `Sprite`, or a bot's art name.
+    QVariant avatar;
+
+signals:
+    void changed();
+};
+
+/// The seats of any table. It places the local player in seat 0 and the room's other members after that,
+/// fetches their names and pictures, and follows them as they enter and leave. It also holds the balance of
+/// the table's top bar, and moves the local player's coins.
+class SeatManager : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QList<QObject*> players READ playerObjects CONSTANT)
+    Q_PROPERTY(int balance READ balance NOTIFY balanceChanged)
+
+public:
+    /// What a seat without a member shows.
+    enum class FreeSeats { Empty, Bots };
+
+    SeatManager(Services& services, int seatCount, FreeSeats freeSeats);
+
+    /// Seats the room's members; outside a room, the local player alone. Call it when the table opens.
+    void SetPlayersPosition();
+    /// Gives an arriving member the lowest free seat at once. The name and picture follow.
+    void SetNewPlayer(const RoomMember& member);
+    /// Frees the member's seat and says which it was.
+    std::optional<int> removePlayer(int actorNumber);
+
+    int seatCount() const { return static_cast<int>(players_.size()); }
+    const Occupant& player(int seat) const { return *players_.at(seat); }
+    /// Nothing for an actor without a seat.
+    std::optional<int> GetPlayerByActorNumber(int clientActorNo) const;
+    /// The seats without a member, in ascending order.
+    std::vector<int> bots() const;
+
+    int balance() const { return balance_; }
+    /// For a table that keeps stakes back from the balance on show.
+    void setBalance(int balance);
+
+    /// Moves the local player's coins, at once and whether or not the result is awaited, and then reads the
+    /// balance again.
+    Pending<CoinClient::Outcome> CraditOrDebitMoney(int Amount, bool IsCradit);
+    /// Reads the balance from the backend. A failure leaves it as it was.
+    void ReciveUpdatedMoneyInfo();
+
+signals:
+    void balanceChanged();
+    /// The backend's own figure has just replaced the balance.
+    void balanceRead();
+    /// Someone sat down, got a name or left.
+    void seatsChanged();
+
+private:
+    QList<QObject*> playerObjects() const;
+    void seat(int index, std::optional<int> actorNumber);
+    Task fetchProfiles(std::vector<RoomMember> members);
+    Task readBalance();
+    void takeBalance(int request, std::optional<int> balance);
+
+    Services& services_;
+    const FreeSeats freeSeats_;
+    std::vector<std::unique_ptr<Occupant>> players_;
+    int balance_ = 0;
+    int balanceRequests_ = 0;
+    int newestBalanceAnswer_ = 0;
+    Scope scope_;
+};

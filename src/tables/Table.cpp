@@ -1,0 +1,68 @@
+#include "tables/Table.h"
+
+#include "lobby/shell/UIManager.h"
+#include "lobby/sound/SoundManager.h"
+
+Table::Table(Services& services, const QString& name, const QString& view, Timetypes usageTag)
+    : Panel(services, name, view, Layer::Screen), rooms_(services.rooms), usageTag_(usageTag) {}
+
+Table::~Table() {
+    if (isShown())
+        unsubscribe();
+}
+
+void Table::onShown() {
+    services_.ui.makeWayFor(*this);
+    services_.analytics.switchTo(usageTag_);
+    rooms_.setReceiver(&messages_);
+    subscriptions_ = {
+        connect(&rooms_, &RoomClient::memberEntered, this, &Table::onMemberEntered),
+        connect(&rooms_, &RoomClient::memberLeft, this, &Table::onMemberLeft),
+        connect(&rooms_, &RoomClient::masterChanged, this, &Table::onMasterChanged),
+        connect(&rooms_, &RoomClient::roomLost, this,
+                [this] {
+                    services_.carryover.message = "The connection to the table was lost.";
+                    LeaveGame();
+                }),
+        connect(&services_.ui, &UIManager::quitRequested, this, &Table::LeaveGame),
+        connect(&services_.device, &Device::pausedChanged, this,
+                [this](bool paused) {
+                    if (paused)
+                        handMasterOn();
+                }),
+    };
+    onOpened();
+}
+
+void Table::LeaveGame() {
+    hide();
+}
+
+void Table::onHidden() {
+    onLeaving();
+    scope_.cancel();
+    unsubscribe();
+    services_.analytics.switchTo(Timetypes::None);
+    services_.sounds.stopEffects();
+    rooms_.leaveRoom();
+    services_.ui.ReloadCurrentScene();
+}
+
+void Table::listen(const QString& event, SocketIoClient::Handler handler) {
+    events_ << event;
+    services_.sockets.socket.on(event, std::move(handler));
+}
+
+void Table::handMasterOn() {
+    for (const RoomMember& member : rooms_.members())
+        if (member.actorNumber != rooms_.localActor())
+            return rooms_.setMaster(member.actorNumber);
+}
+
+void Table::unsubscribe() {
+    rooms_.setReceiver(nullptr);
+    for (const QString& event : std::exchange(events_, {}))
+        services_.sockets.socket.off(event);
+    for (const auto& subscription : std::exchange(subscriptions_, {}))
+        disconnect(subscription);
+}

@@ -1,0 +1,40 @@
+#include "tests/support/CapturedLog.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+QStringList captured;
+
+void capture(QtMsgType type, const QMessageLogContext&, const QString& line) {
+    constexpr int mostLines = 20'000;
+    static const bool echo = qEnvironmentVariableIsSet("CARDROOM_LOG");
+    if (echo || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+    if (type != QtInfoMsg && (line.contains("qrc:/") || line.startsWith("A timed sequence failed")))
+        ADD_FAILURE() << line.toStdString();
+    if (captured.size() >= mostLines)
+        captured.removeFirst();
+    captured << line;
+}
+
+class ClearBetweenTests : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { captured.clear(); }
+};
+
+} // namespace
+
+void CapturedLog::install() {
+    qInstallMessageHandler(capture);
+    testing::UnitTest::GetInstance()->listeners().Append(new ClearBetweenTests);
+}
+
+const QStringList& CapturedLog::lines() {
+    return captured;
+}
+
+int CapturedLog::count(const QString& text) {
+    return static_cast<int>(captured.filter(text).size());
+}
