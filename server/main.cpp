@@ -1,6 +1,7 @@
 #include "server/LocalServer.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 
 #include <cstdio>
 
@@ -25,9 +26,12 @@ int main(int argc, char** argv) {
     options.gateway = line.text("gateway");
     options.dataFolder = line.folder("data-dir");
 
-    // The server draws pictures with text in them, which needs fonts but no display.
+    // The server draws pictures with text in them, which needs fonts but no display, so what Qt has to say
+    // about the desktop as it starts is of no interest.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLoggingCategory::setFilterRules("default.warning=false");
     QGuiApplication application(argc, argv);
+    QLoggingCategory::setFilterRules({});
     server::LocalServer local(options);
     onTermination([] { QCoreApplication::exit(); });
     std::puts("ready");

@@ -70,7 +70,10 @@ Task ApiCalls::FetchUserProfile(QString code) {
 }
 
 void ApiCalls::takeProfile(User user) {
-    if (user.status == "success") {
+    user.mirrorCodes();
+    if (user.status == "success" && user.code.isEmpty()) {
+        logWarning("Dropped a profile that names no account.");
+    } else if (user.status == "success") {
         session_.store(std::move(user));
         events_.TriggerUserUpdatedEvent();
     } else if (user.status == "block") {

@@ -1,4 +1,3 @@
-#include "lobby/settings/userSettings.h"
 #include "tests/support/World.h"
 
 TEST(Shell, TheLobbyShowsTheGuestAndDialogsGiveInputBack) {
@@ -45,4 +44,54 @@ TEST(Shell, SettingsAreHeardAtOnceAndStoredOnlyWhenApplied) {
     EXPECT_EQ(loudness(), 0);
     player.scene().util.VibrateDevice();
     EXPECT_EQ(player.device.vibrations, 2);
+}
+
+TEST(Shell, ThePanelStackSwitchesMusicRefreshesTheProfileAndKeepsTheLobby) {
+    World world;
+    Player& player = world.addPlayer();
+    Services& scene = player.scene();
+    scene.ui.PopPanel();
+    EXPECT_TRUE(player.isShown("lobbyPanel"));
+
+    world.setCoins(player.code(), 4321);
+    scene.ui.PushPanel(&player.panel("SettingsPanel"));
+    world.run(0.3);
+    EXPECT_FALSE(player.isShown("lobbyPanel") || scene.sounds.lobbyMusic.isPlaying());
+    scene.ui.PopPanel();
+    EXPECT_TRUE(scene.sounds.lobbyMusic.isPlaying());
+    EXPECT_EQ(player.text("balance"), "4321");
+}
+
+TEST(Shell, HelpPagesForwardAndALinkOpensOncePerTap) {
+    World world;
+    Player& player = world.addPlayer();
+    player.network.stub("app_urls.php",
+                        R"({"status":"success","urls":{"help_website":"https://help.test/"}})");
+    player.scene().util.FetchAdminContact();
+    player.scene().util.FetchAdminContact();
+    player.tap("menuButton");
+    player.tap("menuHelp", 1);
+    player.screenshot("help");
+    player.tap("help_website");
+    EXPECT_EQ(player.device.openedUrls, QStringList{"https://help.test/"});
+
+    player.tap("nextPage");
+    player.screenshot("about");
+    EXPECT_FALSE(player.find("nextPage"));
+    player.drag({600, 400}, {1400, 400});
+    world.run(1);
+    EXPECT_EQ(player.panel("SettingsPanel").property("currentPanel"), 1);
+}
+
+TEST(Shell, ThePurchaseCounterEndsOnTheExactTotalAndALateCoinAddsNothing) {
+    World world;
+    Player& player = world.addPlayer();
+    GameUtil& util = player.scene().util;
+    util.countUp(1010);
+    ASSERT_TRUE(world.runUntil([&] { return player.text("balance") != "10000"; }));
+    EXPECT_EQ(player.text("balance"), "10050");
+    world.run(2);
+    util.AddCoinsCallback();
+    EXPECT_EQ(player.text("balance"), "11010");
+    EXPECT_EQ(player.scene().session.balance(), 11010);
 }

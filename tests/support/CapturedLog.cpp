@@ -13,7 +13,9 @@ void capture(QtMsgType type, const QMessageLogContext&, const QString& line) {
     static const bool echo = qEnvironmentVariableIsSet("CARDROOM_LOG");
     if (echo || type == QtFatalMsg)
         std::fprintf(stderr, "%s\n", qUtf8Printable(line));
-    if (type != QtInfoMsg && (line.contains("qrc:/") || line.startsWith("A timed sequence failed")))
+    const bool ours =
+        line.contains("qrc:/") || line.contains(":/assets/") || line.startsWith("A timed sequence failed");
+    if (type != QtInfoMsg && ours)
         ADD_FAILURE() << line.toStdString();
     if (captured.size() >= mostLines)
         captured.removeFirst();

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-/// The developer log of the running test. A QML warning or a failed timed sequence fails the test. Set
+/// The developer log of the running test. A QML or SVG warning or a failed timed sequence fails the test. Set
 /// CARDROOM_LOG=1 to see the lines as they come.
 namespace CapturedLog {
 

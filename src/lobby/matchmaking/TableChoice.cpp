@@ -34,7 +34,6 @@ QVariantList TableChoice::entries() const {
         const QStringList tier = tiers_.value(index).split(',');
         if (enabled_[index])
             entries << QVariantMap{{"index", index},
-                                   {"pointValue", tier.value(0)},
                                    {"entry", tier.value(1)},
                                    {"maxPot", tier.value(2)},
                                    {"players", players_.value(index)}};

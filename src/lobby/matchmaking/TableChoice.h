@@ -27,7 +27,7 @@ public:
     void applyStatus(const Json& status);
     void showPlayerCounts(const QList<int>& players);
 
-    /// The enabled entries: index, then entry, pointValue and maxPot for a tier, or players for a table.
+    /// The enabled entries: index, then entry and maxPot for a tier, or players for a table.
     QVariantList entries() const;
     Q_INVOKABLE void choose(int index);
 

@@ -53,7 +53,6 @@ Dialog {
                         Figure { objectName: "players" + row.modelData.index; caption: "Players online"; text: row.modelData.players }
                         Figure { caption: row.modelData.maxPot ? "Boot" : "Entry"; text: row.modelData.entry }
                         Figure { caption: "Pot limit"; text: row.modelData.maxPot }
-                        Figure { caption: "Point value"; text: row.modelData.pointValue }
                     }
                     Button {
                         objectName: "play" + row.modelData.index

@@ -9,6 +9,7 @@ Column {
     // Each has the link's `key` and the button's `text`.
     property var links
 
+    topPadding: links.length > 2 ? 20 : 80
     spacing: 28
 
     Art { anchors.horizontalCenter: parent.horizontalCenter; width: 170; height: 170; name: "logo" }

@@ -1,0 +1,90 @@
+#include "platform/QtNetwork.h"
+#include "tests/support/Processes.h"
+#include "tests/support/World.h"
+
+#include <QTcpSocket>
+
+namespace {
+
+const RegisterData asha{"Asha'); DROP TABLE x;--", "9000000001", "asha@example.test", "secret"};
+
+HttpResponse post(const QString& url, const Json& body) {
+    QtNetwork network;
+    std::optional<HttpResponse> answer;
+    network.request({"POST", QUrl(url), toText(body)},
+                    [&answer](HttpResponse response) { answer = response; });
+    EXPECT_TRUE(waitUntil([&answer] { return answer.has_value(); }));
+    return answer.value_or(HttpResponse());
+}
+
+} // namespace
+
+TEST(Accounts, APasswordIsCheckedAndKeptOnlyAsAHash) {
+    World world;
+    EXPECT_EQ(textAt(world.post("signupapi.php/", asha.toJson()).json(), "name"), asha.fullname);
+    EXPECT_EQ(textAt(world.post("signupapi.php/", asha.toJson()).json(), "status"), "error");
+    const auto logIn = [&world](const LoginData& data) {
+        return textAt(world.get("loginapi.php/", data.toJson()).json(), "status");
+    };
+    EXPECT_EQ(logIn({"ASHA@example.test", "secret"}), "success");
+    EXPECT_EQ(logIn({asha.email, "Secret"}), "error");
+    EXPECT_EQ(logIn({"' OR 1=1 --", "secret"}), "error");
+    EXPECT_TRUE(world.backend()
+                    .db.row("SELECT password_hash h FROM accounts")
+                    .value()["h"]
+                    .toString()
+                    .startsWith("$argon2"));
+}
+
+TEST(Accounts, ACoinMoveThatIsNotSoundMovesNothing) {
+    World world;
+    const QString code = textAt(world.post("signupapi.php/", asha.toJson()).json(), "code");
+    const std::pair<Json, const char*> moves[] = {{10001, "debit"}, {-5, "debit"},   {-5, "credit"},
+                                                  {2.5, "credit"},  {"x", "credit"}, {INT_MAX, "credit"},
+                                                  {1e30, "credit"}, {5, "Null"},     {nullptr, "debit"}};
+    for (const auto& [amount, action] : moves) {
+        const Json answer =
+            world.post("updateuserscoinapi.php", {{"code", code}, {"amount", amount}, {"action", action}})
+                .json();
+        EXPECT_EQ(textAt(answer, "status"), "error") << amount << ' ' << action;
+    }
+    EXPECT_EQ(world.coinsOf(code), 10000);
+    world.post("updateuserscoinapi.php", UserTransaction{code, 10000, TransactionActions::debit}.toJson());
+    EXPECT_EQ(world.post("getuserscoin.php", {{"code", code}}).body, R"({"status":"success","coins":0})");
+    world.expectLedgerBalanced();
+}
+
+TEST(ServerProgram, KeepsServingAfterRubbishAndKeepsAnsweredMovesWhenKilled) {
+    ServerProgram server;
+    for (const int port : {server.apiPort, server.socketPort, server.roomsPort}) {
+        for (const char* rubbish :
+             {"\x01\x02 nonsense\r\n\r\n", "GET /%%% HTTP/1.1\r\nContent-Length: -4\r\n\r\n",
+              "GET /socket.io/ HTTP/1.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n"}) {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, port);
+            socket.write(rubbish);
+            ASSERT_TRUE(socket.waitForBytesWritten());
+        }
+    }
+    EXPECT_EQ(post(server.apiRoot() + "signupapi.php", "text").status, 400);
+    EXPECT_EQ(post(server.apiRoot() + "../nothing", {}).status, 404);
+
+    const QString code = textAt(post(server.apiRoot() + "signupapi.php/", asha.toJson()).json(), "code");
+    for (int move = 0; move < 10; ++move)
+        post(server.apiRoot() + "updateuserscoinapi.php",
+             UserTransaction{code, 7, TransactionActions::debit}.toJson());
+    server.restart();
+    EXPECT_EQ(intAt(post(server.apiRoot() + "getuserscoin.php", {{"code", code}}).json(), "coins"), 9930);
+}
+
+TEST(ServerProgram, ABadOptionOrABusyPortGetsOneLine) {
+    const ServerProgram running;
+    const QTemporaryDir folder;
+    const QStringList cases[] = {
+        {"--colour"}, {"--api-port", "high"}, {"--api-port", QString::number(running.apiPort)}};
+    for (const QStringList& arguments : cases) {
+        Child child(ServerProgram::path(), arguments + QStringList{"--data-dir", folder.path()});
+        EXPECT_EQ(child.exitCode(), 2);
+        EXPECT_EQ(child.output.count('\n'), 1) << child.output.toStdString();
+    }
+}

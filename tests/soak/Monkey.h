@@ -1,0 +1,38 @@
+#pragma once
+
+#include "tests/support/World.h"
+
+/// How often things go wrong on a player's connection, as chances for each answer or message.
+struct Faults {
+    double delayed = 0;
+    double dropped = 0;
+    double damaged = 0;
+};
+
+/// Plays one phone at random: taps, drags and types on whatever is on top, pays or cancels the pages that
+/// open, and now and then pauses, loses the signal or kills the app.
+class Monkey {
+public:
+    Monkey(World& world, Player& player) : world_(world), player_(player) {}
+
+    void suffer(Faults faults);
+    void act();
+    /// Sits down at a game's first table, as a player who knows the way would.
+    void visit(const QString& game);
+    /// Closes and leaves whatever is open. False when the lobby cannot be reached that way.
+    bool returnToLobby();
+
+    Player& player() { return player_; }
+
+private:
+    bool chance(double probability) { return world_.random.real(0, 1) < probability; }
+    /// The topmost panel's view.
+    QQuickItem* front();
+    /// The enabled items of that view that are of a Qt class.
+    std::vector<QQuickItem*> controls(const char* className);
+    void touchSomething();
+    void useBrowser();
+
+    World& world_;
+    Player& player_;
+};
