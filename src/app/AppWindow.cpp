@@ -39,6 +39,8 @@ void AppWindow::showScene() {
     sceneContext_->setContextProperty("matchmaker", &scene.matchmaker);
 
     QQmlComponent component(engine(), QUrl("qrc:/qml/Cardroom/App/SceneView.qml"));
+    if (!component.isReady())
+        qFatal("%s", qPrintable(component.errorString()));
     const QVariantMap properties = {{"parent", rootObject()->property("content")}};
     sceneView_.reset(
         qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties, sceneContext_.get())));

@@ -44,6 +44,12 @@ QtObject {
         return name ? "qrc:/assets/" + name + ".svg" : ""
     }
 
+    // The colour a share of the way from one to another.
+    function mix(from, to, share) {
+        const part = name => from[name] + (to[name] - from[name]) * share
+        return Qt.rgba(part("r"), part("g"), part("b"), part("a"))
+    }
+
     // For decoration only: outcomes are never drawn in QML.
     function between(least, most) {
         return least + Math.random() * (most - least)

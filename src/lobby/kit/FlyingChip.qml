@@ -1,0 +1,40 @@
+import QtQuick
+
+// One of ChipFlight's pooled chips. It moves without running any script, so that hundreds can fly at once.
+Chip {
+    id: chip
+
+    property string tag
+    property bool stay
+
+    signal landed
+
+    // `to` is where its centre ends. A chip that is not yet showing appears when its delay is over.
+    function fly(to, ms, delayMs) {
+        flight.stop()
+        delay.duration = Math.max(0, delayMs)
+        across.to = to.x - width / 2
+        down.to = to.y - height / 2
+        across.duration = down.duration = Math.max(1, ms)
+        flight.start()
+    }
+
+    function putAway() {
+        flight.stop()
+        visible = false
+    }
+
+    visible: false
+
+    SequentialAnimation {
+        id: flight
+        onFinished: chip.landed()
+
+        PauseAnimation { id: delay }
+        PropertyAction { target: chip; property: "visible"; value: true }
+        ParallelAnimation {
+            NumberAnimation { id: across; target: chip; property: "x"; easing.type: Easing.OutCubic }
+            NumberAnimation { id: down; target: chip; property: "y"; easing.type: Easing.OutCubic }
+        }
+    }
+}
