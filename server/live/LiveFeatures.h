@@ -1,12 +1,13 @@
 #pragma once
 
-#include "server/Backend.h"
+#include "server/live/AndarBaharRound.h"
 
 namespace server {
 
 /// The rounds of the live betting tables.
 struct LiveFeatures {
     Backend& backend;
+    AndarBaharRound andarBahar{backend};
 };
 
 } // namespace server

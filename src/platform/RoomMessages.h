@@ -42,8 +42,10 @@ private:
             if ((masterOnly && !sender.isMaster) || !arguments.is_array() ||
                 arguments.size() != sizeof...(Args))
                 return false;
-            [[maybe_unused]] int index = 0;
-            std::tuple<std::optional<Args>...> values{decode<Args>(at(arguments, index++))...};
+            [[maybe_unused]] auto next = [&arguments, index = 0]() mutable -> const Json& {
+                return at(arguments, index++);
+            };
+            std::tuple<std::optional<Args>...> values{decode<Args>(next())...};
             return std::apply(
                 [&](auto&... value) {
                     if (!(value.has_value() && ...))

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <numeric>
+#include <vector>
+
+namespace rules {
+
+// The counts of a live round. Those above the lead-in belong to the last round's result.
+constexpr int leadInCount = 20;
+constexpr int bettingCount = 15;
+
+/// Amounts by bet position, in the order of the bet record.
+using Stakes = std::vector<int>;
+
+/// What one coin on each bet position comes back as under one result: 0 when it lost, 2 at even money.
+using Returns = std::vector<int>;
+
+inline int totalOf(const Stakes& stakes) {
+    return std::accumulate(stakes.begin(), stakes.end(), 0);
+}
+
+/// All that comes back, winning stakes included.
+inline int grossReturn(const Stakes& stakes, const Returns& returns) {
+    int gross = 0;
+    for (std::size_t position = 0; position < stakes.size() && position < returns.size(); ++position)
+        gross += stakes[position] * returns[position];
+    return gross;
+}
+
+} // namespace rules

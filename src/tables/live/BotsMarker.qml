@@ -1,0 +1,23 @@
+import QtQuick
+import Cardroom.Kit
+
+// Where the invented crowd's chips come from and go back to.
+Rectangle {
+    objectName: "botsMarker"
+    width: 140
+    height: 120
+    radius: Theme.radius
+    color: Theme.night
+    border { width: 2; color: Theme.textMuted }
+
+    Repeater {
+        model: 3
+
+        Chip { required property int index; x: 18 + 25 * index; y: 16; width: 54; decoration: true }
+    }
+    Label {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
+        text: "Bots"
+        font { pixelSize: Theme.smallSize; weight: Font.Black }
+    }
+}

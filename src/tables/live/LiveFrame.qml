@@ -1,0 +1,133 @@
+import QtQuick
+import Cardroom.Kit
+import Cardroom.Tables
+
+// The root of a live table's view: all that a LiveTable shows, around the game's own board. Children go on
+// the board, which is 1440 by 710 and lies under the chips.
+Item {
+    id: frame
+
+    required property var controller
+    property alias title: bar.title
+    property alias felt: cloth.color
+    // The items that chips land on, by bet position. A board that aims otherwise replaces `landingPoint`.
+    property var areas: []
+    property var landingPoint: position => flight.randomPointIn(areas[position].landing ?? areas[position])
+    property int memberFlightMs: 1000
+    // Whether the clock shakes from count 5, and whether 3-2-1 is shown from count 3.
+    property bool clockShakes: true
+    property bool finalCountdown: false
+    property alias repeatable: controls.repeatable
+    // More buttons, left of cancel and repeat.
+    property alias buttons: controls.buttons
+    // Things that lie over the chips, in the stage's coordinates.
+    property alias overlay: overlay.data
+    default property alias content: board.data
+    readonly property alias chips: flight
+
+    // Members' chips are tagged "member<seat>:" and invented ones "bot".
+    property int inventedChips: 0
+
+    function seatPoint(seat) {
+        return flight.centreOf(seat < 0 ? botsMarker : seats.itemAt(seat))
+    }
+
+    LiveFelt { id: cloth }
+    Item { id: board; x: 240; y: 206; width: 1440; height: 710 }
+    Repeater {
+        id: seats
+        model: frame.controller.seats.players
+
+        Seat {
+            required property var modelData
+            required property int index
+            readonly property int perSide: seats.count / 2
+
+            objectName: "seat" + index
+            x: index < perSide ? 14 : frame.width - width - 14
+            y: index < perSide ? 724 - index * 460 / (perSide - 1) : 264 + (index - perSide) * 460 / (perSide - 1)
+            occupant: modelData
+            caption: frame.controller.seatStakes[index]
+        }
+    }
+    BotsMarker { id: botsMarker; x: 1744; y: 122 }
+    UsersGroup { x: 50; y: 128; count: frame.controller.onlineCount; members: frame.controller.members }
+    RoundBoard {
+        id: roundBoard
+        clock: frame.controller.clock
+        text: frame.controller.count < 0 ? "Waiting for the table…" : frame.controller.boardText
+        urgent: frame.controller.bettingOpen && frame.controller.count <= 5
+    }
+    BetControls { id: controls; controller: frame.controller }
+    ChipFlight { id: flight; anchors.fill: parent; chipSize: 54 }
+    Item { id: overlay; anchors.fill: parent }
+    WaitNotice { visible: frame.controller.flashing && !frame.controller.waitingForRound }
+    Rectangle {
+        objectName: "FirstMatchBlocker"
+        y: 936
+        width: parent.width
+        height: parent.height - y
+        visible: frame.controller.waitingForRound
+        color: "#e603140d"
+
+        MouseArea { anchors.fill: parent }
+        Row {
+            anchors.centerIn: parent
+            spacing: 28
+
+            Spinner { anchors.verticalCenter: parent.verticalCenter }
+            Heading { anchors.verticalCenter: parent.verticalCenter; text: "You join with the next round"; font.pixelSize: Theme.largeSize }
+        }
+    }
+    BetBanner { id: banner }
+    CountDownUiAnim { id: countdown; anchors.centerIn: parent }
+    TableBar { id: bar; controller: frame.controller; seats: frame.controller.seats; note: frame.controller.watching ? "Watching only" : "" }
+    TablePopup { id: popup; anchors.centerIn: parent }
+
+    Connections {
+        target: frame.controller
+
+        function onCounted(count) {
+            if (count === 17 || count === 0)
+                banner.run(count === 17)
+            if (count === 5 && frame.clockShakes)
+                roundBoard.shake()
+            if (count === 3 && frame.finalCountdown)
+                countdown.startCountdown(3)
+        }
+        function onMessage(text) {
+            popup.show(text)
+        }
+        function onChipThrown(seat, position, value, decoration) {
+            flight.launch({
+                from: frame.seatPoint(seat), to: frame.landingPoint(position), value: value,
+                ms: decoration ? 400 : frame.memberFlightMs, decoration: decoration,
+                tag: decoration ? "bot" : "member" + seat + ":", stay: true
+            })
+            if (decoration)
+                ++frame.inventedChips
+            if (seat >= 0)
+                seats.itemAt(seat).bump()
+        }
+        function onChipsTakenBack(seat, count) {
+            flight.remove("member" + seat + ":", count < 0 ? undefined : count)
+        }
+        function onSeatServed(seat, net) {
+            const block = Math.min(10, frame.inventedChips)
+            if (block > 0)
+                flight.sweep("bot", frame.seatPoint(seat), 400, block / frame.inventedChips)
+            frame.inventedChips -= block
+            if (net >= 0)
+                flight.sweep("member" + seat + ":", frame.seatPoint(seat), 400)
+            seats.itemAt(seat).pop(net)
+        }
+        function onLeftoversReturned() {
+            flight.sweep("bot", frame.seatPoint(-1), 400)
+            frame.inventedChips = 0
+        }
+        function onCleared() {
+            flight.clear()
+            frame.inventedChips = 0
+        }
+    }
+}

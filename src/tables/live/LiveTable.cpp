@@ -1,0 +1,241 @@
+// The round of a live table: the server's events, the result and the reset.
+#include "tables/live/LiveTable.h"
+
+#include "lobby/matchmaking/Matchmaker.h"
+#include "lobby/sound/SoundManager.h"
+#include "platform/Log.h"
+
+namespace {
+
+/// Far shorter than a round, so that a stake cannot outlast a gap in the counts and join a later one.
+constexpr double silenceLimitSeconds = 10;
+constexpr int longestHistory = 1000;
+
+/// An event's record, which may come as an object or as the JSON text of one.
+Json recordOf(const Json& arguments) {
+    const Json& first = at(arguments, 0);
+    return first.is_string() ? parseJson(asText(first).toUtf8()) : first;
+}
+
+} // namespace
+
+LiveTable::LiveTable(Services& services, Design design)
+    : Table(services, design.panelName, design.view, design.usageTag), design_(std::move(design)),
+      seats_(services, rules::maxPlayers(design_.game), SeatManager::FreeSeats::Bots),
+      bettors_(services, seats_, design_.bettors, design_.chips), seatStakes_(seats_.seatCount(), 0),
+      pots_(design_.pots, 0) {
+    handleRoomMessages();
+    connect(&seats_, &SeatManager::seatsChanged, this, &LiveTable::peopleChanged);
+    connect(&seats_, &SeatManager::balanceRead, this, [this] {
+        // The backend's figure knows nothing of a stake until it has settled it.
+        if (!resultArrived_)
+            seats_.setBalance(std::max(seats_.balance() - totalStake(), 0));
+    });
+    connect(&bettors_, &InventedBettors::threw, this, [this](int seat, int position, int value) {
+        services_.sounds.coinAudio.play();
+        emit chipThrown(seat, position, value, true);
+        if (seat != InventedBettors::crowd)
+            setSeatStake(seat, rules::totalOf(bettors_.stakes().at(seat)));
+    });
+}
+
+void LiveTable::onOpened() {
+    gamenumber = services_.matchmaker.gamenumber();
+    watching_ = !rooms_.inRoom();
+    if (!watching_)
+        seats_.SetPlayersPosition();
+
+    listen(design_.timerEvent, [this](const Json& arguments) {
+        if (const auto count = asInt(at(arguments, 0)); count && *count >= 0)
+            takeCount(*count);
+        else
+            logError("Dropped a count that cannot be read.");
+    });
+    listen(eventName("result"), [this](const Json& arguments) { takeResult(recordOf(arguments)); });
+    listen(eventName("results"), [this](const Json& arguments) { takeHistory(recordOf(arguments)); });
+    listen(design_.prefix + "pot", [this](const Json& arguments) { takePots(recordOf(arguments)); });
+    // Every list of counts raises all four of the games' events, so one of them will do.
+    connect(&services_.sockets, &SocketIoManager::abplayersUpdateevent, this, &LiveTable::peopleChanged);
+
+    scope_.start(clock_.after(0.5, [this] { Starter(); }));
+    emit peopleChanged();
+    emit roundChanged();
+}
+
+void LiveTable::onLeaving() {
+    bettors_.stop();
+    showScope_.cancel();
+    silenceWatch_.cancel();
+}
+
+QString LiveTable::eventName(const QString& suffix) const {
+    return design_.prefix + (design_.numbered ? QString::number(gamenumber) : QString()) + suffix;
+}
+
+void LiveTable::Starter() {
+    if (design_.starterChip >= 0)
+        SetCoin(design_.starterChip + 1);
+    services_.sockets.socket.send(eventName("results"));
+}
+
+void LiveTable::takeCount(int count) {
+    count_ = count;
+    silenceWatch_.restart(clock_.after(silenceLimitSeconds, [this] {
+        count_ = clockValue_ = -1;
+        enterPhase(Phase::Waiting);
+        emit roundChanged();
+    }));
+
+    if (count > rules::leadInCount)
+        enterPhase(phase_ == Phase::Closed ? Phase::Closed : Phase::Waiting);
+    else if (count > rules::bettingCount)
+        enterPhase(Phase::LeadIn);
+    else if (count == 0)
+        enterPhase(Phase::Closed);
+    else if (phase_ != Phase::Closed || count == rules::bettingCount)
+        enterPhase(Phase::Betting);
+
+    if (count == design_.startSoundCount)
+        services_.sounds.startBetSound.play();
+    if (count == design_.stopSoundCount)
+        services_.sounds.stopBetSound.play();
+    onCount(count);
+    emit roundChanged();
+    emit counted(count);
+}
+
+void LiveTable::enterPhase(Phase phase) {
+    const Phase before = std::exchange(phase_, phase);
+    if (phase == before)
+        return;
+    bettors_.stop();
+
+    if (phase == Phase::Closed) {
+        if (before == Phase::Betting)
+            sendBetRecord();
+    } else if (phase != Phase::Waiting || before == Phase::Betting) {
+        // Either a new round starts, or this one has lost its count 0 and its stake goes back.
+        clearTable();
+        resultArrived_ = false;
+    }
+    if (phase == Phase::LeadIn)
+        IsfirstroundCompleted = true;
+    if (phase == Phase::Betting) {
+        inUse_ = true;
+        flashing_ = false;
+        winactors.clear();
+        previousBetOffered_ = !previousBet_.empty();
+        bettors_.restart();
+    }
+    emit betsChanged();
+}
+
+void LiveTable::sendBetRecord() {
+    if (totalStake() < 1)
+        return;
+    const User user = services_.session.UserData().value_or(User());
+    const auto textOrNull = [](const QString& text) { return text.isEmpty() ? Json() : Json(text); };
+    const QByteArray record = toText({{"id", textOrNull(rooms_.nickName())},
+                                      {"name", textOrNull(user.name)},
+                                      {"email", textOrNull(user.email)},
+                                      {"betindex", totalStake()},
+                                      {"bets", stakes()}});
+    logInfo(forLog(record));
+    services_.sockets.socket.send(eventName("userbet"), record.toStdString());
+}
+
+void LiveTable::takeResult(const Json& result) {
+    if (phase_ == Phase::LeadIn || phase_ == Phase::Betting || resultArrived_)
+        return logWarning("Dropped a result that no round is waiting for.");
+    inUse_ = resultArrived_ = true;
+    if (!onResult(result)) {
+        logError("Dropped a result that cannot be read: " + forLog(toText(result)));
+        resetRound();
+    }
+}
+
+int LiveTable::settle(const rules::Returns& returns) {
+    returns_ = returns;
+    emit roundChanged();
+    const int gross = rules::grossReturn(stakes(), returns);
+    if (!bets_.empty()) {
+        rpc("WinActorrpc", RpcTarget::All, rooms_.localActor(), gross - totalStake());
+        seats_.ReciveUpdatedMoneyInfo();
+    }
+    return gross;
+}
+
+Task LiveTable::DestributionToWinners(double waitSeconds) {
+    co_await clock_.seconds(waitSeconds);
+    services_.sounds.coindistributionAudio.play();
+    for (const auto& [seat, stakes] : bettors_.stakes())
+        emit seatServed(seat, rules::grossReturn(stakes, returns_) - rules::totalOf(stakes));
+    for (const auto& [actor, net] : winactors) {
+        const auto seat = seats_.GetPlayerByActorNumber(actor);
+        if (seat == 0)
+            services_.sounds.winSound.play();
+        if (seat)
+            emit seatServed(*seat, net);
+    }
+    emit leftoversReturned();
+}
+
+void LiveTable::resetRound() {
+    if (phase_ != Phase::Betting)
+        clearTable();
+}
+
+void LiveTable::clearTable() {
+    if (!std::exchange(inUse_, false))
+        return;
+    showScope_.cancel();
+    if (!bets_.empty()) {
+        // A stake that saw no result may never have been taken, and only the backend knows.
+        if (!resultArrived_)
+            seats_.setBalance(seats_.balance() + totalStake());
+        bets_.clear();
+        seats_.ReciveUpdatedMoneyInfo();
+    }
+    bettors_.forgetAll();
+    returns_.clear();
+    seatStakes_.fill(0);
+    emit cleared();
+    emit seatStakesChanged();
+    emit betsChanged();
+    emit roundChanged();
+    onReset();
+}
+
+void LiveTable::takePots(const Json& record) {
+    const auto pots = decode<std::vector<int>>(at(record, (design_.prefix + "pot").toStdString()));
+    if (!pots || std::ssize(*pots) < design_.pots)
+        return logError("Dropped pots that cannot be read.");
+    pots_ = QList<int>(pots->begin(), pots->begin() + design_.pots);
+    emit potsChanged();
+}
+
+void LiveTable::takeHistory(const Json& record) {
+    const auto winners = decode<std::vector<int>>(at(record, "winners"));
+    if (!winners || winners->size() > longestHistory)
+        return logError("Dropped a history that cannot be read.");
+    auto cards = decode<std::vector<int>>(at(record, "cardNumbers")).value_or(std::vector<int>());
+    cards.resize(winners->size(), -1);
+    winners_ = QList<int>(winners->begin(), winners->end());
+    cardNumbers_ = QList<int>(cards.begin(), cards.end());
+    emit historyChanged();
+}
+
+void LiveTable::setBoardText(const QString& text) {
+    boardText_ = text;
+    emit roundChanged();
+}
+
+void LiveTable::setClock(int value) {
+    clockValue_ = value;
+    emit roundChanged();
+}
+
+void LiveTable::startFlashing() {
+    flashing_ = phase_ != Phase::Betting;
+    emit roundChanged();
+}

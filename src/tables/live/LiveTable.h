@@ -1,0 +1,237 @@
+#pragma once
+
+#include "tables/Table.h"
+#include "tables/live/InventedBettors.h"
+
+/// The round that the four live tables share. The server counts, decides and settles; this follows its
+/// count, takes the player's chips against the balance on show, mirrors them to the room, sends the bet
+/// record at count 0, and pays out on screen. `LiveFrame.qml` draws all of it around a game's own board.
+///
+/// A game gives its `Design`, its chip message and its texts, and shows a result like this:
+///
+///     bool onResult(const Json& result) override {   // check it, then
+///         showScope_.start(show(winner));
+///         return true;
+///     }
+///     Task show(int winner) {
+///         co_await clock_.seconds(1);                // cards, dice or wheel
+///         settle(returnsOf(winner));
+///         co_await DestributionToWinners(2);
+///         resetRound();
+///     }
+///
+/// Whatever goes wrong, the lead-in finds the table reset and its balance read again.
+class LiveTable : public Table {
+    Q_OBJECT
+    Q_PROPERTY(SeatManager* seats READ seats CONSTANT)
+    Q_PROPERTY(QList<int> chips READ chips CONSTANT)
+    Q_PROPERTY(int selectedChip READ selectedChip NOTIFY betsChanged)
+    Q_PROPERTY(QList<int> stakes READ stakeList NOTIFY betsChanged)
+    Q_PROPERTY(int totalStake READ totalStake NOTIFY betsChanged)
+    Q_PROPERTY(bool canRepeat READ canRepeat NOTIFY betsChanged)
+    Q_PROPERTY(bool bettingOpen READ isBettingOpen NOTIFY betsChanged)
+    Q_PROPERTY(QList<int> seatStakes READ seatStakes NOTIFY seatStakesChanged)
+    Q_PROPERTY(int count READ count NOTIFY roundChanged)
+    Q_PROPERTY(int clock MEMBER clockValue_ NOTIFY roundChanged)
+    Q_PROPERTY(QString boardText READ boardText NOTIFY roundChanged)
+    Q_PROPERTY(bool flashing MEMBER flashing_ NOTIFY roundChanged)
+    Q_PROPERTY(bool waitingForRound READ isWaitingForRound NOTIFY roundChanged)
+    Q_PROPERTY(bool watching MEMBER watching_ NOTIFY roundChanged)
+    Q_PROPERTY(QList<int> returns READ returnList NOTIFY roundChanged)
+    Q_PROPERTY(QList<int> pots READ pots NOTIFY potsChanged)
+    Q_PROPERTY(QList<int> winners READ winners NOTIFY historyChanged)
+    Q_PROPERTY(QList<int> cardNumbers READ cardNumbers NOTIFY historyChanged)
+    Q_PROPERTY(int onlineCount READ onlineCount NOTIFY peopleChanged)
+    Q_PROPERTY(QStringList members READ members NOTIFY peopleChanged)
+
+public:
+    /// What differs between the games and can be said as data.
+    struct Design {
+        Games game;
+        QString panelName;
+        QString view;
+        Timetypes usageTag;
+        /// The start of the event names, such as "ab".
+        QString prefix;
+        QString timerEvent;
+        /// Whether the result, history and bet events carry the table's number.
+        bool numbered = false;
+        /// The length of the bet record's `bets`, and of the pot event's list.
+        int positions = 3;
+        int pots = 3;
+        QList<int> chips = {10, 25, 50, 100, 500, 1000, 5000};
+        /// The index in `chips` that is selected half a second after opening; -1 leaves the choice alone.
+        int starterChip = 2;
+        /// The room message with a member's total stake, and whether its actor number comes first.
+        QString stakeMessage = "SyncMoneyRpc";
+        bool stakeMessageActorFirst = true;
+        QString cancelMessage = "RemovePlayerCoins";
+        // The counts at which the sounds play.
+        int startSoundCount = rules::bettingCount;
+        int stopSoundCount = 0;
+        InventedBettors::Habits bettors;
+    };
+
+    LiveTable(Services& services, Design design);
+
+    /// Chooses chip `t` of the bar, counted from 1; 0 chooses none.
+    Q_INVOKABLE void SetCoin(int t);
+    /// Steps through the chips from the third up. Below that, none is chosen.
+    Q_INVOKABLE void NextOrPreviousCoin(int t);
+    Q_INVOKABLE void CurrentCoinValueUpdater(int val) { CurrentCoinValue = val; }
+    /// Places the chosen chip on a bet position.
+    Q_INVOKABLE void placeBet(int position);
+    Q_INVOKABLE void CancleBetBtnFunc();
+    Q_INVOKABLE void SetPreviousBet();
+
+    SeatManager* seats() { return &seats_; }
+    const QList<int>& chips() const { return design_.chips; }
+    /// An index in `chips`; -1 for none.
+    int selectedChip() const { return selectedChip_; }
+    /// The player's own, by position.
+    rules::Stakes stakes() const;
+    int totalStake() const { return rules::totalOf(stakes()); }
+    bool canRepeat() const { return isBettingOpen() && previousBetOffered_; }
+    bool isBettingOpen() const { return phase_ == Phase::Betting && IsfirstroundCompleted; }
+    const QList<int>& seatStakes() const { return seatStakes_; }
+    /// The server's last count; -1 while it is silent.
+    int count() const { return count_; }
+    const QString& boardText() const { return boardText_; }
+    /// True from entry until the first lead-in.
+    bool isWaitingForRound() const { return !IsfirstroundCompleted; }
+    const QList<int>& pots() const { return pots_; }
+    // The history, newest first. The numbers are the server's, and not checked for range.
+    const QList<int>& winners() const { return winners_; }
+    const QList<int>& cardNumbers() const { return cardNumbers_; }
+    /// The players at this table number; -1 while unknown.
+    int onlineCount() const;
+    QStringList members() const;
+
+signals:
+    void betsChanged();
+    void seatStakesChanged();
+    void roundChanged();
+    void potsChanged();
+    void historyChanged();
+    void peopleChanged();
+
+    // Moments for the view to animate.
+    void counted(int count);
+    void message(const QString& text);
+    /// `seat` is -1 for the crowd.
+    void chipThrown(int seat, int position, int value, bool decoration);
+    /// The newest `count` chips of the seat's member leave the board; -1 for all of them.
+    void chipsTakenBack(int seat, int count);
+    void seatServed(int seat, int net);
+    void leftoversReturned();
+    void cleared();
+
+protected:
+    struct Bet {
+        int position;
+        int value;
+    };
+
+    static constexpr const char* insufficientBalance = "insufficient balance\r\nplease recharge";
+    static constexpr const char* capReached = "You can not bet more";
+
+    /// Tells the room of one of the player's chips. The message's handler calls `showChip`.
+    virtual void sendChip(Bet bet) = 0;
+    /// The game's own step of each count, after the shared one: its texts and its clock.
+    virtual void onCount(int count) = 0;
+    /// Starts showing a result in `showScope_`; false when it cannot be read. At most one comes in a round.
+    virtual bool onResult(const Json& result) = 0;
+    /// Clears the game's own board. Stakes and chips are gone already.
+    virtual void onReset() {}
+    /// The game's own rule on where the next chip may go. It shows its own warning.
+    virtual bool CanBet(int) { return true; }
+    virtual bool isCapReached() const { return totalStake() >= ApiCalls::MaxBetAmount; }
+    virtual void onCancelled() {}
+
+    // An override of these calls the base first.
+    void onOpened() override;
+    void onLeaving() override;
+    void onMemberEntered(const RoomMember& member) override;
+    void onMemberLeft(const RoomMember& member) override;
+
+    /// The seat of a room message's sender; nothing when the message names another actor.
+    std::optional<int> seatOfSender(int sender, int actor) const;
+    /// Flies a member's chip. One that is no chip, or aims at no position, is dropped.
+    void showChip(int sender, int actor, Bet bet);
+    /// Replaces the player's chips, moves the difference out of or into the balance on show, and tells the
+    /// room the new total.
+    void setBets(std::vector<Bet> bets);
+    /// The player's chips of this round, oldest first.
+    const std::vector<Bet>& bets() const { return bets_; }
+    /// Makes them the bet that the next round offers again.
+    void rememberBets();
+    void DestroyPreviousBets();
+
+    /// The result is now on show: reports the player's net to the room and reads the balance if anything
+    /// was staked. Gives the player's gross return.
+    int settle(const rules::Returns& returns);
+    /// After the wait, pops each bot's and each member's net on its seat and flies the chips out.
+    Task DestributionToWinners(double waitSeconds);
+    /// Clears the table for the next round and ends `showScope_`, whose running sequence goes on to its
+    /// next wait. Does nothing to a table that is clear already or is taking bets.
+    void resetRound();
+
+    void setBoardText(const QString& text);
+    void setClock(int value);
+    /// Shows the flashing "Please Wait betting will start soon" until betting opens.
+    void startFlashing();
+
+    const Design design_;
+    SeatManager seats_;
+    int selectedChip_ = -1;
+    /// The sequences that show a result.
+    Scope showScope_;
+
+private:
+    enum class Phase { Waiting, LeadIn, Betting, Closed };
+
+    QString eventName(const QString& suffix) const;
+    void Starter();
+    void takeCount(int count);
+    void enterPhase(Phase phase);
+    void sendBetRecord();
+    void takeResult(const Json& result);
+    void takePots(const Json& record);
+    void takeHistory(const Json& record);
+    void clearTable();
+    void handleRoomMessages();
+    void addBet(Bet bet);
+    void setSeatStake(int seat, int stake);
+    void vacate(int seat);
+    QList<int> stakeList() const;
+    QList<int> returnList() const { return {returns_.begin(), returns_.end()}; }
+
+    InventedBettors bettors_;
+    int gamenumber = 1;
+    bool watching_ = false;
+
+    Phase phase_ = Phase::Waiting;
+    int count_ = -1;
+    int clockValue_ = -1;
+    QString boardText_;
+    bool flashing_ = false;
+    bool IsfirstroundCompleted = false;
+    /// Whether anything of a round lies on the table.
+    bool inUse_ = false;
+    bool resultArrived_ = false;
+    /// Empty until the result is on show.
+    rules::Returns returns_;
+    /// The members' reported nets by actor number, in order of arrival.
+    std::vector<std::pair<int, int>> winactors;
+
+    int CurrentCoinValue = 3;
+    std::vector<Bet> bets_;
+    std::vector<Bet> previousBet_;
+    bool previousBetOffered_ = false;
+
+    QList<int> seatStakes_;
+    QList<int> pots_;
+    QList<int> winners_;
+    QList<int> cardNumbers_;
+    Scope silenceWatch_;
+};

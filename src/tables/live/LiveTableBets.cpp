@@ -1,0 +1,99 @@
+// The player's chips at a live table.
+#include "tables/live/LiveTable.h"
+
+void LiveTable::SetCoin(int t) {
+    if (t < 0 || t > design_.chips.size())
+        return;
+    selectedChip_ = t - 1;
+    emit betsChanged();
+}
+
+void LiveTable::NextOrPreviousCoin(int t) {
+    constexpr int none = 2;
+    CurrentCoinValue = std::clamp<int>(CurrentCoinValue + t, none, design_.chips.size());
+    SetCoin(CurrentCoinValue == none ? 0 : CurrentCoinValue);
+}
+
+void LiveTable::placeBet(int position) {
+    if (!isBettingOpen() || selectedChip_ < 0 || position < 0 || position >= design_.positions)
+        return;
+    const int value = design_.chips[selectedChip_];
+    if (seats_.balance() < value) {
+        emit message(insufficientBalance);
+    } else if (isCapReached()) {
+        emit message(capReached);
+    } else if (CanBet(position)) {
+        addBet({position, value});
+        rememberBets();
+    }
+}
+
+void LiveTable::CancleBetBtnFunc() {
+    if (!isBettingOpen())
+        return;
+    setBets({});
+    rpc(design_.cancelMessage, RpcTarget::All, rooms_.localActor());
+    onCancelled();
+}
+
+void LiveTable::SetPreviousBet() {
+    if (!canRepeat())
+        return;
+    int total = 0;
+    for (const Bet& bet : previousBet_)
+        total += bet.value;
+    if (seats_.balance() < total) {
+        emit message(insufficientBalance);
+        return;
+    }
+    for (const Bet& bet : std::exchange(previousBet_, {})) {
+        if (isCapReached())
+            emit message(capReached);
+        else if (CanBet(bet.position))
+            addBet(bet);
+    }
+    DestroyPreviousBets();
+}
+
+void LiveTable::addBet(Bet bet) {
+    std::vector<Bet> bets = bets_;
+    bets.push_back(bet);
+    setBets(std::move(bets));
+    sendChip(bet);
+}
+
+void LiveTable::setBets(std::vector<Bet> bets) {
+    const int before = totalStake();
+    bets_ = std::move(bets);
+    const int total = totalStake();
+    seats_.setBalance(seats_.balance() + before - total);
+    if (design_.stakeMessageActorFirst)
+        rpc(design_.stakeMessage, RpcTarget::All, rooms_.localActor(), total);
+    else
+        rpc(design_.stakeMessage, RpcTarget::All, total, rooms_.localActor());
+    emit betsChanged();
+}
+
+void LiveTable::rememberBets() {
+    previousBet_ = bets_;
+    previousBetOffered_ = false;
+    emit betsChanged();
+}
+
+void LiveTable::DestroyPreviousBets() {
+    previousBet_.clear();
+    previousBetOffered_ = false;
+    emit betsChanged();
+}
+
+rules::Stakes LiveTable::stakes() const {
+    rules::Stakes stakes(design_.positions);
+    for (const Bet& bet : bets_)
+        stakes[bet.position] += bet.value;
+    return stakes;
+}
+
+QList<int> LiveTable::stakeList() const {
+    const rules::Stakes list = stakes();
+    return {list.begin(), list.end()};
+}
