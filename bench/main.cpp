@@ -1,8 +1,13 @@
 #include "Commands.h"
+#include "Measuring.h"
 #include "platform/Program.h"
 
 int main(int argc, char** argv) {
-    const std::vector<bench::Command> commands = {};
+    const std::vector<bench::Command> commands = {
+        {"frames", "[SCENE]", bench::frames},
+        {"start", "", bench::start},
+        {"visits", "", bench::visits},
+    };
 
     const QStringList arguments = argumentList(argc, argv).mid(1);
     QStringList usage;

@@ -1,19 +1,9 @@
-#include "app/App.h"
-#include "app/AppWindow.h"
+#include "app/DesktopApp.h"
 #include "app/EmbeddedServer.h"
-#include "platform/DesktopDevice.h"
-#include "platform/QtNetwork.h"
-#include "platform/SecureRandom.h"
-#include "platform/Speaker.h"
 
 #include <QGuiApplication>
-#include <QScreen>
 
 namespace {
-
-QString localRoot(int port) {
-    return QString("http://127.0.0.1:%1/").arg(port);
-}
 
 QString rootUrl(const CommandLine& options, const QString& name) {
     const QString text = options.text(name);
@@ -53,24 +43,10 @@ int main(int argc, char** argv) {
     if (!remote && !EmbeddedServer::isOneRunning(local))
         embedded.emplace(local);
 
-    FrameClock clock;
-    QtNetwork network;
-    SecureRandom random;
-    DesktopDevice device(dataFolder, options.text("device-id"));
-    Preferences preferences(dataFolder + "/preferences.ini");
-    App app({clock, network, random, device, preferences, backend});
-    Speaker speaker(app.services().sounds.mixer, clock);
-
-    AppWindow window(app);
-    window.resize(QSize(1920, 1080)
-                      .scaled(window.screen()->availableSize().boundedTo({1920, 1080}), Qt::KeepAspectRatio));
-    window.show();
-
+    DesktopApp desktop(backend, dataFolder, options.text("device-id"));
+    App& app = desktop.app();
     QObject::connect(&application, &QGuiApplication::lastWindowClosed, &app, &App::quit);
     QObject::connect(&app, &App::finished, &application, [] { QGuiApplication::exit(); });
     onTermination([&app] { app.quit(); });
-
-    RealTime frames(clock);
-    app.start();
     return QGuiApplication::exec();
 }

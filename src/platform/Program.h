@@ -13,6 +13,11 @@ constexpr int roomsPort = 3001;
 constexpr const char* token = "CARDS";
 } // namespace defaults
 
+/// The address of a port of this machine, as a root that paths are appended to.
+inline QString localRoot(int port) {
+    return QString("http://127.0.0.1:%1/").arg(port);
+}
+
 /// Prints one line and ends the program with a failure status.
 [[noreturn]] void exitWithError(const QString& line);
 

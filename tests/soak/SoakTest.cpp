@@ -81,7 +81,8 @@ TEST_P(Soak, FourPlayersTapAtRandomOnABadNetwork) {
          ++leg) {
         playFor(90, games[leg % games.size()], world.random.pick(weathers));
         recover();
-        checkBalances();
+        if (!HasFailure())
+            checkBalances();
     }
 }
 

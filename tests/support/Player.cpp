@@ -24,6 +24,12 @@ QQuickItem* findBelow(QQuickItem* root, const QString& name) {
     return found == items.end() ? nullptr : *found;
 }
 
+/// The stage's own size, unless CARDROOM_WINDOW asks for pictures of another shape, such as 2400x1080.
+QSize windowSize() {
+    const QStringList sides = qEnvironmentVariable("CARDROOM_WINDOW", "1920x1080").split('x');
+    return {sides.first().toInt(), sides.last().toInt()};
+}
+
 } // namespace
 
 Player::Player(World& world, int number, PlayerOptions options)
@@ -44,16 +50,16 @@ Player::~Player() {
 void Player::launch() {
     kill();
     const server::ServerOptions ports;
-    const auto root = [](int port) { return QString("http://127.0.0.1:%1/").arg(port); };
-    const BackendSettings backend{root(ports.apiPort), root(ports.socketPort), root(ports.roomsPort),
-                                  ports.token};
+    const BackendSettings backend{localRoot(ports.apiPort), localRoot(ports.socketPort),
+                                  localRoot(ports.roomsPort), ports.token};
     app_ = std::make_unique<App>(
         App::Environment{world_.clock, network, random_, device, preferences, backend, options_.firstRun});
     if (options_.window) {
         window_ = std::make_unique<AppWindow>(*app_);
-        window_->resize(1920, 1080);
-        window_->contentItem()->setSize({1920, 1080});
-        window_->rootObject()->setSize({1920, 1080});
+        const QSize size = windowSize();
+        window_->resize(size);
+        window_->contentItem()->setSize(size);
+        window_->rootObject()->setSize(size);
     }
     app_->start();
     world_.runUntil([this] { return app_->scene() != nullptr; });

@@ -52,6 +52,11 @@ World::World(std::uint64_t seed, server::ServerOptions options)
 }
 
 World::~World() {
+    for (const auto& player : players_) {
+        // What a test hooked into the network may be gone by now.
+        player->network.delaySeconds = [] { return 0.0; };
+        player->network.tamperMessage = {};
+    }
     for (const auto& player : players_)
         player->kill();
     stopServer();
