@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the two sets of player portraits into assets/avatars."""
+"""Draws the portraits of players and bots into assets/avatars."""
 from pathlib import Path
 
 SKINS = [("#f2c79b", "#dba878"), ("#dba16f", "#c08552"), ("#b87b4b", "#9c6236"), ("#8d5a36", "#734425")]
+METALS = [("#dfe7ee", "#9fb0c0"), ("#c3d6e6", "#8199b3"), ("#ecdcb8", "#b99f68"), ("#d8d2e8", "#9c92ba")]
 
 # Each style has what lies behind the head and what lies over it. HAIR and TRIM are replaced by colours.
 STYLES = {
@@ -57,12 +58,51 @@ SETS = {
         ("turban", 2, "#d6d1ca", "#f5ecd6", "#2b5fb0", "#d4733a", "beard jewel necklace"),
         ("long", 3, "#110b09", "#d2452f", "#fff", "#2f9fb0", "crown earrings necklace"),
     ],
+    "bots": [
+        ("turban", 0, "#232a38", "#1f6f8c", "#f08c1a", "#4fb3d9", "moustache"),
+        ("long", 3, "#3a1f52", "#d8406a", "#fff", "#f2b94c", "bindi earrings"),
+        ("quiff", 1, "#1f3560", "#e5a62e", "#c22b3b", "#e9788e", "bowtie"),
+        ("bun", 2, "#4a2414", "#1f8f6a", "#e8505f", "#9b7be0", "earrings necklace"),
+        ("short", 2, "#2a2018", "#b8362f", "#fff", "#57c0a8", "moustache"),
+        ("bob", 0, "#b8324f", "#2d4fa0", "#fff", "#7cc47a", "earrings"),
+        ("turban", 1, "#1d2230", "#f3ead2", "#c2335d", "#f0b24a", "jewel necklace"),
+        ("long", 0, "#14283c", "#f08c1a", "#fff", "#5a9be0", "bindi necklace"),
+        ("quiff", 2, "#5a2f16", "#20252e", "#2f9fb0", "#ec8f6c", "bowtie"),
+        ("bun", 1, "#1a1c30", "#8d45d6", "#f3cf6b", "#6fd0c0", "bindi earrings"),
+        ("short", 3, "#30284a", "#17795a", "#fff", "#f2c94c", ""),
+        ("bob", 2, "#17505a", "#c2335d", "#fff", "#8fb8f0", "necklace"),
+    ],
 }
 
 
-def portrait(style, skin, hair, clothes, trim, background, extras):
+def human_face(light, shade):
+    return [
+        f'<path d="M59 86c0-56 82-56 82 0 0 38-16 58-41 58S59 124 59 86z" fill="{light}"/>',
+        '<g fill="#24150d"><ellipse cx="83" cy="95" rx="4.4" ry="5.4"/><ellipse cx="117" cy="95" rx="4.4" ry="5.4"/></g>',
+        '<g fill="#fff"><circle cx="84.5" cy="93" r="1.5"/><circle cx="118.5" cy="93" r="1.5"/></g>',
+        '<path d="M73 84q9-6 18-1M109 83q9-5 18 1" stroke="HAIR" stroke-width="3.6" stroke-linecap="round" fill="none"/>',
+        f'<path d="M95 109q5 5 10 0" stroke="{shade}" stroke-width="3.4" stroke-linecap="round" fill="none"/>',
+        '<path d="M85 120q15 4 30 0c-4 16-26 16-30 0z" fill="#fff" stroke="#93362f" stroke-width="2.4" stroke-linejoin="round"/>',
+    ]
+
+
+def robot_face(light, shade):
+    """Bots dress like anyone else, but nobody would take one for a person."""
+    return [
+        f'<path d="M52 100V62M148 100V62" stroke="{shade}" stroke-width="4"/>',
+        f'<g fill="#6ff0ff" stroke="{shade}" stroke-width="3"><circle cx="52" cy="60" r="6"/><circle cx="148" cy="60" r="6"/></g>',
+        f'<g fill="{shade}"><rect x="46" y="86" width="108" height="30" rx="9"/></g>',
+        f'<rect x="59" y="48" width="82" height="96" rx="30" fill="{light}"/>',
+        '<rect x="66" y="82" width="68" height="27" rx="13.5" fill="#121c2c"/>',
+        '<path d="M77 99q7-13 14 0M109 99q7-13 14 0" stroke="#6ff0ff" stroke-width="5" stroke-linecap="round" fill="none"/>',
+        '<path d="M88 125q12 11 24 0" stroke="#121c2c" stroke-width="4.5" stroke-linecap="round" fill="none"/>',
+        f'<g fill="{shade}"><circle cx="72" cy="122" r="3"/><circle cx="128" cy="122" r="3"/></g>',
+    ]
+
+
+def portrait(is_bot, style, skin, hair, clothes, trim, background, extras):
     behind, over = STYLES[style]
-    light, shade = SKINS[skin]
+    light, shade = (METALS if is_bot else SKINS)[skin]
     parts = [
         '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 200">',
         f'<path d="M0 0h200v200H0z" fill="{background}"/><circle cx="100" cy="96" r="84" fill="#fff" fill-opacity=".16"/>',
@@ -70,12 +110,7 @@ def portrait(style, skin, hair, clothes, trim, background, extras):
         f'<path d="M22 200c2-34 30-44 60-48h36c30 4 58 14 60 48z" fill="{clothes}"/>',
         f'<path d="M83 128h34v26q-17 22-34 0z" fill="{shade}"/>',
         f'<g fill="{shade}"><circle cx="58" cy="100" r="9"/><circle cx="142" cy="100" r="9"/></g>',
-        f'<path d="M59 86c0-56 82-56 82 0 0 38-16 58-41 58S59 124 59 86z" fill="{light}"/>',
-        '<g fill="#24150d"><ellipse cx="83" cy="95" rx="4.4" ry="5.4"/><ellipse cx="117" cy="95" rx="4.4" ry="5.4"/></g>',
-        '<g fill="#fff"><circle cx="84.5" cy="93" r="1.5"/><circle cx="118.5" cy="93" r="1.5"/></g>',
-        '<path d="M73 84q9-6 18-1M109 83q9-5 18 1" stroke="HAIR" stroke-width="3.6" stroke-linecap="round" fill="none"/>',
-        f'<path d="M95 109q5 5 10 0" stroke="{shade}" stroke-width="3.4" stroke-linecap="round" fill="none"/>',
-        '<path d="M85 120q15 4 30 0c-4 16-26 16-30 0z" fill="#fff" stroke="#93362f" stroke-width="2.4" stroke-linejoin="round"/>',
+        *(robot_face if is_bot else human_face)(light, shade),
         over,
         *(EXTRAS[name] for name in extras.split()),
         "</svg>",
@@ -87,4 +122,4 @@ for name, people in SETS.items():
     folder = Path(__file__).parent.parent / "avatars" / name
     folder.mkdir(parents=True, exist_ok=True)
     for number, person in enumerate(people, 1):
-        (folder / f"{number:02}.svg").write_text(portrait(*person))
+        (folder / f"{number:02}.svg").write_text(portrait(name == "bots", *person))

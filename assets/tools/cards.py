@@ -8,6 +8,7 @@ COURT = {"spade": ("#27479b", "#c22b3b", "#2a2030"), "club": ("#17795a", "#27479
          "heart": ("#c8243a", "#27479b", "#5a2f16"), "diamond": ("#e0651f", "#8a1f5c", "#2a2030")}
 LINE, SKIN = "#2a1c22", "#f8d7b0"
 PAPER = linear("paper", "#ffffff", "#f6f0e0", x=.4)
+LACQUER = linear("back", "#b92438", "#73101f", x=.6)
 
 # Pips as (column, row), each from -1 to 1.
 CORNERS = [(x, y) for x in (-1, 1) for y in (-1, 1)]
@@ -87,13 +88,13 @@ def face(suit, rank):
 def back():
     lattice = "".join(f"M{x} {y - 6}l4.5 6-4.5 6-4.5-6z" for row, y in enumerate(range(26, 171, 8)) for x in range(22 + row % 2 * 6, 119, 12))
     rosette = around(path("M0-42Q11-32 0-22-11-32 0-42z", GOLD, "#6d1020", 1), 16) + circle(0, 0, 27, "#6d1020", GOLD_LIGHT, 2) + pip("spade", 0, -1, 32, GOLD_LIGHT)
-    return (linear("back", "#b92438", "#73101f", x=.6) + BLANK + '<rect x="7" y="7" width="126" height="182" rx="7" fill="url(#back)"/>'
+    return (BLANK + '<rect x="7" y="7" width="126" height="182" rx="7" fill="url(#back)"/>'
             + f'<rect x="12.5" y="12.5" width="115" height="171" rx="4" fill="none" stroke="{GOLD}" stroke-width="1.4"/>'
             + path(lattice, GOLD, opacity=.26) + place(rosette, 70, 98))
 
 
 if __name__ == "__main__":
-    save("cards/back", 140, 196, PAPER, back())
+    save("cards/back", 140, 196, PAPER, LACQUER, back())
     for suit in SUITS:
         for rank in range(1, 14):
             save(f"cards/{suit}_{rank}", 140, 196, PAPER, face(suit, rank))

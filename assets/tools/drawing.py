@@ -1,5 +1,6 @@
 """What the art scripts share. Pictures keep to SVG Tiny, which is all that Qt draws."""
 import math
+import re
 from pathlib import Path
 
 GOLD, GOLD_LIGHT, GOLD_DARK = "#e9bd58", "#fbe7a6", "#a9771f"
@@ -33,6 +34,14 @@ def around(body, count):
 def mirrored(body):
     """A drawing and its reflection in x = 0."""
     return f'{body}<g transform="scale(-1 1)">{body}</g>'
+
+
+def symmetric(half):
+    """Closes the right half of an outline, written with absolute L, Q and C, with its own reflection."""
+    steps = [(letter, re.findall(r"-?[\d.]+", numbers)) for letter, numbers in re.findall(r"([MLQC])([^MLQC]+)", half)]
+    points = [[f"{-float(x):g} {y}" for x, y in zip(numbers[::2], numbers[1::2])] for _, numbers in steps]
+    way_back = (steps[i][0] + " ".join(points[i][-2::-1] + points[i - 1][-1:]) for i in range(len(steps) - 1, 0, -1))
+    return half + "".join(way_back) + "z"
 
 
 def polar(radius, degrees):

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/MainScene.h"
 #include "lobby/kit/Picture.h"
+#include "lobby/kit/schot.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -10,6 +11,8 @@
 AppWindow::AppWindow(App& app) : app_(app) {
     [[maybe_unused]] static const int pictureType =
         qmlRegisterType<Picture>("Cardroom.Native", 1, 0, "Picture");
+    [[maybe_unused]] static const int captureType =
+        qmlRegisterType<schot>("Cardroom.Native", 1, 0, "ScreenCapture");
 
     setTitle("Cardroom");
     setIcon(QPixmap::fromImage(Sprite::fromArt("logo", {128, 128}).image()));

@@ -10,7 +10,7 @@ Item {
         anchors.centerIn: parent
         spacing: 28
 
-        Art { anchors.horizontalCenter: parent.horizontalCenter; width: 300; height: 300; name: "logo" }
+        Art { anchors.horizontalCenter: parent.horizontalCenter; width: 300; height: 300; name: "logo"; TextAnimation { animationType: TextAnimation.Floating; strength: 14 } }
         Heading { anchors.horizontalCenter: parent.horizontalCenter; text: "Cardroom"; font.pixelSize: 130 }
         Well {
             width: 900

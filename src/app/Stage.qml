@@ -12,6 +12,7 @@ Item {
     height: 1080
 
     Image { anchors.fill: parent; source: Theme.art("backdrop"); sourceSize: Qt.size(1920, 1080); fillMode: Image.PreserveAspectCrop }
+    TouchEffect { anchors.fill: parent; overlay: window; effectScale: stage.scale }
     Item {
         id: stage
         objectName: "stage"

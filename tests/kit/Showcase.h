@@ -14,7 +14,7 @@ protected:
     void show(const QString& body) {
         QQuickItem* scene = player.find("stage")->childItems().back();
         QQmlComponent component(player.window().engine());
-        component.setData("import QtQuick; import Cardroom.Kit; import Cardroom.Tables\n"
+        component.setData("import QtQuick; import Cardroom.Kit; import Cardroom.Native\n"
                           "Item { width: 1920; height: 1080; property var controller: null\n" +
                               body.toUtf8() + "}",
                           QUrl("qrc:/Showcase.qml"));
@@ -25,6 +25,8 @@ protected:
     }
 
     QVariant eval(const QString& script) {
+        if (!root_)
+            return {};
         QQmlExpression expression(qmlContext(root_.get()), root_.get(), script);
         const QVariant value = expression.evaluate();
         EXPECT_FALSE(expression.hasError()) << expression.error().toString().toStdString();

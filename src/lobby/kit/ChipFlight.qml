@@ -21,7 +21,8 @@ Item {
         chip.fly(order.to, order.ms ?? 400, order.delayMs ?? 0)
     }
 
-    // Flies a share of the chips whose tag starts with the prefix to a point, where they vanish.
+    // Flies a share of the chips whose tag starts with the prefix to a point, where they vanish. They lose
+    // their tag as they leave.
     function sweep(tagPrefix, to, ms = 500, share = 1) {
         const chips = pool.tagged(tagPrefix).filter(chip => chip.stay)
         const swept = chips.slice(chips.length - Math.round(chips.length * Math.max(0, Math.min(1, share))))
@@ -29,6 +30,7 @@ Item {
             // The top of the heap leaves first, which draws the chips out into a stream.
             const delayMs = Math.round(0.3 * ms * index / swept.length)
             chip.stay = false
+            chip.tag = ""
             chip.fly(to, 0.7 * ms, delayMs)
         })
     }

@@ -14,6 +14,6 @@ Column {
     }
 
     Spinner { anchors.horizontalCenter: parent.horizontalCenter; width: 130; height: 130 }
-    Heading { text: "Connecting to the tables…" }
+    Heading { text: "Connecting to the tables…"; TextAnimation { animationType: TextAnimation.Wave; duration: 1.6; strength: 8 } }
     Button { objectName: "playOffline"; anchors.horizontalCenter: parent.horizontalCenter; kind: "dark"; text: "Play offline"; onClicked: matchmaker.playOffline() }
 }

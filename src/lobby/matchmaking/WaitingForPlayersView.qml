@@ -14,7 +14,7 @@ Dialog {
         radius: 100
         border { width: 5; color: Theme.gold }
 
-        Heading { objectName: "waitCounter"; anchors.centerIn: parent; text: matchmaker.secondsLeft; font.pixelSize: Theme.hugeSize }
+        Heading { objectName: "waitCounter"; anchors.centerIn: parent; text: matchmaker.secondsLeft; font.pixelSize: Theme.hugeSize; TextAnimation { animationType: TextAnimation.ZoomInOut } }
     }
     Label {
         y: 236

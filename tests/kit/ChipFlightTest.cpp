@@ -1,0 +1,64 @@
+#include "tests/kit/Showcase.h"
+
+class ChipFlight : public Showcase {
+protected:
+    void SetUp() override {
+        show(R"(
+            ChipFlight { id: flight; anchors.fill: parent; pooledAmount: 4 }
+            function toss(count, order) {
+                for (let i = 0; i < count; ++i)
+                    flight.launch(Object.assign({ from: Qt.point(0, 0), to: Qt.point(500, 300), ms: 200, stay: true }, order))
+            }
+            function showing(art) {
+                return Array.from(flight.children).filter(chip => chip.visible && chip.name === "chips/" + art)
+            })");
+    }
+};
+
+TEST_F(ChipFlight, AChipWaitsOutItsDelayAndLandsOnItsPoint) {
+    eval("toss(1, { value: 100, delayMs: 500 }); toss(1, { value: 10, stay: false })");
+    world.run(0.1);
+    EXPECT_EQ(number("showing(100).length"), 0);
+    EXPECT_EQ(number("showing(10).length"), 1);
+    world.run(0.8);
+    EXPECT_EQ(number("flight.count"), 1);
+    EXPECT_EQ(eval("flight.centreOf(showing(100)[0])").toPointF(), QPointF(500, 300));
+}
+
+TEST_F(ChipFlight, AReusedChipIsOfTheKindAskedFor) {
+    const std::pair<QString, QString> cases[] = {{"value: 500, decoration: true", "'bot'"},
+                                                 {"value: 500", "500"},
+                                                 {"value: 499", "100"},
+                                                 {"value: 9", "0"},
+                                                 {"value: 25000", "5000"}};
+    for (const auto& [order, art] : cases) {
+        eval("flight.clear(); toss(6, {" + order + "})");
+        world.run(0.3);
+        EXPECT_EQ(number("showing(" + art + ").length"), 6) << order.toStdString();
+    }
+    EXPECT_EQ(number("flight.children.length"), 6);
+}
+
+TEST_F(ChipFlight, SweepsAndRemovalsTakeOnlyTheirOwnChips) {
+    eval("toss(4, { tag: 'a/me', value: 10 }); toss(4, { tag: 'a/you', value: 50 });"
+         "toss(2, { tag: 'b', value: 100 }); toss(1, { tag: 'b', value: 500 })");
+    world.run(0.3);
+    eval("flight.remove('b', 1); flight.sweep('a/', Qt.point(0, 0), 300, 0.5)");
+    EXPECT_EQ(number("showing(500).length"), 0);
+    eval("flight.sweep('a/', Qt.point(900, 0), 2000, 0.5)");
+    world.run(0.5);
+    EXPECT_EQ(number("flight.count"), 6) << "a chip that is leaving is not swept again";
+    world.run(2);
+    EXPECT_EQ(number("showing(10).length"), 2);
+    EXPECT_EQ(number("showing(100).length"), 2);
+}
+
+TEST_F(ChipFlight, AtTheLimitBotsChipsGiveWayFirst) {
+    eval("toss(10, { value: 1000 }); toss(900, { decoration: true })");
+    world.run(0.3);
+    EXPECT_EQ(number("flight.children.length"), 750);
+    EXPECT_EQ(number("showing(1000).length"), 10);
+    eval("flight.sweep('', Qt.point(0, 0), 200)");
+    world.run(0.3);
+    EXPECT_EQ(number("flight.count"), 0);
+}

@@ -1,0 +1,104 @@
+#include "lobby/kit/BotResources.h"
+#include "rules/Card.h"
+#include "tests/kit/Showcase.h"
+
+using TableWidgets = Showcase;
+
+TEST_F(TableWidgets, EveryCardHasAPictureThatShowsOnlyOnceItHasTurned) {
+    show("PlayingCard { id: card; faceUp: false; face: 'spade_1' }");
+    const auto picture = [this] {
+        for (const QQuickItem* item : player.visibleItems())
+            if (const QString name = item->property("name").toString(); name.startsWith("cards/"))
+                return item->property("progress") == 1 ? name : "not drawn";
+        return QString();
+    };
+    eval("card.faceUp = true");
+    world.run(0.1);
+    EXPECT_EQ(picture(), "cards/back");
+    world.run(0.3);
+    for (const rules::Card card : rules::standardDeck()) {
+        const QString face = QString::fromStdString(rules::faceName(card));
+        eval("card.face = '" + face + "'");
+        EXPECT_EQ(picture(), "cards/" + face);
+    }
+}
+
+TEST_F(TableWidgets, ASeatBadgesBotsAndShowsEveryBotNameInFull) {
+    show("Seat { id: seat; objectName: 'seat' }");
+    EXPECT_FALSE(player.find("seat"));
+    eval("seat.occupant = { present: true, bot: false, name: 'Asha' }");
+    EXPECT_FALSE(player.find("seat/botBadge"));
+
+    const QStringList& avatars = BotResources::Avatars();
+    ASSERT_FALSE(avatars.isEmpty());
+    ASSERT_EQ(BotResources::names().size(), 206);
+    int turn = 0;
+    for (const QString& name : BotResources::names()) {
+        eval(QString("seat.occupant = { present: true, bot: true, name: '%1', avatar: '%2' }")
+                 .arg(name, avatars[turn++ % avatars.size()]));
+        EXPECT_FALSE(player.find("seatName")->property("truncated").toBool()) << name.toStdString();
+    }
+    EXPECT_TRUE(player.find("seat/botBadge"));
+}
+
+TEST_F(TableWidgets, AResultPopsWithItsSignAndALaterOneGetsItsFullTime) {
+    show("WinEffect { id: effect }");
+    eval("effect.startEffect(0)");
+    EXPECT_EQ(player.text("winAmount"), "+0");
+    EXPECT_TRUE(player.find("sparkles"));
+    world.run(2);
+    eval("effect.startEffect(-1500)");
+    EXPECT_EQ(player.text("winAmount"), "-1500");
+    EXPECT_FALSE(player.find("sparkles"));
+    world.run(2.4);
+    EXPECT_TRUE(holds("effect.visible"));
+    world.run(0.2);
+    EXPECT_FALSE(holds("effect.visible"));
+}
+
+TEST_F(TableWidgets, TheCountdownShowsADigitASecond) {
+    show("CountDownUiAnim { id: countdown }");
+    eval("countdown.startCountdown(9)");
+    world.run(0.7);
+    eval("countdown.startCountdown(3)");
+    world.run(0.1);
+    for (const char* digit : {"3", "2", "1"}) {
+        EXPECT_EQ(player.text("countdownDigit"), digit);
+        world.run(1);
+    }
+    EXPECT_FALSE(holds("countdown.visible"));
+    eval("countdown.startCountdown(-1)");
+    EXPECT_FALSE(holds("countdown.visible"));
+}
+
+TEST_F(TableWidgets, AChipChosenAgainWhileItFallsEndsAtTheUsualHeight) {
+    show("CoinSelectAnimation { id: bar; y: 400; onPicked: index => selectedcoin = index }");
+    const auto rise = [this](const QString& chip) {
+        return player.find("chip10/coin")->y() - player.find(chip + "/coin")->y();
+    };
+    player.tap("chip100", 0.5);
+    EXPECT_EQ(rise("chip100"), 30);
+    player.tap("chip500", 0.1);
+    player.tap("chip100", 0.5);
+    EXPECT_EQ(rise("chip100"), 30);
+    EXPECT_EQ(rise("chip500"), 0);
+    eval("bar.selectedcoin = -1");
+    world.run(0.5);
+    EXPECT_EQ(rise("chip100"), 0);
+}
+
+TEST_F(TableWidgets, ThePlayerListHoldsOnlyRealMembersAndFollowsTheCount) {
+    show("Item { x: 1700; y: 900; UsersGroup { id: users; members: ['Asha', '<b>Ravi</b>'] } }");
+    EXPECT_EQ(player.text("onlineCount"), "-");
+    eval("users.count = 150");
+    player.tap("usersButton");
+    EXPECT_TRUE(player.sees("<b>Ravi</b>"));
+    EXPECT_TRUE(player.sees("and 148 more"));
+    player.screenshot("players-online");
+    eval("users.count = 2");
+    EXPECT_FALSE(player.sees("and 0 more"));
+    eval("users.count = 0");
+    EXPECT_FALSE(player.find("memberName"));
+    player.tap("usersList/close");
+    EXPECT_FALSE(player.find("usersList"));
+}
