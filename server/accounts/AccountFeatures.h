@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/accounts/AccountRoutes.h"
+#include "server/accounts/OneTimePasswords.h"
 
 namespace server {
 
@@ -8,6 +9,7 @@ namespace server {
 struct AccountFeatures {
     Backend& backend;
     AccountRoutes routes{backend};
+    OneTimePasswords oneTimePasswords{backend};
 };
 
 } // namespace server

@@ -39,6 +39,7 @@ void MainScene::start(bool withFirstRun) {
     api_.resumeSession();
     services_.analytics.switchTo(Timetypes::LobbyTime);
     ui_.start();
+    screens_->social.start();
     util_.FetchAdminContact();
     matchmaker_.start();
     popups_.start(withFirstRun);

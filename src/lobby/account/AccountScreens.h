@@ -1,12 +1,14 @@
 #pragma once
 
-#include "lobby/shell/Panel.h"
+#include "lobby/account/AuthenticationManager.h"
+#include "lobby/account/Profile.h"
+#include "lobby/account/Registration.h"
 
 /// The panels for signing in and for the player's profile.
 struct AccountScreens {
     Services& services;
-    Panel loginPanel{services, "loginPanel", "Lobby/EmptyView"};
-    Panel signupPanel{services, "signupPanel", "Lobby/EmptyView"};
-    Panel logoutPanel{services, "logoutPanel", "Lobby/EmptyView"};
-    Panel profilePanel{services, "profilePanel", "Lobby/EmptyView"};
+    AuthenticationManager loginPanel{services};
+    Registration signupPanel{services};
+    Panel logoutPanel{services, "logoutPanel", "Lobby/LogoutView"};
+    Profile profilePanel{services, loginPanel};
 };

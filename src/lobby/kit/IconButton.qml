@@ -6,6 +6,7 @@ Item {
 
     property string icon
     property string caption
+    readonly property alias picture: picture
 
     signal clicked(point centre)
 
@@ -27,7 +28,7 @@ Item {
             GradientStop { position: 1; color: Theme.feltDark }
         }
 
-        Art { anchors.centerIn: parent; name: "icons/" + button.icon; width: 50; height: 50 }
+        Art { id: picture; anchors.centerIn: parent; name: "icons/" + button.icon; width: 50; height: 50 }
     }
     Label {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }

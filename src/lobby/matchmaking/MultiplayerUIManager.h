@@ -7,8 +7,6 @@
 /// table.
 class MultiplayerUIManager : public Panel {
     Q_OBJECT
-    Q_PROPERTY(QString waitingText MEMBER waitingText_ NOTIFY changed)
-    Q_PROPERTY(bool extraTiles MEMBER extraTiles_ NOTIFY changed)
 
 public:
     explicit MultiplayerUIManager(Services& services);

@@ -11,7 +11,7 @@ WoodBar {
         y: 20
         spacing: 14
 
-        IconButton { objectName: "referButton"; icon: "people"; caption: "Refer"; onClicked: centre => popups.ReferPanelAppearAnimation(centre) }
+        ReferButtonScript {}
         IconButton { objectName: "rankButton"; icon: "trophy"; caption: "Leaders"; onClicked: centre => popups.rankPanelAppearAnimation(centre) }
         IconButton { objectName: "giftButton"; icon: "gift"; caption: "Gifts"; onClicked: centre => popups.GiftPanelAppearAnimation(centre) }
         IconButton { objectName: "dailyButton"; icon: "calendar"; caption: "Daily bonus"; onClicked: popups.DailyPanelAppearAnimation() }

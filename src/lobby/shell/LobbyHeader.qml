@@ -12,7 +12,7 @@ WoodBar {
         width: 420
         height: 104
 
-        Avatar { width: 104; source: session.avatar }
+        Avatar { objectName: "userAvatar"; width: 104; source: ui.panel("loginPanel").userAvatar }
         Label {
             objectName: "userName"
             x: 120
@@ -63,7 +63,7 @@ WoodBar {
             onClicked: session.loggedIn ? ui.panel("logoutPanel").popIn() : popups.ShowLoginPanel()
         }
         IconButton { objectName: "mailButton"; icon: "chat"; onClicked: centre => popups.mailPanelAppearAnimation(centre) }
-        IconButton { objectName: "notificationButton"; icon: "bell"; onClicked: centre => popups.NotificationPanelAppearAnimation(centre) }
+        NotificationBell {}
         IconButton { objectName: "settingsButton"; icon: "settings"; onClicked: centre => popups.SettingsPanelAppearAnimation(centre) }
         IconButton { objectName: "menuButton"; icon: "menu"; onClicked: ui.panel("MenuPanel").popIn() }
     }

@@ -1,15 +1,28 @@
 #pragma once
 
-#include "lobby/shell/Panel.h"
+#include "lobby/social/Billboard.h"
+#include "lobby/social/ChatManager.h"
+#include "lobby/social/FetchNotifications.h"
+#include "lobby/social/Gifts.h"
+#include "lobby/social/Notice.h"
+#include "lobby/social/RankScreen.h"
+#include "lobby/social/Share.h"
 
 /// The lobby's news and social panels.
 struct SocialScreens {
     Services& services;
-    Panel NotificationPanel{services, "NotificationPanel", "Lobby/EmptyView"};
-    Panel NoticePanel{services, "NoticePanel", "Lobby/EmptyView"};
-    Panel mailPanel{services, "mailPanel", "Lobby/EmptyView"};
-    Panel rank_Panel{services, "rank_Panel", "Lobby/EmptyView"};
-    Panel giftPanel{services, "giftPanel", "Lobby/EmptyView"};
-    Panel referPanel{services, "referPanel", "Lobby/EmptyView"};
-    Panel sharePanel{services, "sharePanel", "Lobby/EmptyView"};
+    FetchNotifications NotificationPanel{services};
+    Notice NoticePanel{services};
+    ChatManager mailPanel{services};
+    RankScreen rank_Panel{services};
+    GiftRecieve giftPanel{services};
+    ReferScript referPanel{services};
+    Share sharePanel{services};
+    Billboard billboard{services, rank_Panel};
+
+    /// Starts what is fetched with every load of the main scene.
+    void start() {
+        NotificationPanel.start();
+        billboard.start();
+    }
 };

@@ -1,0 +1,9 @@
+import Cardroom.Kit
+
+Question {
+    title: "Logout"
+    message: "Log out of this account?\nYou will play on as this device's guest."
+    acceptText: "Logout"
+    acceptKind: "red"
+    onAccepted: ui.panel("loginPanel").SignOut()
+}

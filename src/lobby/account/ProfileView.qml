@@ -1,0 +1,14 @@
+import QtQuick
+import Cardroom.Kit
+
+Dialog {
+    id: view
+
+    title: ({ edit: "Edit profile", avatars: "Choose an avatar" })[controller.page] ?? "Profile"
+    width: 1300
+    height: 760
+
+    ProfilePage { anchors.fill: parent; visible: view.controller.page === ""; onEditRequested: view.controller.PushStack("edit") }
+    ProfileForm { anchors.fill: parent; visible: view.controller.page === "edit"; profile: view.controller }
+    AvatarChooser { anchors.fill: parent; visible: view.controller.page === "avatars"; profile: view.controller }
+}

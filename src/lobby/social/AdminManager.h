@@ -1,0 +1,27 @@
+#pragma once
+
+#include "lobby/Services.h"
+
+/// Fetches the backend's three game-logic settings and keeps them in the preferences. Nothing reads them, so
+/// they have no bearing on any result.
+class AdminManager : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString alertText MEMBER alertText_ NOTIFY alertTextChanged)
+
+public:
+    explicit AdminManager(Services& services) : services_(services) {}
+
+    void start();
+    Q_INVOKABLE void GetAdminLogic() { scope_.restart(fetchLogic()); }
+
+signals:
+    void alertTextChanged();
+
+private:
+    Task fetchLogic();
+
+    Services& services_;
+    /// Why the server could not be reached; empty once it has answered.
+    QString alertText_;
+    Scope scope_;
+};

@@ -1,0 +1,28 @@
+import QtQuick
+import Cardroom.Kit
+
+Dialog {
+    id: chat
+
+    title: "Support chat"
+    width: 1240
+    height: 900
+
+    RowList {
+        id: bubbles
+        anchors { fill: parent; bottomMargin: Theme.touchSize + 24 }
+        panel: chat.controller
+        emptyText: "Need a hand? Write to us below."
+        delegate: ChatBubble { width: ListView.view.width - Theme.gap }
+        onCountChanged: Qt.callLater(positionViewAtEnd)
+    }
+    Field {
+        objectName: "message"
+        anchors { left: parent.left; right: send.left; rightMargin: Theme.gap; bottom: parent.bottom }
+        placeholder: "Write a message"
+        text: chat.controller.messageInput
+        onEdited: chat.controller.messageInput = text
+        onAccepted: chat.controller.SendMail()
+    }
+    Button { id: send; objectName: "send"; anchors { right: parent.right; bottom: parent.bottom } kind: "green"; icon: "icons/send"; text: "Send"; onClicked: chat.controller.SendMail() }
+}

@@ -1,0 +1,178 @@
+#include "lobby/social/Billboard.h"
+#include "lobby/social/FetchNotifications.h"
+#include "tests/social/Taps.h"
+
+namespace {
+
+QByteArray png(QSize size, QColor colour = Qt::red) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return Sprite(image).encoded("png");
+}
+
+QColor colourOf(Player& player, const QString& item) {
+    const QImage image = player.find(item)->property("source").value<Sprite>().image();
+    return image.isNull() ? QColor() : image.pixelColor(0, 0);
+}
+
+void push(World& world, const QString& title) {
+    world.post("notifications", {{"title", title}, {"message", "Hello"}});
+    world.run(0.2);
+}
+
+qsizetype notificationCount(Player& player) {
+    return player.panel<ListPanel>("NotificationPanel").rows().size();
+}
+
+} // namespace
+
+TEST(Notifications, TheBadgeCountsAndTheBellSwingsUntilThePanelIsOpened) {
+    World world;
+    Player& player = world.addPlayer();
+    int swings = 0;
+    QObject::connect(&player.panel<FetchNotifications>("NotificationPanel"), &FetchNotifications::swung,
+                     [&swings] { ++swings; });
+    EXPECT_EQ(player.text("unseenCount"), "3");
+    push(world, "Tournament");
+    world.backend().sockets.broadcast("notificationimage",
+                                      {{"success", "false"}, {"data", {{"title", "Hidden"}}}});
+    world.run(4.5);
+    EXPECT_EQ(player.text("unseenCount"), "5");
+    EXPECT_EQ(notificationCount(player), 4);
+    EXPECT_EQ(swings, 2);
+
+    player.tap("notificationButton");
+    player.screenshot("notifications");
+    const QQuickItem* picture = player.find("picture");
+    EXPECT_NEAR(picture->width() / picture->height(), 1012.0 / 260, 0.02);
+    push(world, "Seen at once");
+    EXPECT_EQ(notificationCount(player), 5);
+    expectClosingFreesTheLobby(player);
+    world.run(3);
+    EXPECT_FALSE(player.find("unseenCount"));
+    EXPECT_EQ(swings, 2);
+}
+
+TEST(Notifications, TheFeedWaitsQuietlyForTheSocketAndStopsAtATable) {
+    World world;
+    Player& player = world.addPhone({.window = false});
+    player.network.offline = true;
+    player.launch();
+    EXPECT_EQ(CapturedLog::count("Socket Not Connected or NULL"), 1);
+    player.network.offline = false;
+    ASSERT_TRUE(world.runUntil([&] { return player.scene().sockets.socket.isConnected(); }));
+    world.step();
+    push(world, "Heard");
+    EXPECT_EQ(notificationCount(player), 1);
+
+    player.scene().ui.makeWayFor(player.panel("exitPanel"));
+    push(world, "Missed");
+    EXPECT_EQ(notificationCount(player), 1);
+    EXPECT_FALSE(player.isShown("billboardPanel"));
+
+    player.scene().ui.ReloadCurrentScene();
+    world.run(1);
+    push(world, "Heard once by the new scene");
+    EXPECT_EQ(notificationCount(player), 6);
+}
+
+TEST(NoticeBoard, EachTabListsItsNoticesAndShowsTheSelectedPicture) {
+    World world;
+    Player& player = world.addPlayer();
+    const auto open = [&] {
+        player.tap("menuButton");
+        player.tap("menuNotices");
+    };
+    open();
+    player.screenshot("notice-board");
+
+    player.launch();
+    player.network.stub("notices", R"([{"id":1,"title":"A","type":"welcome"},{"id":2,"title":"B","type":"x"},
+                                       {"id":3,"title":"C","type":"welcome"}])");
+    player.network.tamperAnswer = [](const HttpRequest& request, HttpResponse& answer) {
+        const std::map<QString, QColor> colours = {{"/notices/1/image", Qt::red},
+                                                   {"/notices/2/image", Qt::blue}};
+        if (const auto found = colours.find(request.url.path()); found != colours.end())
+            answer.body = png({4, 2}, found->second);
+    };
+    open();
+    EXPECT_TRUE(player.find("notice0") && player.find("notice2") && !player.find("notice1"));
+    EXPECT_EQ(colourOf(player, "poster"), Qt::red);
+    player.tap("notice2");
+    EXPECT_FALSE(player.find("poster")) << "a broken picture must not leave another notice's on show";
+    player.tap("noticeTab");
+    EXPECT_EQ(colourOf(player, "poster"), Qt::blue);
+    expectClosingFreesTheLobby(player);
+
+    const std::size_t requests = player.network.requestsTo("notices").size();
+    open();
+    EXPECT_EQ(colourOf(player, "poster"), Qt::red);
+    EXPECT_EQ(player.network.requestsTo("notices").size(), requests);
+}
+
+TEST(Banners, ALongDragThrowsTheCardAShortOneSpringsBackAndATapOpensTheLink) {
+    World world;
+    Player& player = world.addPhone();
+    const QByteArray green = png({4, 4}, Qt::green);
+    const Json banners = Json::array(
+        {{{"image", {{"data", "not a picture"}}}, {"url", "https://a.test"}},
+         {{"image", {{"data", std::vector<uchar>(green.begin(), green.end())}}}, {"url", "https://b.test"}},
+         {{"image", {{"data", png({4, 4}, Qt::blue).toBase64().toStdString()}}}, {"url", "https://c.test"}}});
+    player.network.stub("banner_ads", toText(banners));
+    player.launch();
+    const QPointF centre = player.centreOf("frontCard");
+    const auto dragBy = [&](double distance) { player.drag(centre, centre + QPointF(distance, 0)); };
+
+    dragBy(119);
+    EXPECT_GT(player.find("behindCard")->scale(), 0.95);
+    world.run(0.3);
+    EXPECT_EQ(player.centreOf("frontCard"), centre);
+    EXPECT_EQ(colourOf(player, "frontCard"), Qt::green);
+    EXPECT_EQ(colourOf(player, "behindCard"), Qt::blue);
+
+    for (const double distance : {120, -120, 300}) {
+        dragBy(distance);
+        world.run(0.9);
+        EXPECT_NEAR(player.centreOf("thrownCard").x() - centre.x(), distance > 0 ? 700 : -700, 15);
+        world.run(0.3);
+        EXPECT_FALSE(player.find("thrownCard"));
+        player.tap("frontCard");
+    }
+    EXPECT_EQ(player.device.openedUrls, QStringList({"https://c.test", "https://a.test", "https://b.test"}));
+}
+
+TEST(Site, EveryLinkOfTheServerLeadsToAPage) {
+    World world;
+    const Json urls = at(world.post("app_urls.php", {{"action", "fetch_urls"}}).json(), "urls");
+    EXPECT_EQ(urls.size(), 8U);
+    QStringList links;
+    for (const Json& url : urls)
+        links << asText(url);
+    for (const Json& banner : world.get("banner_ads").json())
+        links << textAt(banner, "url");
+    for (const QString& link : links)
+        EXPECT_EQ(world.open(link).status, 200) << link.toStdString();
+    EXPECT_EQ(world.get("notices/0/image").status, 404);
+}
+
+TEST(GameLogic, TheSettingsAreStoredFromAnyReadableAnswer) {
+    World world;
+    Player& player = world.addPhone();
+    player.network.offline = true;
+    player.launch();
+    EXPECT_TRUE(player.text("alertText").startsWith("Sorry!!Network Failure...!!!:"));
+    player.network.offline = false;
+    ASSERT_TRUE(world.runUntil([&] { return player.scene().ui.isLobbyInteractable(); }));
+
+    player.network.stub("insert.php", "no record here");
+    player.tap("alertText");
+    EXPECT_FALSE(player.sees("Sorry!!"));
+    EXPECT_EQ(player.preferences.text("SetTd"), "tiger");
+
+    player.network.stub("insert.php",
+                        R"(Warning: {"andar_bahar":"a","seven_updown":"u","tiger_vs_dragon":"t"})", 500);
+    player.launch();
+    EXPECT_EQ(player.preferences.text("SetTd") + player.preferences.text("SetAb") +
+                  player.preferences.text("SetUd"),
+              "tau");
+}
