@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/live/AndarBaharRound.h"
+#include "server/live/RouletteRound.h"
 
 namespace server {
 
@@ -8,6 +9,7 @@ namespace server {
 struct LiveFeatures {
     Backend& backend;
     AndarBaharRound andarBahar{backend};
+    RouletteRound roulette{backend};
 };
 
 } // namespace server

@@ -11,14 +11,15 @@ Item {
     // The chips in the air or on the table.
     readonly property alias count: pool.count
 
-    // Takes { from, to, value, ms, delayMs, decoration, tag, stay }. A chip that does not stay vanishes on landing.
+    // Takes { from, to, value, ms, delayMs, decoration, tag, stay, lingerMs }. A chip that does not stay vanishes on
+    // landing. One that stays hides `lingerMs` after landing, if that is given, and shows again when it is swept.
     function launch(order) {
         const chip = getPooledObject(order.value ?? 50, order.decoration ?? false)
         chip.tag = order.tag ?? ""
         chip.stay = order.stay ?? false
         chip.x = order.from.x - chipSize / 2
         chip.y = order.from.y - chipSize / 2
-        chip.fly(order.to, order.ms ?? 400, order.delayMs ?? 0)
+        chip.fly(order.to, order.ms ?? 400, order.delayMs ?? 0, order.lingerMs ?? 0)
     }
 
     // Flies a share of the chips whose tag starts with the prefix to a point, where they vanish. They lose

@@ -10,8 +10,9 @@ Chip {
     signal landed
 
     // `to` is where its centre ends. A chip that is not yet showing appears when its delay is over.
-    function fly(to, ms, delayMs) {
+    function fly(to, ms, delayMs, lingerMs = 0) {
         flight.stop()
+        linger.duration = lingerMs
         delay.duration = Math.max(0, delayMs)
         across.to = to.x - width / 2
         down.to = to.y - height / 2
@@ -36,5 +37,7 @@ Chip {
             NumberAnimation { id: across; target: chip; property: "x"; easing.type: Easing.OutCubic }
             NumberAnimation { id: down; target: chip; property: "y"; easing.type: Easing.OutCubic }
         }
+        PauseAnimation { id: linger }
+        PropertyAction { target: chip; property: "visible"; value: linger.duration === 0 }
     }
 }

@@ -14,6 +14,16 @@ Item {
     property var areas: []
     property var landingPoint: position => flight.randomPointIn(areas[position].landing ?? areas[position])
     property int memberFlightMs: 1000
+    // How long an invented chip lies on show before it hides until the payout; 0 for all the round.
+    property int inventedLingerMs: 0
+    // For a board that needs more room: a seat's top left corner, and the parts that may be moved.
+    property var seatPlace: seat => {
+        const perSide = seats.count / 2
+        const step = 460 / (perSide - 1)
+        return seat < perSide ? Qt.point(14, 724 - seat * step) : Qt.point(frame.width - 214, 264 + (seat - perSide) * step)
+    }
+    readonly property alias cloth: cloth
+    readonly property alias usersGroup: users
     // Whether the clock shakes from count 5, and whether 3-2-1 is shown from count 3.
     property bool clockShakes: true
     property bool finalCountdown: false
@@ -41,17 +51,16 @@ Item {
         Seat {
             required property var modelData
             required property int index
-            readonly property int perSide: seats.count / 2
 
             objectName: "seat" + index
-            x: index < perSide ? 14 : frame.width - width - 14
-            y: index < perSide ? 724 - index * 460 / (perSide - 1) : 264 + (index - perSide) * 460 / (perSide - 1)
+            x: frame.seatPlace(index).x
+            y: frame.seatPlace(index).y
             occupant: modelData
             caption: frame.controller.seatStakes[index]
         }
     }
     BotsMarker { id: botsMarker; x: 1744; y: 122 }
-    UsersGroup { x: 50; y: 128; count: frame.controller.onlineCount; members: frame.controller.members }
+    UsersGroup { id: users; x: 50; y: 128; count: frame.controller.onlineCount; members: frame.controller.members }
     RoundBoard {
         id: roundBoard
         clock: frame.controller.clock
@@ -102,7 +111,7 @@ Item {
             flight.launch({
                 from: frame.seatPoint(seat), to: frame.landingPoint(position), value: value,
                 ms: decoration ? 400 : frame.memberFlightMs, decoration: decoration,
-                tag: decoration ? "bot" : "member" + seat + ":", stay: true
+                tag: decoration ? "bot" : "member" + seat + ":", stay: true, lingerMs: decoration ? frame.inventedLingerMs : 0
             })
             if (decoration)
                 ++frame.inventedChips

@@ -77,7 +77,7 @@ public:
     /// Chooses chip `t` of the bar, counted from 1; 0 chooses none.
     Q_INVOKABLE void SetCoin(int t);
     /// Steps through the chips from the third up. Below that, none is chosen.
-    Q_INVOKABLE void NextOrPreviousCoin(int t);
+    Q_INVOKABLE virtual void NextOrPreviousCoin(int t);
     Q_INVOKABLE void CurrentCoinValueUpdater(int val) { CurrentCoinValue = val; }
     /// Places the chosen chip on a bet position.
     Q_INVOKABLE void placeBet(int position);
@@ -137,6 +137,7 @@ protected:
 
     /// Tells the room of one of the player's chips. The message's handler calls `showChip`.
     virtual void sendChip(Bet bet) = 0;
+    virtual void sendRepeatedChip(Bet bet) { sendChip(bet); }
     /// The game's own step of each count, after the shared one: its texts and its clock.
     virtual void onCount(int count) = 0;
     /// Starts showing a result in `showScope_`; false when it cannot be read. At most one comes in a round.

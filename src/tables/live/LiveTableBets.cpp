@@ -24,6 +24,7 @@ void LiveTable::placeBet(int position) {
         emit message(capReached);
     } else if (CanBet(position)) {
         addBet({position, value});
+        sendChip({position, value});
         rememberBets();
     }
 }
@@ -47,10 +48,12 @@ void LiveTable::SetPreviousBet() {
         return;
     }
     for (const Bet& bet : std::exchange(previousBet_, {})) {
-        if (isCapReached())
+        if (isCapReached()) {
             emit message(capReached);
-        else if (CanBet(bet.position))
+        } else if (CanBet(bet.position)) {
             addBet(bet);
+            sendRepeatedChip(bet);
+        }
     }
     DestroyPreviousBets();
 }
@@ -59,7 +62,6 @@ void LiveTable::addBet(Bet bet) {
     std::vector<Bet> bets = bets_;
     bets.push_back(bet);
     setBets(std::move(bets));
-    sendChip(bet);
 }
 
 void LiveTable::setBets(std::vector<Bet> bets) {

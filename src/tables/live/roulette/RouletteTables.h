@@ -1,10 +1,11 @@
 #pragma once
 
-#include "lobby/shell/Panel.h"
+#include "tables/live/roulette/SpawnCoins.h"
+#include "tables/live/roulette/roulettemulti.h"
 
 /// The live Roulette table and its simulation.
 struct RouletteTables {
     Services& services;
-    Panel RoulettePanel{services, "RoulettePanel", "Lobby/EmptyView"};
-    Panel roulettePractice{services, "roulettePractice", "Lobby/EmptyView"};
+    SpawnCoins RoulettePanel{services};
+    roulettemulti roulettePractice{services};
 };

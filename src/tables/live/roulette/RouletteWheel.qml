@@ -1,0 +1,58 @@
+import QtQuick
+import Cardroom.Kit
+
+// The wheel, drawn from a `wheelRotation`. The ball rides on the rotor, so however the rotor turns, the ball's
+// run ends in the pocket that the controller named.
+Item {
+    id: wheel
+
+    required property var motion
+    // How much of the ball's run is over, from 0 to 1; below 0 until the first spin.
+    property real run: -1
+
+    // Distances from the centre, as shares of the wheel's width.
+    readonly property real trackRadius: 0.425
+    readonly property real pocketRadius: 0.269
+
+    // The ball keeps to the track, then drops and bounces lower and lower until it lies still.
+    function heightAt(run) {
+        const fall = Math.max(0, (run - 0.55) / 0.45)
+        return Math.pow(1 - fall, 1.6) * Math.abs(Math.cos(3.5 * Math.PI * fall * fall))
+    }
+
+    width: 760
+    height: width
+
+    Rectangle { x: -8; y: 10; width: parent.width + 16; height: width; radius: width / 2; color: "#60000000" }
+    Art { width: wheel.width; height: width; name: "roulette/bowl"; mipmap: true }
+    Art {
+        objectName: "rotor"
+        width: wheel.width
+        height: width
+        name: "roulette/rotor"
+        mipmap: true
+        rotation: -wheel.motion.angle
+
+        Item {
+            anchors.centerIn: parent
+            visible: wheel.run >= 0
+            rotation: -wheel.motion.ballAngle - 5 * 360 * Math.pow(1 - wheel.run, 2.2)
+
+            Art {
+                objectName: "ball"
+                x: -width / 2
+                y: -height / 2 - wheel.width * (wheel.pocketRadius + (wheel.trackRadius - wheel.pocketRadius) * wheel.heightAt(wheel.run))
+                width: Math.round(wheel.width * 0.042)
+                height: width
+                name: "roulette/ball"
+                mipmap: true
+            }
+        }
+    }
+
+    NumberAnimation { id: ballRun; target: wheel; property: "run"; from: 0; to: 1; duration: 3600 }
+    Connections {
+        target: wheel.motion
+        function onSpun() { ballRun.restart() }
+    }
+}

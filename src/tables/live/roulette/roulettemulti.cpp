@@ -1,0 +1,42 @@
+#include "tables/live/roulette/roulettemulti.h"
+
+#include "lobby/kit/BotResources.h"
+#include "lobby/sound/SoundManager.h"
+#include "platform/Log.h"
+
+namespace {
+constexpr std::array chipValues{1, 5, 10, 25, 50};
+}
+
+roulettemulti::roulettemulti(Services& services)
+    : Table(services, "roulettePractice", "Live/RouletteSimulationView", Timetypes::RlltTime) {}
+
+void roulettemulti::spawncoinUser(int user) {
+    logInfo("Simulating a Roulette chip");
+    const int value = services_.random.pick(chipValues);
+    const int area = services_.random.range(0, rules::roulette::areaCount);
+    services_.sounds.coinAudio.play();
+    emit coinPlaced(user, area, value);
+    book(user, area, value);
+}
+
+void roulettemulti::book(int user, int area, int value) {
+    if (user < 0 || user >= userCount)
+        return;
+    users_[user].staked += value;
+    for (int number : rules::roulette::numbersOf(area))
+        users_[user].moneyAt[number] += value * rules::roulette::grossMultiplier(area);
+    emit usersChanged();
+}
+
+QVariantList roulettemulti::users() const {
+    QVariantList list;
+    for (const SimulatedUser& user : users_) {
+        const auto index = list.size();
+        list << QVariantMap{{"name", BotResources::names().at(index)},
+                            {"avatar", BotResources::Avatars().at(index)},
+                            {"staked", user.staked},
+                            {"payouts", QVariantList(user.moneyAt.begin(), user.moneyAt.end())}};
+    }
+    return list;
+}
