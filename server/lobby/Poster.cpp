@@ -97,7 +97,7 @@ void drawWords(QPainter& painter, const Poster& poster, QRectF column, double sc
     const std::tuple<const char*, QFont, QRgb> blocks[] = {
         {poster.kicker, spaced, gold},
         {poster.headline, font("Noto Serif", qRound(78 * scale)), paleGold},
-        {poster.words, font("Lato", qRound(35 * scale), QFont::Normal), ivory}};
+        {poster.words, font("Lato", qRound(38 * scale), QFont::Normal), ivory}};
     for (const auto& [text, face, colour] : blocks) {
         QRectF used;
         painter.setFont(face);

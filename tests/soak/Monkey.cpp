@@ -60,7 +60,9 @@ QQuickItem* Monkey::front() {
         if (panel->isShown() && (!top || panel->depth() > top->depth()))
             top = panel;
     }
-    return top ? player_.find(top->objectName()) : nullptr;
+    QQuickItem* host = top ? player_.find(top->objectName()) : nullptr;
+    // A screen covers nothing: the lobby and its billboard take taps side by side.
+    return host && top->isScreen() ? host->parentItem() : host;
 }
 
 std::vector<QQuickItem*> Monkey::controls(const char* className) {

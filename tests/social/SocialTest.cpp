@@ -109,6 +109,13 @@ TEST(Chat, MessagesAreSentOnceAndPolledOnlyWhileThePanelIsOpen) {
     world.run(20);
     EXPECT_EQ(fetches(), 4U);
 
+    for (int line = 0; line < 30; ++line)
+        world.post("chat/message_from_player_api.php",
+                   {{"user_email", player.email}, {"message", "Line " + std::to_string(line)}});
+    player.tap("mailButton");
+    EXPECT_TRUE(player.sees("Line 29")) << "a long conversation opens at its newest message";
+    player.tap("close");
+
     player.tap("loginButton");
     player.tap("accept");
     EXPECT_EQ(rowCount(player, "mailPanel"), 0) << "the next player must not see this conversation";

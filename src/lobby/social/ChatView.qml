@@ -14,8 +14,12 @@ Dialog {
         panel: chat.controller
         emptyText: "Need a hand? Write to us below."
         delegate: ChatBubble { width: ListView.view.width - Theme.gap }
-        onCountChanged: Qt.callLater(positionViewAtEnd)
+        onCountChanged: toNewest.restart()
+        Component.onCompleted: toNewest.restart()
     }
+    Connections { target: chat.controller.rows; function onModelReset() { toNewest.restart() } }
+    // The list can be positioned only once it has taken the change in.
+    Timer { id: toNewest; interval: 1; onTriggered: bubbles.positionViewAtEnd() }
     Field {
         objectName: "message"
         anchors { left: parent.left; right: send.left; rightMargin: Theme.gap; bottom: parent.bottom }
