@@ -13,4 +13,6 @@ struct Command {
     int (*run)(const QStringList& arguments);
 };
 
+int teenPattiDeals(const QStringList& arguments);
+
 } // namespace bench

@@ -7,6 +7,7 @@ int main(int argc, char** argv) {
         {"frames", "[SCENE]", bench::frames},
         {"start", "", bench::start},
         {"visits", "", bench::visits},
+        {"deals teenpatti-bots", "N", bench::teenPattiDeals},
     };
 
     const QStringList arguments = argumentList(argc, argv).mid(1);

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "lobby/shell/Panel.h"
+#include "tables/teenpatti/TPManager.h"
+#include "tables/teenpatti/TeenPattiBot.h"
 
 /// The online Teen Patti table and its bot table.
 struct TeenPattiTables {
     Services& services;
-    Panel TeenPattiPanel{services, "TeenPattiPanel", "Lobby/EmptyView"};
-    Panel tpbot{services, "tpbot", "Lobby/EmptyView"};
+    TPManager TeenPattiPanel{services};
+    TeenPattiBot tpbot{services};
 };

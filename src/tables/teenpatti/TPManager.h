@@ -1,0 +1,181 @@
+#pragma once
+
+#include "tables/teenpatti/TeenPattiTable.h"
+
+/// The online Teen Patti table. The room's master drives each round by messages; every member runs this same
+/// controller and moves only its own coins.
+///
+/// Messages of different members cross, so two things are never taken from a message as they stand. The pot
+/// is the sum of the totals that the players announce for themselves, and the turn goes to whoever follows
+/// its holder in the round's order. Both come out the same on every table in any order of arrival.
+class TPManager : public TeenPattiTable {
+    Q_OBJECT
+    Q_PROPERTY(QString message MEMBER msgtxt NOTIFY changed)
+    Q_PROPERTY(int blind MEMBER CurrentBlindAmount NOTIFY changed)
+    Q_PROPERTY(int chaal MEMBER CurrentChaalAmount NOTIFY changed)
+    Q_PROPERTY(bool canShow READ canShow NOTIFY changed)
+    Q_PROPERTY(QString hint READ hint NOTIFY changed)
+    Q_PROPERTY(QString requester READ requesterName NOTIFY changed)
+    Q_PROPERTY(ShownHand duelLeft MEMBER leftsidevscards NOTIFY changed)
+    Q_PROPERTY(ShownHand duelRight MEMBER rightsidevscards NOTIFY changed)
+    Q_PROPERTY(ShownHand winnerCards MEMBER winnercards NOTIFY changed)
+    Q_PROPERTY(int coin MEMBER coin NOTIFY changed)
+    Q_PROPERTY(bool anim MEMBER anim NOTIFY changed)
+
+public:
+    enum class GameState {
+        WaitForPlayer,
+        GameStart,
+        CoinCollecting,
+        GamePlaying,
+        GameComplete,
+        showWinner,
+        GameRestart
+    };
+    static constexpr double maxclocktime = 10;
+
+    explicit TPManager(Services& services);
+
+    /// Between the last turn and the pay-out it waits for the latter, since only a member can be paid.
+    Q_INVOKABLE void LeaveGame();
+
+    // The local player's moves. Each does nothing when it is not allowed.
+    Q_INVOKABLE void Blind(int mul);
+    Q_INVOKABLE void Chaal(int mul);
+    Q_INVOKABLE void See();
+    Q_INVOKABLE void Pack();
+    Q_INVOKABLE void SendShowRequest();
+    Q_INVOKABLE void AcceptShowReqBtn();
+    Q_INVOKABLE void declineShowRequest();
+
+    // The chip carousel picks the look of the player's chips, and no amount.
+    Q_INVOKABLE void nextCoin() { turnCarousel(+1); }
+    Q_INVOKABLE void prevCoin() { turnCarousel(-1); }
+
+    // Debugging controls without a button, in TPManagerDebug.cpp. The first two switch the pot's pulse on
+    // every table of the room.
+    Q_INVOKABLE void StartAnim() { sendTest(true); }
+    Q_INVOKABLE void StopAnim() { sendTest(false); }
+    /// Hides the local player's cards for 0, and shows them otherwise.
+    Q_INVOKABLE void SHOWHIDE(int val);
+    /// Lists the round's players and drops one, on this table only.
+    Q_INVOKABLE void RemovePlayerByActorNumber(int actorNumber);
+    Q_INVOKABLE void PlayWithBots();
+    Q_INVOKABLE void Num(int a);
+    Q_INVOKABLE int GenerateNum();
+
+    GameState state() const { return gameState; }
+    bool canAct() const override;
+    bool hasSeen() const override { return IsISeen; }
+    bool canShow() const;
+
+private:
+    // The room and its members, in TPManager.cpp.
+    void onOpened() override;
+    void onLeaving() override;
+    void onMemberEntered(const RoomMember& member) override;
+    void onMemberLeft(const RoomMember& member) override;
+    void onMasterChanged() override { drivesRound_ = rooms_.isMaster(); }
+    void UpdatePlayersInRoom();
+    void ChangeMaterCall(int sender);
+    void Init();
+    void stopRound();
+    void refundStake();
+    Task leaveAfterPayOut();
+    void turnCarousel(int steps);
+    void sendTest(bool on);
+    QString hint() const;
+
+    // What the master does, in TPManagerDealer.cpp.
+    Task openRound(double delaySeconds);
+    Task finishRound();
+    Task offerBotsUnlessJoined();
+    void restart(const QString& playersText);
+    void UpdateNonPackPlayers();
+    int DetermineWinner() const;
+    /// Sends to all, unless the master role has just been handed on.
+    template <class... Args>
+    void announce(const QString& name, const Args&... arguments) {
+        if (rooms_.isMaster())
+            rpc(name, RpcTarget::All, arguments...);
+    }
+
+    // What every member does on a message, in TPManagerMessages.cpp.
+    void handleDealerMessages();
+    void handlePlayerMessages();
+    void GetNonPackPlayerList(const QString& text);
+    void CoinsWithAnim();
+    Task Deals();
+    void SendShuffelCards(const QString& text);
+    void ShowCards();
+    void AddWiningMoneytoServer(int actor, int amount);
+    Task ShowWinnerCoinsAnim(int actor);
+    void UpdateMassage(int sender, QString text);
+    void UpdatePlayerStateText(int sender, const QString& state, int actor, int bet);
+    void UpdateBlindAndChaalAmount(int blind, int chaal, int pot);
+    void reveal(int actor);
+    static void drop(const char* message);
+
+    // Turns and stakes, in TPManagerTurns.cpp.
+    void NextPlayerTurn(int sender, int position);
+    void passTurn();
+    Task watchTurn(int actor);
+    void removeFromRound(int actor);
+    void endRound();
+    Task payBoot();
+    Task stake(bool blind, int amount);
+    Async<bool> pay(int amount);
+    void dropOut(int actor);
+    void sendState(const QString& state);
+
+    // The show between two players, in TPManagerShow.cpp.
+    void ReceiveShowRequest(int sender, int position, int requester, const QString& cards);
+    void RemotPlayerAcceptsRequest(int sender, int requester, int acceptor, const QString& cards);
+    bool holds(int actor, const QString& cards) const;
+    Task duel(int opponent, bool accepted);
+    QString requesterName() const { return nameOfActor(requestoractornumber); }
+
+    int me() const { return rooms_.localActor(); }
+    std::optional<int> seatOf(int actor) const { return seats_.GetPlayerByActorNumber(actor); }
+    QString nameOfActor(int actor) const;
+    bool isPlaying() const { return gameState == GameState::GamePlaying && round_.isUnpacked(me()); }
+    bool isDuelling() const { return !leftsidevscards.faces.isEmpty(); }
+    bool awaitsPayOut() const {
+        return gameState == GameState::GameComplete || gameState == GameState::showWinner;
+    }
+    bool isPotOpen() const {
+        return gameState == GameState::GameStart || gameState == GameState::GamePlaying || awaitsPayOut();
+    }
+
+    static constexpr const char* limitMessage = "Pot Reached Limit";
+    /// The 0 is the sender's own seat.
+    static constexpr const char* duelMessage = "0 Win Dual";
+
+    GameState gameState = GameState::WaitForPlayer;
+    int CurrentBlindAmount = 0;
+    int CurrentChaalAmount = 0;
+    /// What the local player has put into a pot that has been neither paid out nor given back.
+    int CurrentMyTotalBet = 0;
+    bool IsISeen = false;
+    bool paying_ = false;
+    bool holderHasStaked_ = false;
+    /// The master role as the room last confirmed it, which is still known when the connection has dropped.
+    bool drivesRound_ = false;
+    bool askedForShow_ = false;
+    int requestoractornumber = 0;
+
+    QString msgtxt;
+    ShownHand leftsidevscards;
+    ShownHand rightsidevscards;
+    ShownHand winnercards;
+    int coin = 1;
+    bool anim = false;
+
+    Scope dealer_;
+    Scope turnClock_;
+    Scope staking_;
+    Scope requestTimer_;
+    /// The deal, the duel and the winner's panel.
+    Scope displays_;
+    Scope leaving_;
+};

@@ -1,0 +1,233 @@
+// What every member of an online table does with the room's messages.
+#include "lobby/sound/SoundManager.h"
+#include "platform/Log.h"
+#include "tables/teenpatti/CardPicker.h"
+#include "tables/teenpatti/TPManager.h"
+
+#include <set>
+
+namespace {
+
+/// Far above what any tier allows, and low enough for four of them to add up within 32 bits.
+constexpr int largestStake = 100'000'000;
+
+bool isStake(int amount) {
+    return amount >= 0 && amount <= largestStake;
+}
+
+bool isPot(int amount) {
+    return amount >= 0 && amount <= TPManager::seatCount * largestStake;
+}
+
+} // namespace
+
+void TPManager::handleDealerMessages() {
+    messages_.onFromMaster<>("Init", [this](int) { Init(); });
+    messages_.onFromMaster<>("UnPackAllPlayers", [this](int) { UpdateNonPackPlayers(); });
+    messages_.onFromMaster<QString>("GetNonPackPlayerList",
+                                    [this](int, QString text) { GetNonPackPlayerList(text); });
+    messages_.onFromMaster<>("CoinsWithAnim", [this](int) { CoinsWithAnim(); });
+    messages_.onFromMaster<>("RESETCOINS", [this](int) {
+        // The boots stay on the felt as the pot; only a paid pot's coins are put away.
+        if (!isPotOpen())
+            scope_.start(clock_.after(3, [this] { emit coinsCleared(); }));
+    });
+    messages_.onFromMaster<int>("Deals", [this](int, int count) {
+        if (count < 1 || count > seatCount)
+            return drop("Deals");
+        displays_.start(Deals());
+    });
+    messages_.onFromMaster<QString>("SendShuffelCards",
+                                    [this](int, QString text) { SendShuffelCards(text); });
+    messages_.onFromMaster<int>("ShowCards", [this](int, int) { ShowCards(); });
+    messages_.onFromMaster<int, int>("AddWiningMoneytoServer", [this](int, int actor, int amount) {
+        AddWiningMoneytoServer(actor, amount);
+    });
+    messages_.onFromMaster<int>("ShowWinnerCoinsAnim",
+                                [this](int, int actor) { displays_.start(ShowWinnerCoinsAnim(actor)); });
+    messages_.onFromMaster<int, QString>("ResetCradsSprites", [this](int, int, QString) {
+        for (TeenPattiPlace& place : places_)
+            place.hand = {};
+        emit changed();
+    });
+    messages_.onFromMaster<>("disablePlayerscardsImages", [this](int) {
+        for (TeenPattiPlace& place : places_)
+            place.cardsDealt = 0;
+        emit changed();
+    });
+}
+
+void TPManager::handlePlayerMessages() {
+    messages_.on<>("ChangeMaterCall", std::bind_front(&TPManager::ChangeMaterCall, this));
+    messages_.on<QString>("UpdateMassage", std::bind_front(&TPManager::UpdateMassage, this));
+    messages_.on<QString, int, int>("UpdatePlayerStateText",
+                                    std::bind_front(&TPManager::UpdatePlayerStateText, this));
+    messages_.on<int, int, int>("UpdateBlindAndChaalAmount",
+                                [this](int sender, int blind, int chaal, int pot) {
+                                    if (!isStake(blind) || !isStake(chaal) || !isPot(pot) ||
+                                        !(round_.isEmpty() || round_.includes(sender)))
+                                        return drop("UpdateBlindAndChaalAmount");
+                                    UpdateBlindAndChaalAmount(blind, chaal, pot);
+                                });
+    messages_.on<int>("AnimateCoins", [this](int sender, int actor) {
+        if (actor != sender || !seatOf(actor))
+            return drop("AnimateCoins");
+        flyCoinsToPot(*seatOf(actor));
+    });
+    messages_.on<int>("NextPlayerTurn", std::bind_front(&TPManager::NextPlayerTurn, this));
+    messages_.on<int, QString>("RemovePackPlayerFrom", [this](int sender, int actor, QString) {
+        if (actor != sender && sender != rooms_.masterActor())
+            return drop("RemovePackPlayerFrom");
+        if (gameState == GameState::GamePlaying)
+            removeFromRound(actor);
+    });
+    messages_.on<int, int, QString>("ReceiveShowRequest",
+                                    std::bind_front(&TPManager::ReceiveShowRequest, this));
+    messages_.on<int, int, QString>("RemotPlayerAcceptsRequest",
+                                    std::bind_front(&TPManager::RemotPlayerAcceptsRequest, this));
+    messages_.on<bool>("Test", [this](int, bool on) {
+        anim = on;
+        emit changed();
+    });
+}
+
+void TPManager::drop(const char* message) {
+    logWarning(QString("Dropped room message %1: its arguments do not fit the round.").arg(message));
+}
+
+void TPManager::GetNonPackPlayerList(const QString& text) {
+    auto actors = decode<std::vector<int>>(parseJson(text.toUtf8()));
+    if (!actors || std::ssize(*actors) > seatCount ||
+        std::set(actors->begin(), actors->end()).size() != actors->size())
+        return drop("GetNonPackPlayerList");
+    // The master may not have heard yet that one of them has left.
+    std::erase_if(*actors, [this](int actor) { return !rooms_.member(actor); });
+    stopRound();
+    round_ = rules::teenpatti::Round(*actors);
+    gameState = GameState::WaitForPlayer;
+    emit changed();
+}
+
+void TPManager::CoinsWithAnim() {
+    if (isPotOpen())
+        return drop("CoinsWithAnim");
+    gameState = GameState::GameStart;
+    for (const int actor : round_.unpacked())
+        if (const auto seat = seatOf(actor))
+            flyCoinsToPot(*seat);
+    if (round_.isUnpacked(me()))
+        staking_.restart(payBoot());
+}
+
+Task TPManager::Deals() {
+    BoardText = "Card Distribution";
+    for (int seat = 0; seat < seatCount; ++seat) {
+        while (places_[seat].cardsDealt < 3 &&
+               round_.isUnpacked(seats_.player(seat).actorNumber.value_or(-1))) {
+            ++places_[seat].cardsDealt;
+            services_.sounds.cardShuffle.play();
+            emit changed();
+            co_await clock_.seconds(0.2);
+        }
+    }
+}
+
+void TPManager::SendShuffelCards(const QString& text) {
+    const auto hands = CardPicker::readPlayers(text);
+    if (!hands || gameState != GameState::GameStart)
+        return drop("SendShuffelCards");
+    for (const auto& [actor, hand] : *hands)
+        if (round_.includes(actor))
+            round_.setHand(actor, hand);
+}
+
+void TPManager::ShowCards() {
+    if (!isPotOpen())
+        return;
+    if (!awaitsPayOut())
+        endRound();
+    gameState = GameState::showWinner;
+    for (const int actor : round_.unpacked())
+        reveal(actor);
+}
+
+void TPManager::reveal(int actor) {
+    const auto hand = round_.handOf(actor);
+    if (const auto seat = seatOf(actor); seat && hand)
+        places_[*seat].hand = ShownHand(*hand);
+    emit changed();
+}
+
+void TPManager::AddWiningMoneytoServer(int actor, int amount) {
+    if (!isPot(amount) || (!round_.isEmpty() && !(awaitsPayOut() && round_.includes(actor))))
+        return drop("AddWiningMoneytoServer");
+    gameState = GameState::GameRestart;
+    CurrentMyTotalBet = 0;
+    TotalTableMoney = amount;
+    if (actor == me() && round_.includes(actor))
+        seats_.CraditOrDebitMoney(amount, true);
+}
+
+Task TPManager::ShowWinnerCoinsAnim(int actor) {
+    const auto seat = seatOf(actor);
+    if (!seat) {
+        drop("ShowWinnerCoinsAnim");
+        co_return;
+    }
+    BoardText = "Winner is\n" + nameAt(*seat);
+    if (const auto hand = round_.handOf(actor))
+        winnercards = ShownHand(*hand, nameAt(*seat));
+    celebrate(*seat, TotalTableMoney);
+    co_await clock_.seconds(2);
+    winnercards = {};
+    emit changed();
+}
+
+void TPManager::UpdateMassage(int sender, QString text) {
+    if (text == duelMessage)
+        text.replace(0, 1, nameOfActor(sender));
+    else if (text == limitMessage && TotalTableMoney <= potLimit())
+        text.clear(); // It also ends a round that all but one have packed.
+    else if (text != limitMessage && sender != rooms_.masterActor())
+        return drop("UpdateMassage");
+    msgtxt = text.left(120);
+    emit changed();
+}
+
+void TPManager::UpdatePlayerStateText(int sender, const QString& state, int actor, int bet) {
+    static const QStringList states = {"", "Blind", "Chaal", "Seen", "Pack"};
+    const auto seat = seatOf(actor);
+    if (actor != sender || !seat || !isStake(bet) || !states.contains(state))
+        return drop("UpdatePlayerStateText");
+
+    TeenPattiPlace& place = places_[*seat];
+    if (round_.isEmpty()) {
+        // Whoever enters during a round learns who is in it only from their moves.
+        place.cardsDealt = bet > 0 ? 3 : 0;
+        place.packed = state == "Pack";
+    } else if (round_.includes(actor) && isPotOpen()) {
+        if (round_.turn() == actor && bet > std::max(boot(), round_.stakeOf(actor)))
+            holderHasStaked_ = true;
+        round_.setStake(actor, bet);
+        TotalTableMoney = round_.pot();
+    } else if (bet > 0) {
+        return; // A stake of a round that has been called off since.
+    }
+    place.status = state;
+    place.stake = bet;
+    // The boots arrive while the cards go out, and a newcomer's empty state says nothing about the round.
+    if (!state.isEmpty() && gameState != GameState::GameStart)
+        BoardText = state;
+    emit changed();
+}
+
+void TPManager::UpdateBlindAndChaalAmount(int blind, int chaal, int pot) {
+    if (round_.isEmpty()) {
+        TotalTableMoney = pot;
+    } else if (isPotOpen()) {
+        // They only ever rise, so a boot that comes late does not undo a double.
+        CurrentBlindAmount = std::max(CurrentBlindAmount, blind);
+        CurrentChaalAmount = std::max(CurrentChaalAmount, chaal);
+    }
+    emit changed();
+}
