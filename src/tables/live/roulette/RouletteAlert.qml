@@ -13,7 +13,7 @@ Rectangle {
     property int slideOutMs: 1000
 
     x: (parent.width - width) / 2 + offset
-    width: Math.max(640, words.width + 80)
+    width: 640
     height: 136
     radius: Theme.radius
     visible: offset !== awayX
@@ -30,5 +30,11 @@ Rectangle {
         }
     }
 
-    Heading { id: words; objectName: "line"; anchors.centerIn: parent; font.pixelSize: Theme.largeSize + 4 }
+    Heading {
+        id: words
+        objectName: "line"
+        anchors { fill: parent; margins: 24 }
+        fontSizeMode: Text.HorizontalFit
+        horizontalAlignment: Text.AlignHCenter
+    }
 }
