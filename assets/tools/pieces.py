@@ -50,7 +50,7 @@ EFFECTS = {
     "rays": glow((.2, GOLD_LIGHT, .8), (.8, GOLD, 0)) + rays(14, 50, GOLD_LIGHT, 1),
     "halo": glow((.6, "#fff3b8", 1), (.72, "#ffd75e", .6), (1, "#ffd75e", 0)),
     "shade": glow((.45, "#03140d", .8), (1, "#03140d", 0)),
-    "spotlight": glow((0, "#f4ffe0", .2), (.55, "#f4ffe0", .09), (1, "#f4ffe0", 0)),
+    "spotlight": glow((0, "#e4ffb8", .2), (.55, "#e4ffb8", .09), (1, "#e4ffb8", 0)),
     "ring": circle(0, 0, 48, "none", GOLD_LIGHT, 1.4) + circle(0, 0, 38, "none", GOLD, .8) + around(place(path(SPARKLE, GOLD_LIGHT), 0, -43, .08), 16),
     "sparkle": glow((0, GOLD, .7), (.7, GOLD, 0)) + path(SPARKLE, "#fff6d0"),
     "smoke-win": smoke("#ffc93c"),

@@ -94,7 +94,6 @@ TEST_F(TableWidgets, ThePlayerListHoldsOnlyRealMembersAndFollowsTheCount) {
     player.tap("usersButton");
     EXPECT_TRUE(player.sees("<b>Ravi</b>"));
     EXPECT_TRUE(player.sees("and 148 more"));
-    player.screenshot("players-online");
     eval("users.count = 2");
     EXPECT_FALSE(player.sees("and 0 more"));
     eval("users.count = 0");

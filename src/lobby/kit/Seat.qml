@@ -83,8 +83,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
         }
     }
-    BotBadge { x: 132; y: 82; visible: seat.occupant?.bot ?? false }
     WinEffect { id: result; anchors.centerIn: portrait; anchors.verticalCenterOffset: -14 }
+    BotBadge { x: 132; y: 82; visible: seat.occupant?.bot ?? false }
     SequentialAnimation {
         id: nod
         NumberAnimation { target: portrait; property: "scale"; to: 1.14; duration: 100; easing.type: Easing.OutQuad }

@@ -44,7 +44,7 @@ Item {
         }
         Oval { inset: table.rail * 0.22; border { width: table.rail * 0.2; color: "#1cffe0b0" } }
         Oval { inset: table.rail * 0.7; color: "#60140803" }
-        Oval { inset: table.rail - 4; color: Qt.darker(table.felt, 1.45); border { width: 4; color: Theme.gold } }
+        Oval { inset: table.rail - 4; color: Qt.darker(table.felt, 1.12); border { width: 4; color: Theme.gold } }
         Image { anchors { fill: parent; margins: table.shadow + table.rail } source: Theme.art("effects/spotlight"); sourceSize: Qt.size(640, 360) }
         Repeater {
             model: 5
