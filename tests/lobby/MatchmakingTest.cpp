@@ -79,3 +79,15 @@ TEST(Matchmaking, PopUpsShowTheEnabledTablesAndWhoIsReallyAtThem) {
     watcher.tap("rummyTile");
     EXPECT_TRUE(watcher.sees("No table of this game is open"));
 }
+
+TEST(Matchmaking, AJoinThatIsNeverAnsweredSaysSoAndGivesTheLobbyBack) {
+    World world;
+    Player& player = world.addPlayer();
+    player.network.tamperMessage = [](const QUrl&, QByteArray& message) {
+        if (message.contains("joinFailed"))
+            message.clear();
+    };
+    player.tap("rouletteTile", 1);
+    EXPECT_TRUE(player.sees("Finding a table"));
+    EXPECT_TRUE(world.runUntil([&player] { return player.scene().ui.isLobbyInteractable(); }, 16));
+}

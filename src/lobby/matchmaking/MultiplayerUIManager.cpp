@@ -25,6 +25,7 @@ MultiplayerUIManager::MultiplayerUIManager(Services& services)
       RummyPopup(
           services,
           {Games::Rummy, "RummyPopup", "Rummy", "tiles/rummy", {"1,50", "2,100", "5,250", "20,1000"}}) {
+    connect(&services.rooms, &RoomClient::stateChanged, this, &MultiplayerUIManager::explainSlowJoin);
     SocketIoManager* sockets = &services.sockets;
     connect(sockets, &SocketIoManager::tdplayersUpdateevent, &TigerDragonPopUp,
             &TableChoice::showPlayerCounts);
@@ -62,6 +63,26 @@ void MultiplayerUIManager::OnGameSelectedInMultiplayerMode(Games game) {
         popup->popIn();
     else
         services_.matchmaker.QuickMatch();
+}
+
+void MultiplayerUIManager::explainSlowJoin() {
+    slowJoin_.cancel();
+    ShowWaitingPanel({});
+    if (services_.rooms.state() == RoomClient::State::Joining)
+        slowJoin_.start(clock_.after(0.3, [this] { ShowWaitingPanel("Finding a table…"); }));
+}
+
+void MultiplayerUIManager::ShowWaitingPanel(const QString& msg) {
+    if (msg.isEmpty())
+        return WaitingPanel.hide();
+    waitingText_ = msg;
+    emit changed();
+    WaitingPanel.show();
+}
+
+void MultiplayerUIManager::ToggleMultiplayer(bool shown) {
+    extraTiles_ = shown;
+    emit changed();
 }
 
 TableChoice* MultiplayerUIManager::popupOf(Games game) {

@@ -7,6 +7,8 @@
 /// table.
 class MultiplayerUIManager : public Panel {
     Q_OBJECT
+    Q_PROPERTY(QString waitingText MEMBER waitingText_ NOTIFY changed)
+    Q_PROPERTY(bool extraTiles MEMBER extraTiles_ NOTIFY changed)
 
 public:
     explicit MultiplayerUIManager(Services& services);
@@ -17,7 +19,17 @@ public:
     /// Asks the server which tiers and tables are open.
     void FeatchGameActivationData();
 
+    /// Covers the lobby with the message; empty text uncovers it.
+    void ShowWaitingPanel(const QString& msg);
+    /// Shows or hides the tiles that follow the six games.
+    void ToggleMultiplayer(bool shown);
+
+signals:
+    void changed();
+
 private:
+    void onShown() override { FeatchGameActivationData(); }
+    void explainSlowJoin();
     void OnGameSelectedInMultiplayerMode(Games game);
     TableChoice* popupOf(Games game);
     Task fetchActivation();
@@ -26,5 +38,8 @@ private:
     TableChoice SevenUpDownPopUp;
     TableChoice teenPattiPopup;
     TableChoice RummyPopup;
-    void onShown() override { FeatchGameActivationData(); }
+    Panel WaitingPanel{services_, "joiningPanel", "Lobby/JoiningView"};
+    QString waitingText_;
+    bool extraTiles_ = true;
+    Scope slowJoin_;
 };

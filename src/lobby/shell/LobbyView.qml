@@ -37,6 +37,7 @@ Item {
     }
     GameTile {
         objectName: "practiceTile"
+        visible: lobby.controller.extraTiles
         x: 40
         y: 686
         width: 550
