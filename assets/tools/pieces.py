@@ -3,7 +3,7 @@
 from drawing import GOLD, GOLD_LIGHT, around, circle, linear, path, place, polar, radial, save, text
 
 # Body and shade.
-CHIPS = {0: ("#14a3a8", "#0a5a60"), 10: ("#2f7fe0", "#17427f"), 50: ("#1fa85c", "#0d5a30"), 100: ("#dc3440", "#7d141d"),
+CHIPS = {0: ("#14a3a8", "#0a5a60"), 10: ("#2f7fe0", "#17427f"), 25: ("#d6549c", "#7a2152"), 50: ("#1fa85c", "#0d5a30"), 100: ("#dc3440", "#7d141d"),
          500: ("#8d45d6", "#4a1f7a"), 1000: ("#f08c1a", "#8a4a06"), 5000: ("#24242e", "#08080c")}
 SPOTS = {1: [(0, 0)], 2: [(-1, 1), (1, -1)], 4: [(-1, -1), (-1, 1), (1, -1), (1, 1)]}
 SPOTS |= {3: SPOTS[2] + SPOTS[1], 5: SPOTS[4] + SPOTS[1], 6: SPOTS[4] + [(-1, 0), (1, 0)]}

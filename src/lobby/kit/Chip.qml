@@ -7,5 +7,5 @@ Art {
 
     width: 72
     height: width
-    name: "chips/" + (decoration ? "bot" : [5000, 1000, 500, 100, 50, 10].find(step => value >= step) ?? 0)
+    name: "chips/" + (decoration ? "bot" : [5000, 1000, 500, 100, 50, 25, 10].find(step => value >= step) ?? 0)
 }

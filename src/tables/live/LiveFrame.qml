@@ -68,7 +68,7 @@ Item {
         urgent: frame.controller.bettingOpen && frame.controller.count <= 5
     }
     BetControls { id: controls; controller: frame.controller }
-    ChipFlight { id: flight; anchors.fill: parent; chipSize: 54 }
+    ChipFlight { id: flight; objectName: "chipFlight"; anchors.fill: parent; chipSize: 54 }
     Item { id: overlay; anchors.fill: parent }
     WaitNotice { visible: frame.controller.flashing && !frame.controller.waitingForRound }
     Rectangle {

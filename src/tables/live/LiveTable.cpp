@@ -11,12 +11,6 @@ namespace {
 constexpr double silenceLimitSeconds = 10;
 constexpr int longestHistory = 1000;
 
-/// An event's record, which may come as an object or as the JSON text of one.
-Json recordOf(const Json& arguments) {
-    const Json& first = at(arguments, 0);
-    return first.is_string() ? parseJson(asText(first).toUtf8()) : first;
-}
-
 } // namespace
 
 LiveTable::LiveTable(Services& services, Design design)
@@ -66,6 +60,11 @@ void LiveTable::onLeaving() {
     bettors_.stop();
     showScope_.cancel();
     silenceWatch_.cancel();
+}
+
+Json LiveTable::recordOf(const Json& arguments) {
+    const Json& first = at(arguments, 0);
+    return first.is_string() ? parseJson(asText(first).toUtf8()) : first;
 }
 
 QString LiveTable::eventName(const QString& suffix) const {

@@ -155,6 +155,8 @@ protected:
     void onMemberEntered(const RoomMember& member) override;
     void onMemberLeft(const RoomMember& member) override;
 
+    /// An event's record, which may come as an object or as the JSON text of one.
+    static Json recordOf(const Json& arguments);
     /// The seat of a room message's sender; nothing when the message names another actor.
     std::optional<int> seatOfSender(int sender, int actor) const;
     /// Flies a member's chip. One that is no chip, or aims at no position, is dropped.

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "lobby/shell/Panel.h"
+#include "tables/live/andarbahar/ABController.h"
+#include "tables/live/andarbahar/MultiABController.h"
 
 /// The live Andar Bahar table and its practice table.
 struct AndarBaharTables {
     Services& services;
-    Panel AndarBaharPanel{services, "AndarBaharPanel", "Lobby/EmptyView"};
-    Panel andarBaharPractice{services, "andarBaharPractice", "Lobby/EmptyView"};
+    MultiABController AndarBaharPanel{services};
+    ABController andarBaharPractice{services};
 };

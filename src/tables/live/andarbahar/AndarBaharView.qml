@@ -1,0 +1,31 @@
+import QtQuick
+import Cardroom.Kit
+
+// The live Andar Bahar table.
+LiveFrame {
+    id: view
+
+    readonly property int winner: controller.returns.indexOf(2)
+
+    title: "Andar Bahar"
+    areas: [andar, bahar]
+
+    component Side: BetArea {
+        property int side
+        property var table
+
+        y: 224
+        width: 710
+        height: 330
+        enabled: table.bettingOpen
+        odds: "Pays 2×"
+        pot: table.pots[side]
+        stake: table.stakes[side] || ""
+        winner: table.returns[side] > 0
+    }
+
+    AndarBaharDeal { cards: view.controller.cards; winner: view.winner }
+    Side { id: andar; objectName: "andar"; table: view.controller; side: 0; title: "Andar"; onClicked: table.OnBetAndar() }
+    Side { id: bahar; objectName: "bahar"; table: view.controller; side: 1; x: 730; title: "Bahar"; tint: Theme.red; onClicked: table.OnBetBahar() }
+    AndarBaharHistory { y: 570; controller: view.controller }
+}
