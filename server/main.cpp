@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
          {"token", "the Socket.IO token", usual.token},
          {"data-dir", "where the database is kept", defaultDataFolder("server")},
          {"tick-ms", "length of one count at the live tables", QString::number(usual.tickMs)},
-         {"gateway", "how cash is added", usual.gateway}},
+         {"gateway", "how cash is added: razorpay (the simulated payment page) or manual (QR code and proof)",
+          usual.gateway}},
         argumentList(argc, argv));
     server::ServerOptions options;
     options.apiPort = line.integer("api-port", 1, 65535);
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     options.token = line.text("token");
     options.tickMs = line.integer("tick-ms", 5, 60'000);
     options.gateway = line.text("gateway");
+    if (options.gateway != "razorpay" && options.gateway != "manual")
+        exitWithError("--gateway must be razorpay or manual.");
     options.dataFolder = line.folder("data-dir");
 
     // The server draws pictures with text in them, which needs fonts but no display, so what Qt has to say

@@ -1,17 +1,27 @@
 #pragma once
 
-#include "lobby/shell/Panel.h"
+#include "wallet/bonuses/BonusCalendar.h"
+#include "wallet/bonuses/SpinWheelReward.h"
+#include "wallet/bonuses/VipManager.h"
+#include "wallet/cash/WithdrawCash.h"
+#include "wallet/coins/TransactionsScript.h"
+#include "wallet/coins/VaultScript.h"
+#include "wallet/packs/Shop.h"
+#include "wallet/packs/safeScript.h"
 
 /// The wallet's panels.
 struct WalletScreens {
     Services& services;
-    Panel addCashPanel{services, "addCashPanel", "Lobby/EmptyView"};
-    Panel withdrawPanel{services, "withdrawPanel", "Lobby/EmptyView"};
-    Panel VaultPanel{services, "VaultPanel", "Lobby/EmptyView"};
-    Panel safePanel{services, "safePanel", "Lobby/EmptyView"};
-    Panel shopPanel{services, "shopPanel", "Lobby/EmptyView"};
-    Panel historyPanel{services, "historyPanel", "Lobby/EmptyView"};
-    Panel vipPanel{services, "vipPanel", "Lobby/EmptyView"};
-    Panel dailyPanel{services, "dailyPanel", "Lobby/EmptyView"};
-    Panel spinwheelpanel{services, "spinwheelpanel", "Lobby/EmptyView"};
+    AddCash addCashPanel{services};
+    WithdrawCash withdrawPanel{services};
+    VaultScript VaultPanel{services};
+    safeScript safePanel{services};
+    Shop shopPanel{services, addCashPanel};
+    TransactionsScript historyPanel{services};
+    SignUpBonus signUpBonusPanel{services};
+    DailyBonusScript dailyPanel{services};
+    WeeklyBonuses weeklyPanel{services};
+    MonthlyBonuses monthlyPanel{services};
+    VipManager vipPanel{services, {&signUpBonusPanel, &dailyPanel, &weeklyPanel, &monthlyPanel}};
+    SpinWheelReward spinwheelpanel{services};
 };

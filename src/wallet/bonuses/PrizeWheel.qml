@@ -1,0 +1,61 @@
+import QtQuick
+import Cardroom.Kit
+
+// The lucky wheel under its pointer. Segment k lies k steps clockwise from the top.
+Item {
+    id: wheel
+
+    property var numbers
+    property bool won
+    readonly property real stepDegrees: 360 / numbers.length
+
+    function spinTo(segment, seconds) {
+        const turns = 6
+        spin.from = disc.rotation % 360
+        spin.to = 360 * turns - segment * stepDegrees
+        spin.duration = seconds * 1000
+        spin.restart()
+    }
+
+    width: 760
+    height: 760
+
+    Art {
+        id: disc
+
+        objectName: "disc"
+        anchors.fill: parent
+        name: "wallet/wheel"
+
+        Repeater {
+            model: wheel.numbers
+
+            Item {
+                anchors.fill: parent
+                rotation: index * wheel.stepDegrees
+
+                Label {
+                    anchors.centerIn: parent
+                    anchors.verticalCenterOffset: -252
+                    rotation: -90
+                    text: modelData
+                    font { pixelSize: 46; weight: Font.Black }
+                    style: Text.Raised
+                    styleColor: "#90000000"
+                }
+            }
+        }
+    }
+    Art {
+        objectName: "winIndicator"
+        anchors.fill: parent
+        visible: wheel.won
+        name: "wallet/wheel-win"
+
+        NumberAnimation on opacity { running: wheel.won; from: 1; to: 0.55; duration: 500; loops: Animation.Infinite }
+    }
+    Art { anchors.fill: parent; name: "wallet/wheel-frame" }
+    Art { anchors.centerIn: parent; width: 120; height: 120; name: "coin" }
+    NumberAnimation { id: spin; target: disc; property: "rotation"; easing.type: Easing.OutCubic }
+    NumberAnimation on scale { from: 0.5; to: 1; duration: 500; easing.type: Easing.OutBack }
+}

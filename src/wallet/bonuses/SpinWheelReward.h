@@ -1,0 +1,42 @@
+#pragma once
+
+#include "wallet/common/WalletPanel.h"
+
+/// The paid wheel of fortune. The server takes the price and draws the prize; the panel turns the wheel to
+/// that prize and then counts it into the balance.
+class SpinWheelReward : public WalletPanel {
+    Q_OBJECT
+    Q_PROPERTY(QVariantList numbers READ numbers CONSTANT)
+    Q_PROPERTY(bool idle MEMBER idle_ NOTIFY changed)
+    Q_PROPERTY(bool won MEMBER winindicator NOTIFY changed)
+    Q_PROPERTY(QString prize MEMBER claimpopup NOTIFY changed)
+
+public:
+    static constexpr double spinSeconds = 4.5;
+
+    explicit SpinWheelReward(Services& services) : WalletPanel(services, "spinwheelpanel", "SpinWheelView") {}
+
+    /// Takes "silver", "gold" or "diamond".
+    Q_INVOKABLE void SpinTheWheel(const QString& type);
+    Q_INVOKABLE int priceOf(const QString& type) const;
+    QVariantList numbers() const;
+
+signals:
+    /// The wheel must bring this segment under the pointer in the time given.
+    void spinStarted(int segment, double seconds);
+
+private:
+    void onShown() override;
+    void onHidden() override;
+
+    Task CallSpinWheelApi(QString type);
+    Task SpinWheel(int result);
+    void countPrize();
+
+    bool idle_ = true;
+    bool winindicator = false;
+    QString claimpopup;
+    /// The balance once the prize on show has been counted in.
+    std::optional<qint64> balanceWithPrize_;
+    bool spun_ = false;
+};

@@ -1,0 +1,42 @@
+import QtQuick
+import Cardroom.Kit
+
+WalletDialog {
+    id: view
+
+    readonly property bool empty: list.count === 0 && controller.status === "ready"
+
+    title: "History"
+    width: 1660
+    height: 940
+
+    HistoryRow { y: -12; visible: list.count > 0; heading: true; cells: ["Date Time", "Type", "UPI", "Amount", "Bonus", "Coins", "Status"] }
+    ListView {
+        id: list
+
+        anchors { fill: parent; topMargin: 60 }
+        clip: true
+        model: view.controller.rows
+        delegate: Rectangle {
+            width: list.width
+            height: line.height
+            radius: 14
+            color: index % 2 ? "transparent" : Theme.well
+
+            HistoryRow {
+                id: line
+
+                cells: [modelData.date_time, modelData.Type, modelData.upi, modelData.Amount, modelData.bonus, modelData.coins_to_add, modelData.payment_status]
+            }
+        }
+    }
+    Label {
+        objectName: "NoTransactionsText"
+        anchors.centerIn: parent
+        visible: view.empty
+        text: "No transactions to show"
+        color: "#00FD8B"
+        font { pixelSize: 44; bold: true; capitalization: Font.AllUppercase }
+    }
+    ListState { visible: count === 0 && !view.empty; status: view.controller.status; count: list.count; onRetry: view.controller.Transactions() }
+}

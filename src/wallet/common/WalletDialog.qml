@@ -1,0 +1,31 @@
+import QtQuick
+import Cardroom.Kit
+
+// The frame of a wallet pop-up: a dialog marked as test money, with the controller's message and coins on top.
+Dialog {
+    id: dialog
+
+    Rectangle {
+        parent: dialog
+        x: 30
+        y: 36
+        width: tag.width + 36
+        height: 46
+        radius: 23
+        color: Theme.well
+        border { width: 2; color: Theme.goldDark }
+
+        Label { id: tag; anchors.centerIn: parent; text: "Test money"; color: Theme.gold; font { pixelSize: Theme.tinySize; bold: true } }
+    }
+    Cover {
+        parent: dialog
+        z: 2
+        visible: dialog.controller.notice !== ""
+        art: dialog.controller.celebrating ? "wallet/pile-3" : ""
+        message: dialog.controller.notice
+        detail: dialog.controller.noticeDetail
+
+        Button { objectName: "dismiss"; width: 300; text: "OK"; onClicked: dialog.controller.dismissNotice() }
+    }
+    CoinBurst { parent: dialog; z: 3; anchors.centerIn: parent; source: dialog.controller }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "wallet/common/PaymentPanel.h"
+
+/// Sells the two fixed coin packs through the payment page. An order is held in memory only and checked once,
+/// when the player comes back from the browser.
+class safeScript : public PaymentPanel {
+    Q_OBJECT
+    Q_PROPERTY(QStringList labels READ labels NOTIFY changed)
+
+public:
+    explicit safeScript(Services& services) : PaymentPanel(services, "safePanel", "SafePacksView") {}
+
+    Q_INVOKABLE void reload() { scope_.start(fetchSafePrices()); }
+    Q_INVOKABLE void ProcessSafe1Payment() { buy(0); }
+    Q_INVOKABLE void ProcessSafe2Payment() { buy(1); }
+
+    QStringList labels() const;
+
+private:
+    struct Safe {
+        int coins;
+        int rupees;
+        QString label;
+    };
+
+    void onShown() override;
+    void onFocusReturned() override;
+
+    Task fetchSafePrices();
+    void buy(int pack);
+    Task order(Safe pack);
+    Task GetPaymentStatus(QString id, int coins);
+
+    std::vector<Safe> safes;
+    QString orderID;
+    int orderedCoins_ = 0;
+    /// Not ended by hiding the panel: the player may close it before coming back to pay.
+    Scope checking_;
+};
