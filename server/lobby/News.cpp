@@ -19,8 +19,8 @@ struct Banner {
 // The app starts its cycle at the second.
 constexpr Banner allBanners[] = {
     {"fair-play", {bannerSize, blue, Dice, "FAIR PLAY", "Pure\nchance", "No deal, die or wheel is steered"}},
-    {"home", {bannerSize, red, Cards, "WELCOME", "Six classic\ngames", "10000 test coins to start you off"}},
-    {"rules", {bannerSize, purple, Chips, "NEW HERE?", "Learn the\nrules", "Every game in a minute"}},
+    {"home", {bannerSize, purple, Cards, "WELCOME", "Six classic\ngames", "10000 test coins to start you off"}},
+    {"rules", {bannerSize, green, Chips, "NEW HERE?", "Learn the\nrules", "Every game in a minute"}},
 };
 
 struct Notice {

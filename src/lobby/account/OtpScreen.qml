@@ -13,6 +13,7 @@ Column {
 
     width: parent.width
     spacing: 24
+    Component.onCompleted: phone.input.forceActiveFocus()
 
     Row {
         spacing: Theme.gap
@@ -37,6 +38,7 @@ Column {
     Column {
         visible: screen.registration.codeSent
         spacing: 24
+        onVisibleChanged: if (visible) code.input.forceActiveFocus()
 
         Field { id: code; objectName: "otp"; width: screen.width; icon: "lock"; placeholder: "One-time password"; input.inputMethodHints: Qt.ImhDigitsOnly; onAccepted: screen.verify() }
         Button { objectName: "verify"; width: screen.width; text: "Verify"; onClicked: screen.verify() }

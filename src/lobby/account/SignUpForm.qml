@@ -13,6 +13,7 @@ Column {
 
     width: parent.width
     spacing: 20
+    onVisibleChanged: if (visible) name.input.forceActiveFocus()
 
     Field { id: name; objectName: "regName"; width: parent.width; icon: "user"; placeholder: "Name"; input.maximumLength: 24 }
     Field { id: email; objectName: "regEmail"; width: parent.width; icon: "mail"; placeholder: "E-mail" }
