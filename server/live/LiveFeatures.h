@@ -1,7 +1,9 @@
 #pragma once
 
 #include "server/live/AndarBaharRound.h"
+#include "server/live/DragonTigerRound.h"
 #include "server/live/RouletteRound.h"
+#include "server/live/SevenUpDownRound.h"
 
 namespace server {
 
@@ -9,6 +11,8 @@ namespace server {
 struct LiveFeatures {
     Backend& backend;
     AndarBaharRound andarBahar{backend};
+    DragonTigerRound dragonTiger{backend};
+    SevenUpDownRound sevenUpDown{backend};
     RouletteRound roulette{backend};
 };
 

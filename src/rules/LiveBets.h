@@ -15,6 +15,14 @@ using Stakes = std::vector<int>;
 /// What one coin on each bet position comes back as under one result: 0 when it lost, 2 at even money.
 using Returns = std::vector<int>;
 
+/// For a game in which one position wins, at its entry of `odds`. Nothing wins when `winner` is no position.
+Returns onlyWinner(const auto& odds, int winner) {
+    Returns returns(std::size(odds));
+    if (winner >= 0 && winner < std::ssize(odds))
+        returns[winner] = odds[winner];
+    return returns;
+}
+
 inline int totalOf(const Stakes& stakes) {
     return std::accumulate(stakes.begin(), stakes.end(), 0);
 }

@@ -36,6 +36,11 @@ Item {
         })
     }
 
+    // Moves the lying chips whose tag starts with the prefix to random points of an item, where they stay.
+    function gather(tagPrefix, item, ms = 500) {
+        pool.tagged(tagPrefix).filter(chip => chip.stay).forEach(chip => chip.fly(randomPointIn(item), ms, 0))
+    }
+
     // Takes chips away at once, the newest first.
     function remove(tagPrefix, count = limit) {
         pool.tagged(tagPrefix).reverse().slice(0, Math.max(0, count)).forEach(pool.release)

@@ -7,6 +7,9 @@ WoodBar {
 
     required property var controller
     property bool repeatable: true
+    property string stakePrefix
+    // Takes the chip's number, from 1.
+    property var pickChip: t => controller.SetCoin(t)
     property alias buttons: more.data
 
     atTop: false
@@ -19,7 +22,7 @@ WoodBar {
         height: 100
 
         Label { x: 20; y: 8; text: "Your bet"; color: Theme.textMuted; font.pixelSize: Theme.tinySize }
-        CoinAmount { objectName: "totalStake"; x: 20; y: 42; size: 36; text: controls.controller.totalStake }
+        CoinAmount { objectName: "totalStake"; x: 20; y: 42; size: 36; text: controls.stakePrefix + controls.controller.totalStake }
     }
     Row {
         x: more.children.length > 0 ? 290 : (controls.width - width) / 2
@@ -31,7 +34,7 @@ WoodBar {
             values: controls.controller.chips
             selectedcoin: controls.controller.selectedChip
             onPicked: index => {
-                controls.controller.SetCoin(index + 1)
+                controls.pickChip(index + 1)
                 controls.controller.CurrentCoinValueUpdater(index + 1)
             }
         }

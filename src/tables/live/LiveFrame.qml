@@ -28,6 +28,9 @@ Item {
     property bool clockShakes: true
     property bool finalCountdown: false
     property alias repeatable: controls.repeatable
+    property alias stakePrefix: controls.stakePrefix
+    property alias pickChip: controls.pickChip
+    property alias clockFill: roundBoard.fill
     // More buttons, left of cancel and repeat.
     property alias buttons: controls.buttons
     // Things that lie over the chips, in the stage's coordinates.

@@ -66,6 +66,8 @@ public:
         QString stakeMessage = "SyncMoneyRpc";
         bool stakeMessageActorFirst = true;
         QString cancelMessage = "RemovePlayerCoins";
+        /// Whether a repeated bet is placed from the last position back, and not in its own order.
+        bool repeatsBackwards = false;
         // The counts at which the sounds play.
         int startSoundCount = rules::bettingCount;
         int stopSoundCount = 0;

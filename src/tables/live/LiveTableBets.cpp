@@ -78,6 +78,8 @@ void LiveTable::setBets(std::vector<Bet> bets) {
 
 void LiveTable::rememberBets() {
     previousBet_ = bets_;
+    if (design_.repeatsBackwards)
+        std::ranges::stable_sort(previousBet_, std::greater(), &Bet::position);
     previousBetOffered_ = false;
     emit betsChanged();
 }

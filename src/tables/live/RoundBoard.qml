@@ -9,6 +9,8 @@ Rectangle {
     property int clock: -1
     property alias text: line.text
     property bool urgent
+    // What is left of the time, from 1 to 0, as a ring around the clock. Negative for no ring.
+    property real fill: -1
 
     function shake() {
         shaking.restart()
@@ -35,6 +37,7 @@ Rectangle {
         color: board.urgent ? Theme.red : Theme.feltLight
         border { width: 5; color: Theme.gold }
 
+        TurnRing { anchors.centerIn: parent; width: 92; visible: board.fill >= 0; progress: Math.max(0, board.fill) }
         Label { objectName: "clock"; anchors.centerIn: parent; text: board.clock < 0 ? "–" : board.clock; font { pixelSize: 48; weight: Font.Black } }
         NumberAnimation { id: shaking; target: face; property: "strength"; from: 10; to: 0; duration: 5000 }
     }

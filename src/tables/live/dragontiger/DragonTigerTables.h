@@ -1,10 +1,11 @@
 #pragma once
 
-#include "lobby/shell/Panel.h"
+#include "tables/live/dragontiger/MultiTDController.h"
+#include "tables/live/dragontiger/TDController.h"
 
 /// The live Dragon vs Tiger table and its practice table.
 struct DragonTigerTables {
     Services& services;
-    Panel TigerVsDragonPanel{services, "TigerVsDragonPanel", "Lobby/EmptyView"};
-    Panel dragonTigerPractice{services, "dragonTigerPractice", "Lobby/EmptyView"};
+    MultiTDController TigerVsDragonPanel{services};
+    TDController dragonTigerPractice{services};
 };

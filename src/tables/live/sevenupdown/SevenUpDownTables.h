@@ -1,11 +1,13 @@
 #pragma once
 
-#include "lobby/shell/Panel.h"
+#include "tables/live/sevenupdown/MultUDController.h"
+#include "tables/live/sevenupdown/MyNewUD_Controller.h"
+#include "tables/live/sevenupdown/UDController.h"
 
 /// The live Seven Up Down table and its two practice tables.
 struct SevenUpDownTables {
     Services& services;
-    Panel SevenUpDownpanel{services, "SevenUpDownpanel", "Lobby/EmptyView"};
-    Panel sevenUpDownPractice{services, "sevenUpDownPractice", "Lobby/EmptyView"};
-    Panel sevenUpDownBots{services, "sevenUpDownBots", "Lobby/EmptyView"};
+    MultUDController SevenUpDownpanel{services};
+    UDController sevenUpDownPractice{services};
+    MyNewUD_Controller sevenUpDownBots{services};
 };

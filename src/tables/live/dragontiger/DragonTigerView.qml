@@ -1,0 +1,43 @@
+import QtQuick
+import Cardroom.Kit
+
+// The live Dragon vs Tiger table.
+Item {
+    id: view
+
+    required property var controller
+    property bool historyOpen
+
+    LiveFrame {
+        id: frame
+        anchors.fill: parent
+        controller: view.controller
+        title: "Dragon vs Tiger"
+        felt: "#3d1420"
+        stakePrefix: "Rs."
+        clockShakes: false
+        areas: board.areas
+        landingPoint: side => {
+            const area = areas[side].landing
+            const aim = controller.aim()
+            const along = (length, share) => chips.chipSize / 2 + share * (length - chips.chipSize)
+            return aim ? area.mapToItem(chips, along(area.width, aim.x), along(area.height, aim.y)) : chips.randomPointIn(area)
+        }
+        overlay: VsAnim { objectName: "VsAnim"; x: (parent.width - width) / 2; y: 150; visible: view.controller.clashing }
+
+        DuelBoard { id: board; controller: view.controller; odds: [2, 8, 2]; pots: view.controller.pots; stakePrefix: "Rs." }
+        Label { x: 8; y: 56; text: "Last rounds, newest first"; color: Theme.goldLight; font.pixelSize: Theme.tinySize }
+        DuelMarks { objectName: "frontRow"; y: 92; beadSize: 46; sides: view.controller.history.frontRow }
+        Button { objectName: "openHistory"; x: 1170; y: 80; kind: "dark"; icon: "icons/history"; text: "History"; onClicked: view.historyOpen = true }
+    }
+    Scrim { visible: view.historyOpen }
+    DuelHistoryPanel {
+        objectName: "previousrespanel"
+        history: view.controller.history
+        scale: view.historyOpen ? 1 : 0
+        visible: scale > 0
+        onCloseRequested: view.historyOpen = false
+
+        Behavior on scale { NumberAnimation { duration: 500; easing.type: Easing.OutQuad } }
+    }
+}

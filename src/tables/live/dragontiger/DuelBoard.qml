@@ -1,0 +1,36 @@
+import QtQuick
+
+// The board of both Dragon vs Tiger tables: the two cards over the three sides.
+Item {
+    id: board
+
+    required property var controller
+    // What a stake comes back as, by side.
+    property var odds
+    property alias turnMs: duel.turnMs
+    property alias pots: sides.pots
+    property alias stakePrefix: sides.stakePrefix
+    readonly property alias areas: sides.areas
+
+    anchors.fill: parent
+
+    Duel {
+        id: duel
+        x: (parent.width - width) / 2
+        y: 22
+        tigerCard: board.controller.faces[0] ?? ""
+        dragonCard: board.controller.faces[1] ?? ""
+        winner: board.controller.winSide
+    }
+    ThreeSides {
+        id: sides
+        enabled: board.controller.bettingOpen
+        sides: DuelSides.names.map((name, side) => ({
+            side: side, name: "bet" + name, title: name, odds: "Pays " + board.odds[side] + "×",
+            tint: DuelSides.colors[side], watermark: DuelSides.emblems[side], caption: side === DuelSides.tie ? "=" : ""
+        }))
+        stakes: board.controller.stakes
+        winner: board.controller.winSide
+        onClicked: side => board.controller.placeBet(side)
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tables/live/sides/SidesPractice.h"
+
+/// The Dragon vs Tiger practice table. It draws the two cards itself and announces what the player's play
+/// stakes would have won, in an endless cycle of 44 seconds.
+class TDController : public SidesPractice {
+    Q_OBJECT
+    Q_PROPERTY(QStringList faces READ faces NOTIFY changed)
+    Q_PROPERTY(bool flashing MEMBER flashing_ NOTIFY changed)
+
+public:
+    explicit TDController(Services& services);
+
+    /// Tiger's card and Dragon's; empty while they lie face down.
+    const QStringList& faces() const { return faces_; }
+
+private:
+    void onOpened() override;
+    Task play();
+    Task Countdown();
+    Task StartGame();
+    void ResetGame();
+
+    QStringList faces_;
+    bool flashing_ = false;
+};

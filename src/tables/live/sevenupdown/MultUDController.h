@@ -1,0 +1,40 @@
+#pragma once
+
+#include "tables/live/LiveTable.h"
+#include "tables/live/sevenupdown/Dice.h"
+
+/// The live Seven Up Down table. It rolls the dice onto the server's faces, pays on the side that the server
+/// names, and resets itself 7.5 seconds after the roll.
+class MultUDController : public LiveTable {
+    Q_OBJECT
+    Q_PROPERTY(Dice* dice READ dice CONSTANT)
+    Q_PROPERTY(int winSide READ winSide NOTIFY winSideChanged)
+
+public:
+    explicit MultUDController(Services& services);
+
+    /// As `SetCoin`, but offline the choice stays as it is.
+    Q_INVOKABLE void SelectChip(int t);
+
+    Dice* dice() { return &dice_; }
+    /// The side that is lit until betting opens again; -1 for none.
+    int winSide() const { return winSide_; }
+
+signals:
+    void winSideChanged();
+    /// Every chip goes to the dealer.
+    void chipsGathered();
+
+private:
+    void onOpened() override;
+    void sendChip(Bet bet) override;
+    void onCount(int count) override;
+    bool onResult(const Json& result) override;
+    void onReset() override;
+
+    Task showResult(int WinNumFromServer, rules::sevenupdown::Roll faces);
+    void setWinSide(int side);
+
+    Dice dice_{services_};
+    int winSide_ = -1;
+};

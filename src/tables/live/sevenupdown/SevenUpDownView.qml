@@ -1,0 +1,23 @@
+import QtQuick
+
+// The live Seven Up Down table.
+LiveFrame {
+    id: view
+
+    title: "Seven Up Down"
+    areas: board.areas
+    finalCountdown: true
+    repeatable: false
+    pickChip: t => controller.SelectChip(t)
+    clockFill: controller.count > 20 ? 0 : controller.clock / (controller.count > 15 ? 5 : 15)
+
+    DiceBoard { id: board; controller: view.controller; pots: view.controller.pots }
+    DiceHistory { y: 22; totals: view.controller.winners }
+    Connections {
+        target: view.controller
+
+        function onChipsGathered() {
+            view.chips.gather("", board.dealer, 500)
+        }
+    }
+}

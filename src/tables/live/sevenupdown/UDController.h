@@ -1,0 +1,45 @@
+#pragma once
+
+#include "tables/live/sevenupdown/Dice.h"
+#include "tables/live/sides/SidesPractice.h"
+
+/// The Seven Up Down practice table. The player bets play money beside five bots, and a dealer gathers the
+/// chips and pays the winning section.
+class UDController : public SidesPractice {
+    Q_OBJECT
+    Q_PROPERTY(Dice* dice READ dice CONSTANT)
+
+public:
+    static constexpr int startingMoney = 10'000;
+
+    explicit UDController(Services& services);
+
+    /// Here 0 puts the chosen chip back.
+    void SetCoin(int t) override;
+
+    Dice* dice() { return &dice_; }
+
+private:
+    struct Bettor {
+        int money = 0;
+        int side = noSide;
+        int stake = 0;
+    };
+
+    void onOpened() override;
+    bool payFor(int value) override;
+
+    Task play();
+    void StartNewGame();
+    Task RunAI();
+    void backSection(int seat);
+    Task JokerTakeAllBetCoin();
+    void DistributePrizeToWinners(int side);
+    void pay(int seat, int side, int prize, int chipValue);
+    void showMoney();
+
+    Dice dice_{services_};
+    /// By seat. The player's sides are in `stakes_`.
+    std::array<Bettor, 6> bettors_;
+    std::array<bool, 3> crowdBacked_ = {};
+};

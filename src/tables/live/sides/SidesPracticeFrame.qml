@@ -1,0 +1,102 @@
+import QtQuick
+import Cardroom.Kit
+import Cardroom.Tables
+
+// The root of the view of a SidesPractice table. Children go on the board, which is the live tables'.
+Item {
+    id: frame
+
+    required property var controller
+    property alias title: bar.title
+    property alias felt: cloth.color
+    // The BetAreas by side, and the dealer's tray if the game has one.
+    property var areas: []
+    property Item dealer
+    property bool hasCrowd
+    // What the bottom bar says beside the chips.
+    property string hint
+    default property alias content: board.data
+
+    function pointOf(place) {
+        const number = Number(place.slice(4))
+        if (place.startsWith("side"))
+            return flight.randomPointIn(areas[number].landing)
+        return flight.centreOf(place.startsWith("seat") ? seats.itemAt(number) : place === "dealer" ? dealer : botsMarker)
+    }
+
+    LiveFelt { id: cloth }
+    Item { id: board; x: 240; y: 206; width: 1440; height: 710 }
+    Repeater {
+        id: seats
+        model: frame.controller.players
+
+        Seat {
+            required property var modelData
+            required property int index
+
+            objectName: "seat" + index
+            x: index < 3 ? 14 : frame.width - width - 14
+            y: 264 + 230 * (index < 3 ? 2 - index : index - 3)
+            occupant: modelData
+            caption: frame.controller.captions[index]
+            winner: frame.controller.winnerSeats.includes(index)
+        }
+    }
+    BotsMarker { id: botsMarker; x: 1744; y: 122; visible: frame.hasCrowd }
+    RoundBoard {
+        clock: frame.controller.clock
+        fill: frame.controller.clockFill
+        text: frame.controller.alertText
+        urgent: frame.controller.bettingOpen && clock <= 5
+    }
+    WoodBar {
+        atTop: false
+        height: 144
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 60
+
+            Label { height: 130; text: frame.hint; color: Theme.goldLight; font.pixelSize: 30; lineHeight: 1.15 }
+            CoinSelectAnimation {
+                opacity: frame.controller.bettingOpen ? 1 : 0.45
+                values: frame.controller.chips
+                selectedcoin: frame.controller.selectedChip
+                onPicked: index => frame.controller.SetCoin(index + 1)
+            }
+        }
+    }
+    ChipFlight { id: flight; objectName: "chips"; anchors.fill: parent; chipSize: 54 }
+    TableBar { id: bar; controller: frame.controller; note: "No coins at stake" }
+    TablePopup { id: popup; anchors.centerIn: parent }
+
+    Connections {
+        target: frame.controller
+
+        function onAnnounced(text) {
+            popup.show(text)
+        }
+        function onChipsThrown(from, to, value, count, ms, staggerMs, stay) {
+            for (let k = 1; k <= count; ++k) {
+                flight.launch({
+                    from: frame.pointOf(from), to: frame.pointOf(to), value: value, decoration: value === 0,
+                    ms: ms, delayMs: k * staggerMs, tag: to, stay: stay
+                })
+            }
+            if (from.startsWith("seat"))
+                seats.itemAt(Number(from.slice(4))).bump()
+        }
+        function onChipsSwept(from, to, ms) {
+            flight.sweep(from, frame.pointOf(to), ms)
+        }
+        function onChipsTaken(from, count) {
+            flight.remove(from, count)
+        }
+        function onSeatPopped(seat, amount) {
+            seats.itemAt(seat).pop(amount)
+        }
+        function onCleared() {
+            flight.clear()
+        }
+    }
+}
