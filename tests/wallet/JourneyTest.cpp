@@ -1,4 +1,4 @@
-#include "WalletFixture.h"
+#include "tests/wallet/WalletFixture.h"
 
 TEST_F(Wallet, AWholeVisitByTapsAgreesWithTheLedger) {
     const auto closeWithNotice = [this](const QString& notice) {

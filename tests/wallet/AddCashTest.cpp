@@ -1,0 +1,166 @@
+#include "tests/wallet/WalletFixture.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr const char* statusPath = "check_payment_status";
+constexpr const char* paid = "Amount of ₹ 500 added to your account.";
+constexpr const char* undecided =
+    "Payment was not completed. If amount was deducted, coins will be added shortly.";
+
+} // namespace
+
+TEST_F(Wallet, OnlyACompletedPaymentIsShownAsPaid) {
+    const struct {
+        QByteArray reply;
+        QString message;
+        std::size_t polls;
+    } cases[] = {
+        {R"({"payment_status":"COMPLETED"})", paid, 1},
+        {R"({"success":"True"})", paid, 1},
+        {R"({"success":true,"payment_status":"failed"})", "Payment Failed! Please try again.", 1},
+        {R"({"success":true,"payment_status":"cancelled"})", "Payment was cancelled.", 1},
+        {R"({"success":true,"payment_status":"pending"})", undecided, 3},
+        {R"({"success":1})", undecided, 3},
+        {"<html>", undecided, 3},
+    };
+    world.frameSeconds = 0.05;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.reply.toStdString());
+        player.preferences.remove("PendingPaymentOrderId");
+        player.network.stub(statusPath, each.reply);
+        orderCash(500);
+        const std::size_t before = requests(statusPath);
+        comeBack(0);
+        comeBack(4.5);
+        EXPECT_EQ(player.text("message"), each.message);
+        EXPECT_EQ(requests(statusPath) - before, each.polls);
+        EXPECT_EQ(player.preferences.has("PendingPaymentOrderId"), each.message == undecided);
+        EXPECT_EQ(appCoins(), 10'000) << "the server's balance stands";
+        player.panel("addCashPanel").hide();
+    }
+}
+
+TEST_F(Wallet, APaymentMadeWhileTheAppWasDeadIsFoundAndCountedOnce) {
+    orderCash(500);
+    player.kill();
+    pressOnPage("Complete");
+    player.launch();
+
+    int highest = 0;
+    QObject::connect(&player.scene().util, &GameUtil::shownBalanceChanged, &player.network,
+                     [&] { highest = std::max(highest, player.scene().util.shownBalance()); });
+    player.tap("addCashButton");
+    comeBack(3);
+    EXPECT_EQ(player.text("message"), paid);
+    EXPECT_EQ(player.text("amount"), "0");
+    EXPECT_EQ(highest, 10'500);
+    EXPECT_EQ(appCoins(), 10'500);
+    EXPECT_EQ(requests(statusPath), 1U);
+    QObject::disconnect(&player.scene().util, nullptr, &player.network, nullptr);
+}
+
+TEST_F(Wallet, APaymentIsFoundOnReturnAlthoughThePanelWasClosed) {
+    orderCash(500);
+    player.tap("close");
+    comeBack(4);
+    EXPECT_EQ(player.scene().ui.toast(), "");
+    pressOnPage("Complete");
+    comeBack(2);
+    EXPECT_EQ(player.scene().ui.toast(), paid);
+    EXPECT_EQ(player.text("balance"), "10500");
+}
+
+TEST_F(Wallet, TheOrderFollowsTheServersRulesAndIsNeverEmpty) {
+    player.network.stub("get_tax", R"({"data":{"tax1":"12.9","tax2":5.5,"inrtocoins_rate":"2.5"}})");
+    player.network.stub("get_active_gateway", "{}");
+    player.network.stub("generate_order_id", R"({"success":false,"error":"Closed today"})");
+    player.tap("addCashButton");
+    player.tap("minus");
+    player.panel<AddCash>("addCashPanel").ProcessPayment();
+    EXPECT_EQ(requests("generate_order_id"), 0U);
+
+    player.type("amount", "250");
+    EXPECT_TRUE(player.sees("GST @5.5%"));
+    EXPECT_EQ(player.text("total"), "500");
+    player.tap("pay");
+    player.tap("accept");
+    EXPECT_EQ(lastBody("generate_order_id"),
+              R"({"email":")" + player.email.toUtf8() + R"(","amount":250,"coins":500,"bonus":0})");
+    EXPECT_EQ(player.text("message"), "Closed today");
+    EXPECT_TRUE(player.device.openedUrls.isEmpty());
+}
+
+TEST_F(Wallet, ASafePackTakesLabelPriceAndCoinsFromOneElement) {
+    player.network.stub("getsafeprices", R"([{"coins":"60","price":"10"},{"coins":"70","price":"20"},
+                                             {"coins":"80","price":"49.9"},{"coins":"many","price":"5"}])");
+    player.tap("safeButton");
+    EXPECT_TRUE(player.sees("80 for ₹49.9"));
+    player.tap("buySafe2");
+    EXPECT_TRUE(lastBody("generate_order_id").endsWith(R"("amount":49,"coins":80,"bonus":0})"));
+    pressOnPage("Cancel");
+    comeBack();
+    comeBack();
+    EXPECT_EQ(player.text("message"), "Payment was cancelled.");
+    EXPECT_EQ(requests(statusPath), 1U);
+    EXPECT_EQ(appCoins(), 10'000);
+}
+
+struct WalletByQr : Wallet {
+    WalletByQr() : Wallet("manual") {}
+
+    void pickFile(const QByteArray& bytes) {
+        QFile file(player.device.dataFolder() + "/proof.png");
+        ASSERT_TRUE(file.open(QFile::WriteOnly));
+        file.write(bytes);
+        file.close();
+        player.device.fileToPick = file.fileName();
+        player.tap("pickProof");
+    }
+    void expectMessage(const QString& message) {
+        EXPECT_EQ(player.text("message"), message);
+        player.tap("dismiss");
+    }
+};
+
+TEST_F(WalletByQr, APackIsPaidByCodeAndProofOnce) {
+    player.tap("shopButton");
+    player.tap("buy");
+    player.tap("saveQr1");
+    expectMessage("QR Code Saved to Download Folder");
+    const QByteArray code = player.device.downloads["QR.png"];
+    EXPECT_EQ(Sprite::fromBytes(code).image(), Sprite::fromBytes(world.get("qr-codes/2/image").body).image());
+
+    player.type("qrname", "Asha");
+    player.type("qrupi", "asha@test");
+    player.tap("submit");
+    expectMessage("Please Fill All Fields");
+    player.type("qrphone", "555");
+    player.screenshot("add-cash-qr");
+    player.tap("submit");
+    expectMessage("Please upload the payment proof and game id to complete the process");
+
+    pickFile("not a picture");
+    expectMessage("That file is not a PNG or JPEG picture.");
+    player.tap("upload");
+    expectMessage("image is empty, please select payment proof");
+    pickFile(Sprite::fromArt("wallet/chest", {400, 300}).encoded("PNG"));
+    player.screenshot("add-cash-proof");
+    player.tap("upload");
+    expectMessage("Proof accepted. 105 test coins were added.");
+    EXPECT_TRUE(lastBody("upload_upi").contains(R"(name="image"; filename="proof_1.png")"));
+
+    player.tap("upload");
+    EXPECT_TRUE(player.sees("This payment already has its proof."));
+    expectMessage("Upload failed");
+    EXPECT_EQ(appCoins(), 10'105);
+}
+
+TEST_F(WalletByQr, ACodeWithoutItsPictureGetsNoTile) {
+    player.network.stub("qr-codes/1/image", "", 500);
+    player.tap("addCashButton");
+    EXPECT_FALSE(player.find("saveQr0"));
+    player.tap("saveQr1");
+    EXPECT_EQ(player.device.downloads.size(), 1);
+}
