@@ -14,5 +14,7 @@ struct Command {
 };
 
 int teenPattiDeals(const QStringList& arguments);
+/// Deals of three seats as the Rummy bot table makes them: every hand, and the groups that the bots form.
+int rummyDeals(const QStringList& arguments);
 
 } // namespace bench

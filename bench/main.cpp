@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
         {"start", "", bench::start},
         {"visits", "", bench::visits},
         {"deals teenpatti-bots", "N", bench::teenPattiDeals},
+        {"deals rummy-bots", "N", bench::rummyDeals},
     };
 
     const QStringList arguments = argumentList(argc, argv).mid(1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/rooms/OnlineCounts.h"
+#include "server/rooms/RummyBotRounds.h"
 
 namespace server {
 
@@ -8,6 +9,7 @@ namespace server {
 struct RoomFeatures {
     Backend& backend;
     OnlineCounts counts{backend};
+    RummyBotRounds rummyBotRounds{backend};
 };
 
 } // namespace server

@@ -139,7 +139,7 @@ void RoomClient::receive(const QByteArray& text) {
 void RoomClient::receiveInRoom(const QString& operation, const Json& message) {
     const RoomMember subject = readMember(message);
     const bool known = member(subject.actorNumber) != nullptr;
-    if (operation == "call" && known) {
+    if (operation == "call" && known && subject.actorNumber != localActor_) {
         deliver(subject.actorNumber, textAt(message, "name"), at(message, "args"));
     } else if (operation == "entered" && !known && subject.actorNumber > 0) {
         members_.push_back(subject);

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "lobby/shell/Panel.h"
+#include "tables/rummy/CardManager.h"
+#include "tables/rummy/RummyBot.h"
 
 /// The online Rummy table and its bot table.
 struct RummyTables {
     Services& services;
-    Panel Rummypanel{services, "Rummypanel", "Lobby/EmptyView"};
-    Panel rummybot{services, "rummybot", "Lobby/EmptyView"};
+    CardManager Rummypanel{services};
+    RummyBot rummybot{services};
 };

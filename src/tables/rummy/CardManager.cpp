@@ -1,0 +1,359 @@
+#include "tables/rummy/CardManager.h"
+
+#include "lobby/matchmaking/Matchmaker.h"
+#include "platform/Log.h"
+#include "tables/rummy/RummyWire.h"
+
+namespace {
+
+/// Stands for the winner of a round that has none, and whose entries go back.
+constexpr int nobody = 0;
+constexpr double resetSeconds = 3.5;
+/// How long the master waits for a member's entry or move, which is well past the member's own clock.
+constexpr double patienceSeconds = 45;
+
+void drop(const QString& what) {
+    logWarning("Dropped a Rummy message: " + what);
+}
+
+} // namespace
+
+CardManager::CardManager(Services& services)
+    : RummyTable(services, "Rummypanel", rules::maxPlayers(Games::Rummy), SeatManager::FreeSeats::Empty) {
+    connect(&playermanager, &SeatManager::seatsChanged, this, &CardManager::rememberNames);
+
+    messages_.onFromMaster<QString>("GetNonPackPlayerList",
+                                    [this](int, QString s) { GetNonPackPlayerList(s); });
+    messages_.onFromMaster<QString, int>("GetDeck",
+                                         [this](int, QString json, int count) { GetDeck(json, count); });
+    messages_.onFromMaster<>("DistributionAnimation", [this](int) { startRound(); });
+    messages_.onFromMaster<int>("PlayerWon", std::bind_front(&CardManager::PlayerWon, this));
+    messages_.on<>("EntryPaid", std::bind_front(&CardManager::EntryPaid, this));
+    messages_.on<>("LeavingUnpaid", std::bind_front(&CardManager::payAbsentee, this));
+    messages_.on<>("getallplayercardgroups", std::bind_front(&CardManager::getallplayercardgroups, this));
+    messages_.on<int, QString>("SendPlayerCardsToAll",
+                               std::bind_front(&CardManager::SendPlayerCardsToAll, this));
+    messages_.on<int, QString>("RemovePackPlayerFrom", [this](int sender, int actor, QString) {
+        RemovePackPlayerFrom(sender, actor);
+    });
+    // A turn index is out of date whenever it crosses a pack or a leave on its way, so the sender is what
+    // counts.
+    messages_.on<int>("NextPlayerTurn", [this](int sender, int) { NextPlayerTurn(sender); });
+    messages_.on<int, bool>("GetCardFromTable",
+                            [this](int sender, int, bool open) { GetCardFromTable(sender, open); });
+    messages_.on<int, std::string>(
+        "SendCardToTable", [this](int sender, int, std::string name) { SendCardToTable(sender, name); });
+}
+
+void CardManager::onOpened() {
+    localActor_ = rooms_.localActor();
+    playermanager.SetPlayersPosition();
+    InitCards();
+    scope_.start(keepWatch());
+}
+
+void CardManager::onLeaving() {
+    if (rooms_.inRoom() && isUnsettled()) {
+        if (isLastEntrant())
+            settleAlone();
+        else
+            rpc("LeavingUnpaid", RpcTarget::Others);
+    }
+    RummyTable::onLeaving();
+}
+
+void CardManager::onMemberLeft(const RoomMember& member) {
+    reseat();
+    if (phase() == Phase::Staking)
+        return dealIfStaked();
+    if (!isUnsettled())
+        return;
+    const int index = round_->turnIndex(member.actorNumber);
+    const bool heldTurn = phase() == Phase::Playing && round_->turnHolder() == member.actorNumber;
+    // A member whose hand is already on the table is still judged.
+    if (std::ranges::count(allplayercards_, member.actorNumber, &rules::ShownHand::player) == 0)
+        applyPack(member.actorNumber);
+    if (heldTurn && rooms_.isMaster())
+        rpc("NextPlayerTurn", RpcTarget::All, index);
+}
+
+void CardManager::rememberNames() {
+    for (const RoomMember& member : rooms_.members())
+        if (const auto seat = seatOf(member.actorNumber))
+            names_[member.actorNumber] = playermanager.player(*seat).name;
+}
+
+// The master's steps
+
+Task CardManager::keepWatch() {
+    while (!isUnsettled() || secondsInPhase() < 2 * patienceSeconds) {
+        if (directsRound(localActor_))
+            takeMastersStep();
+        co_await clock_.nextFrame();
+    }
+    leaveWith("The table stopped answering.");
+}
+
+void CardManager::takeMastersStep() {
+    const bool overdue = secondsInPhase() > patienceSeconds;
+    switch (phase()) {
+    case Phase::Waiting:
+        if (secondsInPhase() >= resetSeconds && rooms_.members().size() > 1)
+            offerDeal();
+        break;
+    case Phase::Staking:
+        if (overdue || areEntriesIn())
+            announce("PlayerWon", Json::array({nobody}));
+        break;
+    case Phase::Dealt:
+        announce("NextPlayerTurn", Json::array({0}));
+        break;
+    case Phase::Playing:
+        if (round_->nonpackplayers().size() <= 1)
+            announce("getallplayercardgroups", Json::array());
+        else if (overdue)
+            removeFromRound(*round_->turnHolder());
+        break;
+    case Phase::Judged:
+        announce("PlayerWon", Json::array({judge()}));
+        break;
+    default:
+        break;
+    }
+}
+
+void CardManager::offerDeal() {
+    std::vector<int> actors;
+    for (const RoomMember& member : rooms_.members())
+        actors.push_back(member.actorNumber);
+    nextDeck_ = rules::shuffledRummyDeck(services_.random);
+    // Should the room ever hold a list that cannot be dealt, the next try waits for another reset.
+    enter(Phase::Waiting);
+    rpc("GetNonPackPlayerList", RpcTarget::All, RummyWire::rotationText(actors));
+    rpc("GetDeck", RpcTarget::Others, RummyWire::deckText(*nextDeck_), rules::RummyRound::cardperplayer);
+    rpc("DistributionAnimation", RpcTarget::All);
+}
+
+void CardManager::announce(const QString& name, const Json& arguments) {
+    if (rooms_.isMaster())
+        rooms_.send(name, RpcTarget::All, arguments);
+    else
+        messages_.dispatch(name, {localActor_, true}, arguments);
+}
+
+bool CardManager::isLastEntrant() const {
+    return std::ranges::none_of(entrants_, [this](const Entrant& entrant) {
+        return entrant.actor != localActor_ && rooms_.member(entrant.actor);
+    });
+}
+
+/// The master's role can fall to a newcomer who knows nothing of the round. That happens only when one
+/// entrant is left, who needs nobody's agreement to finish it.
+bool CardManager::directsRound(int actor) const {
+    return actor == rooms_.masterActor() || (actor == localActor_ && isUnsettled() && isLastEntrant());
+}
+
+// Entries and the deal
+
+void CardManager::GetNonPackPlayerList(const QString& s) {
+    nextRotation_ = RummyWire::readRotation(s);
+    if (!nextRotation_)
+        drop("a malformed rotation");
+}
+
+void CardManager::GetDeck(const QString& json, int cadperplayer) {
+    nextDeck_ = cadperplayer == rules::RummyRound::cardperplayer ? RummyWire::readDeck(json) : std::nullopt;
+    if (!nextDeck_)
+        drop("a malformed deck");
+}
+
+void CardManager::startRound() {
+    const auto rotation = std::exchange(nextRotation_, std::nullopt);
+    const auto deck = std::exchange(nextDeck_, std::nullopt);
+    if (!rotation || !deck)
+        return drop("a deal without its rotation and deck");
+    if (std::ranges::count(*rotation, localActor_) == 0)
+        return;
+    if (isUnsettled() && isLastEntrant())
+        settleAlone();
+
+    InitCards();
+    deck_ = *deck;
+    entrants_.clear();
+    allplayercards_.clear();
+    owed_.clear();
+    names_.removeIf([this](const auto& name) { return !rooms_.member(name.key()); });
+    for (const int actor : *rotation)
+        if (const RoomMember* member = rooms_.member(actor))
+            entrants_.push_back({actor, member->nickName});
+    sequence_.start(stake());
+}
+
+Task CardManager::stake() {
+    enter(Phase::Staking);
+    co_await clock_.seconds(3);
+    const bool paid = co_await payEntry();
+    if (paid)
+        rpc("EntryPaid", RpcTarget::All);
+}
+
+void CardManager::EntryPaid(int sender) {
+    const auto entrant = std::ranges::find(entrants_, sender, &Entrant::actor);
+    if (phase() != Phase::Staking || entrant == entrants_.end())
+        return;
+    entrant->paid = true;
+    dealIfStaked();
+}
+
+/// An entrant that cannot pay leaves the room.
+bool CardManager::areEntriesIn() const {
+    return std::ranges::all_of(
+        entrants_, [this](const Entrant& entrant) { return entrant.paid || !rooms_.member(entrant.actor); });
+}
+
+std::vector<int> CardManager::payers() const {
+    std::vector<int> actors;
+    for (const Entrant& entrant : entrants_)
+        if (entrant.paid)
+            actors.push_back(entrant.actor);
+    return actors;
+}
+
+void CardManager::dealIfStaked() {
+    if (!areEntriesIn() || payers().size() < 2)
+        return;
+    rules::RummyRound round(deck_, payers());
+    for (const int actor : payers())
+        if (!rooms_.member(actor))
+            round.pack(actor);
+    sequence_.restart(DistributionAnimation(round));
+}
+
+// Turns
+
+/// Only the first turn waits for this message: a discard, a pack or a leave passes the turn by itself.
+void CardManager::NextPlayerTurn(int sender) {
+    if (!directsRound(sender))
+        return;
+    skipDealing();
+    if (phase() == Phase::Dealt)
+        startTurn();
+}
+
+void CardManager::sendDraw(bool fromOpenPile) {
+    rpc("GetCardFromTable", RpcTarget::All, round_->turnIndex(localActor_), fromOpenPile);
+}
+
+void CardManager::GetCardFromTable(int sender, bool IsVisible) {
+    if (acceptsMoves() && !applyDraw(sender, IsVisible))
+        drop("a draw that the rules do not allow");
+}
+
+void CardManager::sendDiscard(rules::RummyCard card) {
+    const int index = round_->turnIndex(localActor_);
+    rpc("SendCardToTable", RpcTarget::All, index, card.CardName());
+    rpc("NextPlayerTurn", RpcTarget::All, index + 1);
+}
+
+void CardManager::SendCardToTable(int sender, const std::string& cardname) {
+    const auto card = rules::RummyCard::named(cardname);
+    if (acceptsMoves() && !(card && applyDiscard(sender, *card)))
+        drop("a discard that the rules do not allow");
+}
+
+void CardManager::removeFromRound(int actor) {
+    const int index = round_->turnIndex(actor);
+    const bool heldTurn = round_->turnHolder() == actor;
+    rpc("RemovePackPlayerFrom", RpcTarget::All, actor,
+        std::ranges::find(entrants_, actor, &Entrant::actor)->code);
+    if (heldTurn)
+        rpc("NextPlayerTurn", RpcTarget::All, index);
+}
+
+void CardManager::RemovePackPlayerFrom(int sender, int actorno) {
+    if (sender != actorno && !directsRound(sender))
+        return drop("a pack in another member's name");
+    if (acceptsMoves())
+        applyPack(actorno);
+}
+
+// The end of a round
+
+void CardManager::getallplayercardgroups(int sender) {
+    if (phase() < Phase::Dealing || phase() > Phase::Playing)
+        return;
+    if (round_->turnIndex(sender) < 0 && !directsRound(sender))
+        return drop("a declaration from outside the round");
+    skipDealing();
+    enter(Phase::Gathering);
+    sequence_.restart(ShowAllPlayersCards());
+    if (round_->turnIndex(localActor_) >= 0)
+        rpc("SendPlayerCardsToAll", RpcTarget::All, localActor_, RummyWire::handText(hand_.groups()));
+}
+
+void CardManager::SendPlayerCardsToAll(int sender, int actorno, const QString& cards) {
+    if (phase() != Phase::Gathering)
+        return;
+    const bool isOwnHand = sender == actorno && round_->turnIndex(sender) >= 0;
+    const auto groups = isOwnHand ? RummyWire::readHand(cards, round_->hand(sender)) : std::nullopt;
+    if (!groups)
+        return drop("a malformed hand");
+    const auto earlier = std::ranges::find(allplayercards_, sender, &rules::ShownHand::player);
+    if (earlier == allplayercards_.end())
+        allplayercards_.push_back({sender, *groups});
+    else
+        earlier->groups = *groups;
+}
+
+Task CardManager::ShowAllPlayersCards() {
+    co_await clock_.seconds(4);
+    // A tie depends on the order in which the hands reached the master, so it is left unmarked.
+    const std::vector<int> leaders = rules::leadingPlayers(allplayercards_);
+    const auto winner = leaders.size() == 1 ? std::optional(leaders.front()) : std::nullopt;
+    co_await showResult(allplayercards_, winner);
+}
+
+int CardManager::judge() const {
+    const std::vector<int> leaders = rules::leadingPlayers(allplayercards_);
+    return leaders.empty() ? nobody : leaders.back();
+}
+
+void CardManager::settleAlone() {
+    getallplayercardgroups(localActor_);
+    PlayerWon(localActor_, judge());
+}
+
+void CardManager::PlayerWon(int sender, int actorno) {
+    if (!isUnsettled())
+        return;
+    if (actorno != nobody && (!round_ || std::ranges::count(round_->players(), actorno) == 0))
+        return drop("a winner who was not dealt in");
+    const auto winner = actorno == nobody ? std::nullopt : std::optional(actorno);
+    collect(winner);
+    for (const Entrant& entrant : entrants_) {
+        if (sender != localActor_ || entrant.actor == localActor_ || !entrant.paid ||
+            winner.value_or(entrant.actor) != entrant.actor)
+            continue;
+        owed_[entrant.actor] = {entrant.code, winner ? pot() : entry(), TransactionActions::credit};
+        if (!rooms_.member(entrant.actor))
+            payAbsentee(entrant.actor);
+    }
+    sequence_.restart(nextRound(winner));
+}
+
+/// Everyone credits their own share, except those who left before they heard of it.
+void CardManager::payAbsentee(int actor) {
+    if (const auto credit = owed_.extract(actor))
+        services_.coins.move(credit.mapped());
+}
+
+Task CardManager::nextRound(std::optional<int> winner) {
+    co_await showBanner(winner);
+    if (!staysForNextRound())
+        co_return;
+    InitCards();
+    if (rooms_.members().size() == 1) {
+        services_.matchmaker.offerBotTableAfterLeaving();
+        LeaveGame();
+    }
+}

@@ -1,0 +1,256 @@
+#include "tables/rummy/RummyTable.h"
+
+#include "lobby/sound/SoundManager.h"
+
+using Outcome = CoinClient::Outcome;
+using rules::RummyRound;
+
+namespace {
+
+Task creditIfDebited(CoinClient& coins, Pending<Outcome> debit, CraditMapper credit) {
+    const Outcome outcome = co_await debit;
+    if (outcome == Outcome::Moved)
+        coins.move(credit);
+}
+
+} // namespace
+
+RummyTable::RummyTable(Services& services, const QString& name, int seatCount,
+                       SeatManager::FreeSeats freeSeats)
+    : Table(services, name, "Rummy/RummyView", Timetypes::RUMTime),
+      playermanager(services, seatCount, freeSeats) {
+    connect(&hand_, &RummyHand::changed, this, &RummyTable::changed);
+    connect(&hand_, &RummyHand::cardTouched, &services.sounds.cardShuffle, &AudioSource::play);
+}
+
+void RummyTable::onLeaving() {
+    InitCards();
+}
+
+void RummyTable::enter(Phase phase) {
+    phase_ = phase;
+    phaseStartSeconds_ = clock_.nowSeconds();
+    turnClock_.cancel();
+    hand_.setBlocked(!isLocalTurn());
+    if (phase != Phase::Result && !std::exchange(results_, {}).isEmpty())
+        emit resultsChanged();
+    emit changed();
+    emit clockChanged();
+}
+
+void RummyTable::InitCards() {
+    sequence_.cancel();
+    returnEntryInFlight();
+    entryPaid_ = false;
+    enter(Phase::Waiting);
+    round_.reset();
+    undealt_ = 0;
+    hand_.clear();
+}
+
+void RummyTable::reseat() {
+    // Seating starts from the lobby's balance, which is older than the table's own.
+    const int balance = playermanager.balance();
+    playermanager.SetPlayersPosition();
+    playermanager.setBalance(balance);
+    emit changed();
+}
+
+Async<bool> RummyTable::payEntry() {
+    const Pending<Outcome> debit = playermanager.CraditOrDebitMoney(entry(), false);
+    entryInFlight_ = debit;
+    const Outcome outcome = co_await debit;
+    entryInFlight_.reset();
+    entryPaid_ = outcome == Outcome::Moved;
+    if (!entryPaid_)
+        leaveWith(outcome == Outcome::Refused
+                      ? "Your entry was refused, so you were not dealt in."
+                      : "Your entry could not be confirmed, so you were not dealt in.");
+    co_return entryPaid_;
+}
+
+void RummyTable::returnEntryInFlight() {
+    if (const auto debit = std::exchange(entryInFlight_, std::nullopt))
+        services_.appScope.start(creditIfDebited(services_.coins, *debit,
+                                                 {rooms_.nickName(), entry(), TransactionActions::credit}));
+}
+
+bool RummyTable::staysForNextRound() {
+    if (playermanager.balance() < entry())
+        leaveWith(QString("You need %1 coins for another round.").arg(entry()));
+    return isShown();
+}
+
+void RummyTable::leaveWith(const QString& message) {
+    services_.carryover.message = message;
+    LeaveGame();
+}
+
+Task RummyTable::DistributionAnimation(RummyRound round) {
+    round_ = round;
+    undealt_ = static_cast<int>(round.players().size()) * RummyRound::cardperplayer + 1;
+    enter(Phase::Dealing);
+    for (int pass = 0; pass < RummyRound::cardperplayer; ++pass) {
+        for (const int player : round.players()) {
+            --undealt_;
+            services_.sounds.cardShuffle.play();
+            if (const auto seat = seatOf(player))
+                emit cardTaken(*seat, {});
+            if (player == localPlayer())
+                hand_.add(round.hand(player)[pass], false);
+            co_await clock_.seconds(0.05);
+        }
+    }
+    undealt_ = 0;
+    emit changed();
+    emit cardOpened(-1);
+    co_await clock_.seconds(0.05);
+
+    for (int place = 0; place < RummyRound::cardperplayer; ++place) {
+        hand_.turnUp(place);
+        co_await clock_.seconds(0.1);
+    }
+    co_await clock_.seconds(1);
+    enter(Phase::Dealt);
+}
+
+void RummyTable::skipDealing() {
+    if (phase_ != Phase::Dealing)
+        return;
+    sequence_.cancel();
+    undealt_ = 0;
+    const int shown = static_cast<int>(rules::allCards(hand_.groups()).size());
+    for (int place = 0; place < RummyRound::cardperplayer; ++place) {
+        if (place < shown)
+            hand_.turnUp(place);
+        else
+            hand_.add(round_->hand(localPlayer())[place], true);
+    }
+    enter(Phase::Dealt);
+}
+
+void RummyTable::startTurn() {
+    enter(Phase::Playing);
+    turnClock_.start(runTurnClock());
+    onTurnStarted();
+}
+
+Task RummyTable::runTurnClock() {
+    while (turnLeft() > 0) {
+        co_await clock_.nextFrame();
+        emit clockChanged();
+    }
+    if (isLocalTurn())
+        timeOut();
+}
+
+void RummyTable::timeOut() {
+    hand_.Revert_to_parents();
+    // Chosen before the draw, so that a card the player has not seen is not thrown away.
+    const int place = hand_.GetLastGroupCard();
+    GetCardFromTableBtn(false);
+    discard(place);
+}
+
+void RummyTable::GetCardFromTableBtn(bool IsVisible) {
+    if (mayDraw() && !(IsVisible && round_->visiblecardpile().empty()))
+        sendDraw(IsVisible);
+}
+
+void RummyTable::SendCardToTableBtn() {
+    const std::vector<int>& selected = hand_.CurrentSelectedCards();
+    if (mayDiscard())
+        discard(selected.size() == 1 ? selected.front() : hand_.GetLastGroupCard());
+}
+
+void RummyTable::LocalPlayerSendCardToTableByMouseGrag() {
+    if (hand_.draggedPlace() >= 0)
+        discard(hand_.draggedPlace());
+    hand_.Revert_to_parents();
+}
+
+void RummyTable::discard(int place) {
+    if (!mayDiscard())
+        return;
+    emit cardLeavingHand(place);
+    sendDiscard(hand_.take(place));
+}
+
+void RummyTable::Pack() {
+    if (mayPack())
+        sendPack();
+}
+
+void RummyTable::FinishBtn() {
+    if (mayDeclare())
+        sendDeclaration();
+}
+
+void RummyTable::OpenOrCloseRummyPopUpPanel(bool isopen) {
+    popUpShown_ = isopen;
+    emit changed();
+}
+
+bool RummyTable::applyDraw(int player, bool fromOpenPile) {
+    const auto card = round_->draw(player, fromOpenPile);
+    if (!card)
+        return false;
+    services_.sounds.cardShuffle.play();
+    if (const auto seat = seatOf(player))
+        emit cardTaken(*seat, fromOpenPile ? faceOf(*card) : QString());
+    if (player == localPlayer())
+        hand_.add(*card, true);
+    hand_.DeselectAllSelectedCards();
+    return true;
+}
+
+bool RummyTable::applyDiscard(int player, rules::RummyCard card) {
+    if (!round_->discard(player, card))
+        return false;
+    services_.sounds.cardShuffle.play();
+    emit changed();
+    emit cardOpened(seatOf(player).value_or(-1));
+    if (phase_ == Phase::Playing)
+        startTurn();
+    return true;
+}
+
+bool RummyTable::applyPack(int player) {
+    const bool heldTurn = round_->turnHolder() == player;
+    if (!round_->pack(player))
+        return false;
+    emit changed();
+    if (phase_ == Phase::Playing && (heldTurn || !isPlaying()))
+        startTurn();
+    return true;
+}
+
+Task RummyTable::showResult(std::vector<rules::ShownHand> hands, std::optional<int> winner) {
+    hand_.DeselectAllSelectedCards();
+    for (const rules::ShownHand& hand : hands)
+        results_.insert(hand.player == localPlayer() ? 0 : results_.size(),
+                        resultRow(hand, hand.player == winner));
+    emit resultsChanged();
+    enter(Phase::Result);
+    co_await clock_.seconds(4);
+    enter(Phase::Judged);
+}
+
+void RummyTable::collect(std::optional<int> winner) {
+    returnEntryInFlight();
+    if (std::exchange(entryPaid_, false) && winner.value_or(localPlayer()) == localPlayer())
+        playermanager.CraditOrDebitMoney(winner ? pot() : entry(), true);
+}
+
+Task RummyTable::showBanner(std::optional<int> winner) {
+    banner_ = {{"name", winner ? nameOf(*winner) : QString()},
+               {"won", winner.has_value()},
+               {"bot", winner && isBot(*winner)},
+               {"seat", winner ? seatOf(*winner).value_or(-1) : -1},
+               {"pot", pot()}};
+    emit bannerChanged();
+    if (winner == localPlayer())
+        services_.sounds.winSound.play();
+    enter(Phase::Banner);
+    co_await clock_.seconds(2);
+}

@@ -1,0 +1,250 @@
+#include "RummyPlayer.h"
+#include "lobby/matchmaking/Matchmaker.h"
+#include "tables/rummy/RummyWire.h"
+
+#include <deque>
+
+namespace {
+
+struct RummyOnline : testing::Test {
+    RummyOnline() { world.frameSeconds = 0.05; }
+
+    RummyPlayer& arrive() {
+        players.push_back({world, world.addPlayer({.window = false})});
+        players.back().join();
+        world.run(0.3);
+        return players.back();
+    }
+
+    void deal(int count) {
+        while (std::ssize(players) < count)
+            arrive();
+        ASSERT_TRUE(players[0].reaches(Phase::Playing));
+        world.run(0.3);
+    }
+
+    /// Each player's coins against the start, once the watcher has seen the banner.
+    std::vector<int> gainsAtBannerOf(const RummyPlayer& watcher) {
+        EXPECT_TRUE(watcher.reaches(Phase::Banner));
+        world.run(1);
+        return gains();
+    }
+
+    std::vector<int> gains() {
+        std::vector<int> gains;
+        for (const RummyPlayer& player : players)
+            gains.push_back(player.coins() - startingCoins);
+        return gains;
+    }
+
+    void expectTurnOf(int actor) {
+        world.run(0.3);
+        for (const RummyPlayer& player : players) {
+            if (player.table().round()) {
+                EXPECT_EQ(player.table().round()->turnHolder(), actor);
+            }
+        }
+    }
+
+    /// The player arranges, the others keep one group and so cannot win, and the player declares.
+    void declare(const RummyPlayer& player) {
+        player.arrange();
+        ASSERT_TRUE(player.table().mayDeclare());
+        player.table().FinishBtn();
+    }
+
+    World world;
+    std::deque<RummyPlayer> players;
+};
+
+using Gains = std::vector<int>;
+
+} // namespace
+
+TEST_F(RummyOnline, FourMembersPlayARoundAndTheWinnerTakesEveryEntryOnce) {
+    players.push_back({world, world.addPlayer()});
+    Player& phone = players[0].phone;
+    phone.tap("rummyTile");
+    phone.tap("play0");
+    deal(4);
+    EXPECT_EQ(gains(), Gains(4, -entry));
+    EXPECT_EQ(phone.text("pot"), "200");
+    EXPECT_EQ(phone.text("seat2/seatName"), players[2].phone.scene().session.name());
+    EXPECT_FALSE(phone.find("botBadge"));
+
+    players[0].arrange();
+    phone.tap("closedPile", 1.2);
+    phone.screenshot("rummy");
+    const rules::RummyCard thrown = players[0].table().round()->hand(1)[3];
+    phone.tapAt(players[0].gripOf(3));
+    phone.tap("discard");
+    EXPECT_EQ(players[2].table().round()->visiblecardpile().back(), thrown);
+    EXPECT_EQ(
+        phone.network
+            .sentMessages(R"("SendCardToTable","args":[0,")" + QByteArray::fromStdString(thrown.CardName()))
+            .size(),
+        1);
+    for (int next = 1; next < 4; ++next) {
+        expectTurnOf(next + 1);
+        players[next].drawAndDiscard();
+    }
+    expectTurnOf(1);
+
+    phone.tap("declare");
+    players[1].forge("getallplayercardgroups", "[]");
+    ASSERT_TRUE(players[0].reaches(Phase::Result));
+    EXPECT_TRUE(phone.find("result3"));
+    EXPECT_EQ(gainsAtBannerOf(players[0]), Gains({150, -50, -50, -50}));
+    EXPECT_EQ(phone.text("board"), phone.scene().session.name() + "\n Win");
+    players[0].forge("PlayerWon", "[2]");
+    deal(4);
+    EXPECT_EQ(gains(), Gains({100, -100, -100, -100}));
+}
+
+TEST_F(RummyOnline, TheTurnStaysWithItsHolderWhenOthersPackOrLeave) {
+    deal(4);
+    players[0].drawAndDiscard();
+    world.run(0.3);
+    players[1].drawAndDiscard();
+    world.run(10);
+    players[2].table().GetCardFromTableBtn(true);
+    players[1].table().Pack();
+    expectTurnOf(3);
+    players[0].table().LeaveGame();
+    expectTurnOf(3);
+    EXPECT_TRUE(players[2].table().mayDiscard());
+    world.run(20);
+    expectTurnOf(4);
+
+    players[3].table().LeaveGame();
+    EXPECT_EQ(gainsAtBannerOf(players[1]), Gains({-50, -50, 150, -50})) << "the last player left wins";
+}
+
+TEST_F(RummyOnline, WithoutAGroupedHandEveryEntryGoesBackEvenToALeaver) {
+    deal(3);
+    players[2].table().LeaveGame();
+    players[0].phone.scene().rooms.send("getallplayercardgroups", RpcTarget::All);
+    EXPECT_EQ(gainsAtBannerOf(players[0]), Gains(3, 0));
+}
+
+TEST_F(RummyOnline, ATieGoesToTheHandThatReachedTheMasterLater) {
+    deal(2);
+    for (const RummyPlayer& player : players) {
+        player.table().hand().SelectDeselectCardByClicking(0);
+        player.table().hand().SelectDeselectCardByClicking(1);
+        player.table().hand().GroupCards();
+    }
+    players[0].phone.scene().rooms.send("getallplayercardgroups", RpcTarget::All);
+    EXPECT_EQ(gainsAtBannerOf(players[0]), Gains({-50, 50}));
+}
+
+TEST_F(RummyOnline, ANewcomerWaitsForTheNextDealEvenAsMaster) {
+    deal(2);
+    const RummyPlayer& newcomer = arrive();
+    players[0].drawAndDiscard();
+    world.run(10);
+    EXPECT_FALSE(newcomer.table().round());
+
+    players[1].table().LeaveGame();
+    world.run(1);
+    emit players[0].phone.device.pausedChanged(true);
+    ASSERT_TRUE(newcomer.reaches(Phase::Playing));
+    EXPECT_EQ(gains(), Gains({0, -50, -50})) << "one pot of 100 was paid, and two new entries taken";
+}
+
+TEST_F(RummyOnline, ARefusedEntryIsNotDealtInNorCountedInThePot) {
+    arrive();
+    world.setCoins(arrive().phone.code(), entry - 1);
+    deal(3);
+    EXPECT_FALSE(players[1].isSeated());
+    EXPECT_EQ(players[2].table().round()->players(), std::vector({1, 3}));
+    players[0].table().Pack();
+    EXPECT_EQ(gainsAtBannerOf(players[0]), Gains({-50, entry - 1 - startingCoins, 50}));
+}
+
+TEST_F(RummyOnline, AnEntryStillOnItsWayComesBackAndTheOneLeftIsOfferedTheBots) {
+    arrive();
+    const RummyPlayer& slow = arrive();
+    ASSERT_TRUE(slow.reaches(Phase::Staking));
+    slow.phone.network.delaySeconds = [] { return 1.0; };
+    world.run(4.5);
+    EXPECT_EQ(gains(), Gains(2, -entry));
+    slow.table().LeaveGame();
+    world.run(5);
+    EXPECT_EQ(gains(), Gains(2, 0));
+    EXPECT_TRUE(players[0].phone.isShown("botOfferPanel"));
+}
+
+TEST_F(RummyOnline, ThePotSurvivesTheMasterChangingAndTheWinnerLeaving) {
+    deal(3);
+    players[2].phone.network.delaySeconds = [] { return 0.5; };
+    declare(players[2]);
+    ASSERT_TRUE(players[0].reaches(Phase::Result));
+    emit players[0].phone.device.pausedChanged(true);
+    ASSERT_TRUE(players[1].reaches(Phase::Banner));
+    ASSERT_NE(players[2].table().phase(), Phase::Banner) << "the word is still on its way";
+    players[2].table().LeaveGame();
+    world.run(2);
+    EXPECT_EQ(gains(), Gains({-50, -50, 100}));
+}
+
+TEST_F(RummyOnline, ASilentMemberIsPackedByTheMasterAndLeavesByItself) {
+    deal(3);
+    players[1].phone.network.tamperMessage = [](const QUrl&, QByteArray& text) {
+        if (text.contains("\"call\""))
+            text.clear();
+    };
+    players[0].drawAndDiscard();
+    world.run(46);
+    EXPECT_EQ(players[2].table().round()->nonpackplayers(), std::vector({1, 3}));
+    EXPECT_TRUE(players[2].table().mayDraw());
+    EXPECT_TRUE(world.runUntil([&] { return !players[1].isSeated(); }));
+}
+
+TEST_F(RummyOnline, ForgedAndMalformedMessagesAreLoggedAndDropped) {
+    deal(3);
+    const RummyTable& watcher = players[2].table();
+    players[0].table().GetCardFromTableBtn(false);
+    world.run(0.3);
+    const rules::RummyRound before = *watcher.round();
+    const struct {
+        int sender;
+        const char* name;
+        const char* arguments;
+    } messages[] = {
+        {0, "GetNonPackPlayerList", R"(["[1,1,3]"])"},
+        {0, "GetNonPackPlayerList", R"(["[1,2,3,4,5]"])"},
+        {0, "GetNonPackPlayerList", R"(["{"])"},
+        {0, "GetDeck", R"(["[[5,2],[14,9]]",13])"},
+        {0, "GetDeck", R"(["[[5]]",13])"},
+        {0, "DistributionAnimation", "[]"},
+        {0, "GetCardFromTable", "[0,true]"},
+        {0, "SendCardToTable", R"([0,"Joker"])"},
+        {0, "PlayerWon", "[9]"},
+        {1, "PlayerWon", "[2]"},
+        {1, "GetNonPackPlayerList", R"(["[2,3]"])"},
+        {1, "GetCardFromTable", "[0,false]"},
+        {1, "RemovePackPlayerFrom", R"([1,""])"},
+    };
+    for (const auto& [sender, name, arguments] : messages) {
+        const int dropped = CapturedLog::count("Dropped");
+        players[sender].forge(name, arguments);
+        EXPECT_EQ(CapturedLog::count("Dropped"), dropped + 2) << name << arguments;
+        ASSERT_EQ(watcher.round(), before) << name << arguments;
+        ASSERT_EQ(watcher.phase(), Phase::Playing);
+    }
+
+    declare(players[2]);
+    world.run(0.3);
+    players[1].forge("SendPlayerCardsToAll", R"([2,"[[],[\"Club_2\",\"Club_3\",\"Club_4\"]]"])");
+    players[1].forge("SendPlayerCardsToAll", R"([2,"[[7]]"])");
+    players[1].forge("SendPlayerCardsToAll", R"([3,"[]"])");
+    EXPECT_EQ(CapturedLog::count("a malformed hand"), 6);
+    EXPECT_EQ(gainsAtBannerOf(players[0]), Gains({-50, -50, 100}));
+}
+
+TEST(RummyWire, WritesCompactJson) {
+    EXPECT_EQ(RummyWire::rotationText({2, 1, 3}), "[2,1,3]");
+    EXPECT_EQ(RummyWire::deckText(cards("Heart_6 Ace")), "[[5,2],[13,1]]");
+    EXPECT_EQ(RummyWire::handText({cards("Heart_10 Q"), {}}), R"([["Heart_10","Spade_Q"],[]])");
+}
