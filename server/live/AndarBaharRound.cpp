@@ -3,16 +3,8 @@
 #include "rules/AndarBahar.h"
 
 namespace server {
-namespace {
 
 using namespace rules::andarbahar;
-
-/// A table takes about half a second for a card, and four more to pay out and reset.
-constexpr int countsToShow(int cards) {
-    return (cards + 1) / 2 + 4;
-}
-
-} // namespace
 
 AndarBaharRound::AndarBaharRound(Backend& backend)
     : LiveRound(backend, {.title = "Andar Bahar",

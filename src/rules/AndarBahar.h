@@ -27,6 +27,11 @@ enum SideType { Andar, Bahar };
 /// The joker is out of the deck, and the other three of its rank can lie at the very bottom.
 constexpr int longestDeal = cardNumberCount - 3;
 
+/// A table takes about half a second for a card, and four more to pay out and reset.
+constexpr int countsToShow(int cards) {
+    return (cards + 1) / 2 + 4;
+}
+
 constexpr bool matches(int card, int joker) {
     return Getsuitandrank(card).rank == Getsuitandrank(joker).rank;
 }

@@ -161,3 +161,14 @@ TEST_F(AndarBaharTable, TheHistoryFillsItsThreeBoards) {
     EXPECT_TRUE(table.detailedbord().isEmpty());
     EXPECT_EQ(table.details()["rh"], "0%");
 }
+
+TEST_F(AndarBaharTable, TheLongestDealIsPaidOutInTheCountsThatTheServerAllows) {
+    std::vector<int> cards(longestDeal, 0);
+    cards.back() = 18;
+    openBetting();
+    bet(100, Andar);
+    count(0);
+    send("abresult", {{"cards", cards}});
+    EXPECT_TRUE(world.runUntil([this] { return table.totalStake() == 0; }, countsToShow(longestDeal)));
+    EXPECT_EQ(pops[0], 100);
+}

@@ -106,14 +106,3 @@ TEST_F(LiveRounds, TheHistoryIsTheRealOneBoundedAndKeptOverARestart) {
     EXPECT_EQ(last["abresults"]["winners"], winners);
     EXPECT_EQ(last["abresults"]["cardNumbers"][0], last["abresult"]["cards"].back());
 }
-
-TEST_F(LiveRounds, EveryDealIsShownToItsEndBeforeTheLeadIn) {
-    world.frameSeconds = 1.0 / 60;
-    LiveTable& table = sitDown(world, player, Games::Andar_Bahar, "AndarBaharPanel");
-    int resets = 0;
-    QObject::connect(&table, &LiveTable::cleared, [&] {
-        ++resets;
-        EXPECT_GT(table.count(), rules::leadInCount);
-    });
-    EXPECT_TRUE(world.runUntil([&] { return resets == 30; }, 2000));
-}

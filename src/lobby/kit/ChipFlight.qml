@@ -66,7 +66,8 @@ Item {
         const chip = pool.spare.pop() ?? template.createObject(flight)
         chip.decoration = decoration
         chip.value = value
-        chip.z = ++pool.handedOut
+        // Decoration never hides a real chip.
+        chip.z = ++pool.handedOut + (decoration ? 0 : 1e9)
         pool.count = pool.used.push(chip)
         return chip
     }

@@ -22,8 +22,8 @@ Rectangle {
     radius: 30
     border { width: 3; color: Theme.gold }
     gradient: Gradient {
-        GradientStop { position: 0; color: Qt.darker(area.tint, tap.pressed ? 0.9 : 1.15) }
-        GradientStop { position: 1; color: Qt.darker(area.tint, 2.1) }
+        GradientStop { position: 0; color: Qt.darker(area.tint, area.winner ? 0.72 : tap.pressed ? 0.9 : 1.15) }
+        GradientStop { position: 1; color: Qt.darker(area.tint, area.winner ? 1.2 : 2.1) }
     }
 
     Rectangle { anchors { fill: parent; margins: 10 } radius: 22; color: "transparent"; border { width: 2; color: Theme.hairline } }
@@ -52,7 +52,7 @@ Rectangle {
         anchors { fill: parent; margins: -5 }
         radius: 35
         visible: area.winner
-        color: "#40fbe7a6"
+        color: "transparent"
         border { width: 9; color: Theme.goldLight }
 
         SequentialAnimation on opacity {

@@ -26,10 +26,10 @@ WoodBar {
     }
     Row {
         x: more.children.length > 0 ? 290 : (controls.width - width) / 2
-        y: 12
+        y: 6
         spacing: 10
 
-        IconButton { objectName: "previousChip"; y: 22; icon: "back"; onClicked: controls.controller.NextOrPreviousCoin(-1) }
+        IconButton { objectName: "previousChip"; y: 28; icon: "back"; onClicked: controls.controller.NextOrPreviousCoin(-1) }
         CoinSelectAnimation {
             values: controls.controller.chips
             selectedcoin: controls.controller.selectedChip
@@ -38,7 +38,7 @@ WoodBar {
                 controls.controller.CurrentCoinValueUpdater(index + 1)
             }
         }
-        IconButton { objectName: "nextChip"; y: 22; icon: "next"; onClicked: controls.controller.NextOrPreviousCoin(1) }
+        IconButton { objectName: "nextChip"; y: 28; icon: "next"; onClicked: controls.controller.NextOrPreviousCoin(1) }
     }
     Row {
         anchors { right: parent.right; rightMargin: 30 }

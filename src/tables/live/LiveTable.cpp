@@ -9,6 +9,7 @@ namespace {
 
 /// Far shorter than a round, so that a stake cannot outlast a gap in the counts and join a later one.
 constexpr double silenceLimitSeconds = 10;
+constexpr double settledWithinSeconds = 3;
 constexpr int longestHistory = 1000;
 
 } // namespace
@@ -60,6 +61,10 @@ void LiveTable::onLeaving() {
     bettors_.stop();
     showScope_.cancel();
     silenceWatch_.cancel();
+    // The record is out, so the balance will change after the lobby has read it.
+    if (!bets_.empty() && phase_ == Phase::Closed && !resultArrived_)
+        services_.appScope.start(
+            clock_.after(settledWithinSeconds, [coins = &services_.coins] { emit coins->moved(); }));
 }
 
 Json LiveTable::recordOf(const Json& arguments) {
