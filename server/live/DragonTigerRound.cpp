@@ -1,6 +1,6 @@
 #include "server/live/DragonTigerRound.h"
 
-#include "rules/AndarBahar.h"
+#include "rules/CardNumbers.h"
 #include "rules/DragonTiger.h"
 #include "rules/Games.h"
 

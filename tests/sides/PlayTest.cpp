@@ -1,6 +1,8 @@
 // Both live tables against the real server's rounds.
 #include "tests/sides/Seated.h"
 
+#include <set>
+
 namespace {
 
 /// The winning side as the cards or the dice decide it, worked out apart from the rules.
@@ -46,46 +48,51 @@ TEST_P(Play, ByTapsTheShownBalanceEndsAtTheLedgers) {
     EXPECT_EQ(player.text("balance"), "9950");
     player.tap("cancelBet");
     EXPECT_EQ(player.text("balance"), "10000");
-    for (const auto& [chip, side] :
-         {std::pair("chip500", 0), {"chip100", 1}, {"chip1000", 2}, {"chip100", 0}}) {
-        player.tap(chip);
-        player.tap(game.areas[side]);
-    }
-    untilCount(4);
-    player.screenshot(game.tile);
 
+    const bool duel = game.game == Games::Dragon_Vs_Tiger;
     const std::array stakes = {600, 100, 1000};
-    const auto finishRound = [&] {
+    std::set<bool> gained;
+    for (int round = 0; round < 10 && gained.size() < 2; ++round) {
+        if (duel && round == 1) {
+            player.tap("repeatBet");
+        } else {
+            for (const auto& [chip, side] :
+                 {std::pair("chip500", 0), {"chip100", 1}, {"chip1000", 2}, {"chip100", 0}}) {
+                player.tap(chip);
+                player.tap(game.areas[side]);
+            }
+        }
         const int before = world.coinsOf(player.code());
-        untilCount(0);
-        world.run(1.3);
-        player.screenshot(game.tile + "-closed");
+        untilCount(4);
+        player.screenshot(game.tile);
+
         ASSERT_TRUE(world.runUntil([&] { return table.property("winSide").toInt() >= 0; }));
         const int side = table.property("winSide").toInt();
-        world.run(game.game == Games::Dragon_Vs_Tiger ? 3.7 : 2.7);
+        const int net = stakes[side] * game.odds[side] - 1700;
+        gained.insert(net > 0);
+        world.run(duel ? 3.3 : 2.3);
         player.screenshot(game.tile + "-result");
         EXPECT_TRUE(player.find(game.areas[side] + "/winning"));
         EXPECT_EQ(player.text(game.areas[2] + "/pot"), "1000");
-        EXPECT_EQ(world.coinsOf(player.code()), before - 1700 + stakes[side] * game.odds[side]);
-        EXPECT_EQ(player.text("balance").toInt(), world.coinsOf(player.code()));
+        EXPECT_EQ(world.coinsOf(player.code()), before + net);
+        EXPECT_EQ(player.text("balance").toInt(), before + net);
         ASSERT_TRUE(world.runUntil([&] { return table.totalStake() == 0; }));
         EXPECT_GT(table.count(), 20) << "the reset ends before the lead-in";
         untilCount(15);
-    };
-    finishRound();
+    }
+    EXPECT_EQ(gained.size(), 2U) << "both a win and a loss";
 
-    if (game.game == Games::Dragon_Vs_Tiger) {
+    if (duel) {
         player.tap("openHistory", 0.6);
         player.screenshot("dragontiger-history");
         player.tap("previousrespanel/close", 0.6);
-        player.tap("repeatBet");
-        finishRound();
     } else {
         EXPECT_EQ(player.text("total9").toInt(), table.winners().front());
     }
 
     const int coins = world.coinsOf(player.code());
     player.tap(game.areas[0]);
+    EXPECT_GT(table.totalStake(), 0);
     player.tap("leave", 20);
     EXPECT_EQ(world.coinsOf(player.code()), coins) << "a stake left behind is never sent";
     EXPECT_EQ(player.text("balance").toInt(), coins);

@@ -4,6 +4,8 @@
 
 #include <QQuickItem>
 
+#include <cstring>
+
 namespace {
 
 /// A practice table that is opened by taps and then played with the server stopped.

@@ -18,11 +18,11 @@ WoodBar {
     Well {
         x: 30
         y: 26
-        width: 220
+        width: Math.max(220, total.width + 40)
         height: 100
 
         Label { x: 20; y: 8; text: "Your bet"; color: Theme.textMuted; font.pixelSize: Theme.tinySize }
-        CoinAmount { objectName: "totalStake"; x: 20; y: 42; size: 36; text: controls.stakePrefix + controls.controller.totalStake }
+        CoinAmount { id: total; objectName: "totalStake"; x: 20; y: 42; size: 36; text: controls.stakePrefix + controls.controller.totalStake }
     }
     Row {
         x: more.children.length > 0 ? 290 : (controls.width - width) / 2

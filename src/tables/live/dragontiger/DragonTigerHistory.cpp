@@ -1,6 +1,6 @@
 #include "tables/live/dragontiger/DragonTigerHistory.h"
 
-#include "rules/AndarBahar.h"
+#include "rules/CardNumbers.h"
 #include "rules/DragonTiger.h"
 
 using namespace rules::dragontiger;

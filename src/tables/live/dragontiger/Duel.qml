@@ -32,6 +32,7 @@ Item {
             x: contender.onLeft ? 0 : parent.width - width
             anchors.verticalCenter: parent.verticalCenter
             name: DuelSides.emblems[contender.side]
+            mirror: !contender.onLeft
             width: 170
             height: 170
             opacity: contender.beaten ? 0.4 : 1

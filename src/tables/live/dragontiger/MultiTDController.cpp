@@ -2,7 +2,7 @@
 
 #include "lobby/sound/SoundManager.h"
 #include "platform/Log.h"
-#include "rules/AndarBahar.h"
+#include "rules/CardNumbers.h"
 #include "rules/DragonTiger.h"
 
 using namespace rules::dragontiger;

@@ -1,8 +1,9 @@
 #include "tables/live/dragontiger/TDController.h"
 
 #include "lobby/sound/SoundManager.h"
-#include "rules/AndarBahar.h"
+#include "rules/CardNumbers.h"
 #include "rules/DragonTiger.h"
+#include "rules/LiveBets.h"
 
 using namespace rules::dragontiger;
 

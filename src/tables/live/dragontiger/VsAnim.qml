@@ -33,6 +33,7 @@ Item {
             required property int modelData
             anchors { centerIn: parent; horizontalCenterOffset: (modelData - 1) * (290 + 600 * clash.gap) }
             name: DuelSides.emblems[modelData]
+            mirror: modelData === DuelSides.dragon
             width: 330
             height: 330
         }

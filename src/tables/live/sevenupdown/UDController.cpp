@@ -59,6 +59,7 @@ Task UDController::play() {
         isBetStarted = false;
         services_.sounds.stopBetSound.play();
         setAlertText("No more bets");
+        scope_.start(clock_.after(2, [this] { emit chipsShaken(); }));
         co_await dice_.DiceAnim(roll(services_.random));
         co_await JokerTakeAllBetCoin();
     }

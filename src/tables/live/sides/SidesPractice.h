@@ -45,13 +45,14 @@ signals:
     void changed();
     void clockChanged();
 
-    // Moments for the view to animate. Chips stay where they land only on a side.
+    // Moments for the view to animate. Thrown chips vanish on landing unless they `stay`.
     void announced(const QString& text);
     void chipsThrown(const QString& from, const QString& to, int value, int count, int ms, int staggerMs,
                      bool stay);
     void chipsSwept(const QString& from, const QString& to, int ms);
     /// The newest chips of a side go at once.
     void chipsTaken(const QString& from, int count);
+    void chipsShaken();
     void seatPopped(int seat, int amount);
     void cleared();
 

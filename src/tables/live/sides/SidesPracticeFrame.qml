@@ -66,7 +66,18 @@ Item {
             }
         }
     }
-    ChipFlight { id: flight; objectName: "chips"; anchors.fill: parent; chipSize: 54 }
+    ChipFlight {
+        id: flight
+
+        property real shake
+
+        objectName: "chips"
+        anchors.fill: parent
+        chipSize: 54
+        transform: Translate { x: flight.shake * Math.sin(30 * flight.shake) }
+
+        NumberAnimation on shake { id: shaking; running: false; from: 5; to: 0; duration: 6000 }
+    }
     TableBar { id: bar; controller: frame.controller; note: "No coins at stake" }
     TablePopup { id: popup; anchors.centerIn: parent }
 
@@ -91,6 +102,9 @@ Item {
         }
         function onChipsTaken(from, count) {
             flight.remove(from, count)
+        }
+        function onChipsShaken() {
+            shaking.restart()
         }
         function onSeatPopped(seat, amount) {
             seats.itemAt(seat).pop(amount)

@@ -42,7 +42,7 @@ Row {
             winner: row.winner === modelData.side
             onClicked: row.clicked(modelData.side)
 
-            Art { anchors.centerIn: parent; name: area.modelData.watermark ?? ""; width: 300; height: 300; opacity: 0.22 }
+            Art { anchors.centerIn: parent; mirror: area.index === 2; name: area.modelData.watermark ?? ""; width: 300; height: 300; opacity: 0.22 }
             Heading { anchors.centerIn: parent; text: area.modelData.caption ?? ""; font.pixelSize: 130; opacity: 0.25 }
         }
     }
