@@ -120,7 +120,7 @@ struct WalletByQr : Wallet {
     }
     void expectMessage(const QString& message) {
         EXPECT_EQ(player.text("message"), message);
-        player.tap("dismiss");
+        player.tap("ok");
     }
 };
 

@@ -3,7 +3,7 @@
 TEST_F(Wallet, AWholeVisitByTapsAgreesWithTheLedger) {
     const auto closeWithNotice = [this](const QString& notice) {
         EXPECT_EQ(player.text("message"), notice);
-        player.tap("dismiss");
+        player.tap("ok");
         player.tap("close");
     };
 
@@ -82,7 +82,7 @@ TEST_F(Wallet, AWholeVisitByTapsAgreesWithTheLedger) {
     player.tap("accept");
     pressOnPage("Complete");
     comeBack();
-    player.tap("dismiss");
+    player.tap("ok");
     for (const auto& [method, page] :
          {std::pair{"payMethod0", "request_upi_withdrawal"}, {"payMethod1", "request_withdrawal"}}) {
         player.type("amount", "100");

@@ -148,7 +148,7 @@ TEST_F(Wallet, TheWheelStopsOnItsPrizeAndTheBalanceFollows) {
 
     player.network.stub("doluckyspin", "", 500);
     player.tap("silverSpin");
-    player.tap("dismiss");
+    player.tap("ok");
     EXPECT_TRUE(player.find("silverSpin")->isEnabled());
 }
 

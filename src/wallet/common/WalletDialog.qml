@@ -25,7 +25,7 @@ Dialog {
         message: dialog.controller.notice
         detail: dialog.controller.noticeDetail
 
-        Button { objectName: "dismiss"; width: 300; text: "OK"; onClicked: dialog.controller.dismissNotice() }
+        Button { objectName: "ok"; width: 300; text: "OK"; onClicked: dialog.controller.dismissNotice() }
     }
     CoinBurst { parent: dialog; z: 3; anchors.centerIn: parent; source: dialog.controller }
 }
