@@ -6,15 +6,17 @@
 
 UserSession::UserSession(Preferences& preferences, RoomClient& rooms)
     : preferences_(preferences), rooms_(rooms) {
+    const auto stored = User::fromJson(parseJson(preferences_.text("UserData").toUtf8()));
     if (preferences_.integer("IsLoggedIn") == 1) {
         kind_ = Kind::LoggedIn;
-        userData_ = User::fromJson(parseJson(preferences_.text("UserData").toUtf8()));
+        userData_ = stored;
         if (userData_) {
             userData_->mirrorCodes();
             rooms_.setNickName(userData_->code);
         }
     } else if (preferences_.integer("IsGuest") == 1) {
         kind_ = Kind::Guest;
+        storedGuest_ = stored.value_or(User());
     }
 }
 
@@ -47,6 +49,7 @@ void UserSession::forgetStoredGuest() {
 void UserSession::set(Kind kind, std::optional<User> userData) {
     kind_ = kind;
     userData_ = std::move(userData);
+    storedGuest_ = {};
     preferences_.set("IsLoggedIn", IsLoggedIn() ? 1 : 0);
     preferences_.set("IsGuest", IsGuest() ? 1 : 0);
     if (userData_) {

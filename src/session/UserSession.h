@@ -35,11 +35,12 @@ public:
     /// Removes the stored guest, whom the backend no longer knows. The session in memory stays.
     void forgetStoredGuest();
 
-    // The record's fields, or empty values without one.
+    /// Empty without a record.
     QString code() const { return userData_ ? userData_->invite_code : QString(); }
-    QString name() const { return userData_ ? userData_->name : QString(); }
-    int balance() const { return userData_ ? userData_->balance() : 0; }
-    Sprite avatar() const { return userData_ ? userData_->avatarSprite : Sprite(); }
+    // For display. Until a stored guest's login is answered, these are what was last known of it.
+    QString name() const { return shown().name; }
+    int balance() const { return shown().balance(); }
+    Sprite avatar() const { return shown().avatarSprite; }
 
 signals:
     void changed();
@@ -47,9 +48,11 @@ signals:
 private:
     enum class Kind { None, Guest, LoggedIn };
     void set(Kind kind, std::optional<User> userData);
+    const User& shown() const { return userData_ ? *userData_ : storedGuest_; }
 
     Preferences& preferences_;
     RoomClient& rooms_;
     Kind kind_ = Kind::None;
     std::optional<User> userData_;
+    User storedGuest_;
 };

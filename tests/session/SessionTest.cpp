@@ -28,6 +28,11 @@ TEST(Session, TheFirstStartMakesTheDeviceGuestAndARestartOnlyLogsItIn) {
     EXPECT_EQ(player.scene().session.balance(), 77);
     EXPECT_EQ(player.network.requestsTo("signupapi.php").size(), 1U);
     EXPECT_EQ(CapturedLog::count("password"), 0);
+
+    world.stopServer();
+    player.launch();
+    EXPECT_FALSE(player.scene().session.UserData());
+    EXPECT_EQ(player.scene().session.balance(), 77) << "the header keeps the last known balance";
 }
 
 TEST(Session, TheGuestNumberIsTheDigestsBytesModuloTen) {

@@ -11,6 +11,10 @@ QPointF centre(const QQuickItem* item) {
     return item->mapToScene(item->boundingRect().center());
 }
 
+bool isField(const QQuickItem* item) {
+    return item->inherits("QQuickTextInput");
+}
+
 QString nearestName(const QQuickItem* item) {
     while (item && item->objectName().isEmpty())
         item = item->parentItem();
@@ -38,6 +42,7 @@ void Monkey::suffer(Faults faults) {
 }
 
 void Monkey::act() {
+    playedBots = playedBots || player_.isShown("tpbot") || player_.isShown("rummybot");
     useBrowser();
     if (chance(0.001)) {
         player_.launch();
@@ -53,23 +58,22 @@ void Monkey::act() {
     }
 }
 
-QQuickItem* Monkey::front() {
+std::vector<QQuickItem*> Monkey::controls() {
     const Panel* top = nullptr;
     for (QObject* object : player_.scene().ui.property("panels").value<QList<QObject*>>()) {
         const auto* panel = static_cast<Panel*>(object);
         if (panel->isShown() && (!top || panel->depth() > top->depth()))
             top = panel;
     }
-    QQuickItem* host = top ? player_.find(top->objectName()) : nullptr;
-    // A screen covers nothing: the lobby and its billboard take taps side by side.
-    return host && top->isScreen() ? host->parentItem() : host;
-}
+    if (!top)
+        return {};
 
-std::vector<QQuickItem*> Monkey::controls(const char* className) {
-    const QQuickItem* view = front();
     std::vector<QQuickItem*> items = player_.visibleItems();
+    const QQuickItem* host = *std::ranges::find(items, top->objectName(), &QQuickItem::objectName);
+    // A screen covers nothing: the lobby and its billboard take taps side by side.
     std::erase_if(items, [&](QQuickItem* item) {
-        return !view || !item->inherits(className) || !item->isEnabled() || !view->isAncestorOf(item);
+        const bool takesInput = isField(item) || item->inherits("QQuickMouseArea");
+        return !takesInput || !item->isEnabled() || !(top->isScreen() || host->isAncestorOf(item));
     });
     return items;
 }
@@ -77,15 +81,14 @@ std::vector<QQuickItem*> Monkey::controls(const char* className) {
 void Monkey::touchSomething() {
     static const QStringList words = {"",           "0",        "-5",       "100", "500", "99999999999",
                                       "9876543210", "Player 2", "<b>hi</b>"};
-    if (const auto fields = controls("QQuickTextInput"); !fields.empty() && chance(0.3)) {
-        world_.random.pick(fields)->setProperty("text", world_.random.pick(words));
-        return;
-    }
-
-    const auto areas = controls("QQuickMouseArea");
+    const auto areas = controls();
     if (areas.empty())
         return;
-    const QQuickItem* area = world_.random.pick(areas);
+    QQuickItem* area = world_.random.pick(areas);
+    if (isField(area)) {
+        area->setProperty("text", world_.random.pick(words));
+        return;
+    }
     // Rounds would never finish if every button were as likely as the rest, and quitting ends the run.
     const QString name = nearestName(area);
     if ((name == "leave" && !chance(0.02)) || (name == "accept" && player_.isShown("exitPanel")))
@@ -125,10 +128,9 @@ bool Monkey::returnToLobby() {
     for (int tap = 0; tap < mostTaps; ++tap) {
         if (player_.isShown("lobbyPanel") && player_.scene().ui.isLobbyInteractable())
             return true;
-        std::vector<QQuickItem*> exits = controls("QQuickMouseArea");
+        std::vector<QQuickItem*> exits = controls();
         std::erase_if(exits, [](const QQuickItem* area) {
-            return !QStringList{"close", "cancel", "leave", "back", "ok", "confirmLeave"}.contains(
-                nearestName(area));
+            return !QStringList{"close", "cancel", "leave", "back", "ok", "done"}.contains(nearestName(area));
         });
         if (!exits.empty())
             player_.tapAt(centre(world_.random.pick(exits)));

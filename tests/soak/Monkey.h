@@ -23,13 +23,13 @@ public:
     bool returnToLobby();
 
     Player& player() { return player_; }
+    /// Set once the player has sat at a bot table, whose pots hold coins that no account paid.
+    bool playedBots = false;
 
 private:
     bool chance(double probability) { return world_.random.real(0, 1) < probability; }
-    /// The topmost panel's view.
-    QQuickItem* front();
-    /// The enabled items of that view that are of a Qt class.
-    std::vector<QQuickItem*> controls(const char* className);
+    /// The enabled tap areas and text fields of the topmost panel.
+    std::vector<QQuickItem*> controls();
     void touchSomething();
     void useBrowser();
 

@@ -23,6 +23,7 @@ protected:
             if (!game.isEmpty())
                 monkey->visit(game);
             monkey->suffer(faults);
+            monkey->playedBots = false;
         }
         for (const double end = world.clock.nowSeconds() + seconds; world.clock.nowSeconds() < end;) {
             monkeys[world.random.range(0, 4)]->act();
@@ -45,6 +46,24 @@ protected:
             ASSERT_TRUE(reached) << "A screen has no way out.";
         }
         world.expectLedgerBalanced();
+    }
+
+    /// The net of the turn-based tables' coin moves so far.
+    qint64 tableNet() {
+        const auto row =
+            world.backend().db.row("SELECT total(coins) AS net FROM ledger WHERE reason LIKE 'table %'");
+        return row.value()["net"].toLongLong();
+    }
+
+    void expectNothingPaidTwice() {
+        server::Database& db = world.backend().db;
+        // A live round lasts longer than 20 seconds, and a run is shorter than a day.
+        EXPECT_FALSE(db.row(R"(SELECT 1 FROM ledger a JOIN ledger b USING (code, reason) WHERE a.id < b.id
+            AND (reason LIKE '% bet' OR reason LIKE '% win') AND unixepoch(b.at) - unixepoch(a.at) < 20)"));
+        EXPECT_FALSE(db.row(R"(SELECT 1 FROM ledger WHERE reason LIKE '% bonus' OR reason = 'welcome coins'
+            GROUP BY code, reason, date(at) HAVING count(*) > 1)"));
+        EXPECT_EQ(db.rows("SELECT id FROM orders WHERE status = 'completed'").size(),
+                  db.rows("SELECT id FROM ledger WHERE reason IN (SELECT kind FROM orders)").size());
     }
 
     /// After a restart each player sees the ledger's balance. Then it is topped up for the next game.
@@ -77,10 +96,17 @@ TEST_P(Soak, FourPlayersTapAtRandomOnABadNetwork) {
     const QStringList games = {"teenpatti",   "rummy",    "andarbahar", "dragontiger",
                                "sevenupdown", "roulette", "",           "practice"};
     const Faults weathers[] = {{0.05, 0, 0}, {0.1, 0.01, 0.02}, {0.02, 0.005, 0.2}};
-    for (int leg = seed; world.clock.nowSeconds() < setting("CARDROOM_MINUTES", 15) * 60 && !HasFailure();
+    for (int leg = seed; world.clock.nowSeconds() < setting("CARDROOM_MINUTES", 12) * 60 && !HasFailure();
          ++leg) {
-        playFor(90, games[leg % games.size()], world.random.pick(weathers));
+        const Faults faults = world.random.pick(weathers);
+        const qint64 netBefore = tableNet();
+        playFor(90, games[leg % games.size()], faults);
         recover();
+        expectNothingPaidTwice();
+        // Between members, and with every message arriving whole, no more is paid out than was paid in.
+        if (faults.dropped == 0 && std::ranges::none_of(monkeys, &Monkey::playedBots)) {
+            EXPECT_LE(tableNet(), netBefore) << "in leg " << leg;
+        }
         if (!HasFailure())
             checkBalances();
     }

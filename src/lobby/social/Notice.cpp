@@ -10,7 +10,8 @@ void Notice::onShown() {
 Task Notice::FetchDataAndConstructUI() {
     const QString root = services_.api.socketURL + "notices";
     isallimagesfeatched = false;
-    if (const auto list = co_await listFrom(services_.http.get(root))) {
+    const auto list = co_await listFrom(services_.http.get(root));
+    if (list) {
         selected_ = -1;
         recivednoticedata.clear();
         for (const Json& notice : *list)
