@@ -91,3 +91,39 @@ TEST(Matchmaking, AJoinThatIsNeverAnsweredSaysSoAndGivesTheLobbyBack) {
     EXPECT_TRUE(player.sees("Finding a table"));
     EXPECT_TRUE(world.runUntil([&player] { return player.scene().ui.isLobbyInteractable(); }, 16));
 }
+
+TEST(Matchmaking, ARefusedRoomIsNotAskedForAgainUntilTheNextTap) {
+    World world;
+    Player& player = world.addPlayer();
+    player.network.tamperMessage = [](const QUrl&, QByteArray& message) {
+        if (message.contains(R"("joined")"))
+            message = R"({"op":"joinFailed","reason":"No more rooms"})";
+    };
+    player.tap("rouletteTile", 2);
+    EXPECT_EQ(player.network.sentMessages(R"("op":"create")").size(), 1);
+    EXPECT_TRUE(player.sees("No table can be opened"));
+    EXPECT_TRUE(player.scene().ui.isLobbyInteractable());
+}
+
+TEST(Matchmaking, ATableChosenAfterGivingUpOnTheRoomServiceOpensOffline) {
+    World world;
+    Player& player = world.addPlayer();
+    player.tap("dragontigerTile");
+    player.network.offline = true;
+    player.network.cutChannels();
+    world.run(0.5);
+    player.tap("play1", 1);
+    player.tap("playOffline");
+    player.tap("play1");
+    EXPECT_TRUE(player.isShown("TigerVsDragonPanel"));
+}
+
+TEST(Matchmaking, TheBotTabOfTeenPattiSkipsTheWaitButNotTheQuestion) {
+    World world;
+    Player& player = world.addPlayer();
+    player.tap("teenpattiTile");
+    player.tap("botsTab");
+    player.tap("play1");
+    EXPECT_TRUE(player.sees("boot is 50 coins"));
+    EXPECT_TRUE(player.network.sentMessages("joinRandom").isEmpty());
+}

@@ -83,6 +83,17 @@ TEST(Shell, HelpPagesForwardAndALinkOpensOncePerTap) {
     EXPECT_EQ(player.panel("SettingsPanel").property("currentPanel"), 1);
 }
 
+TEST(Shell, TheWithdrawPanelOffersItsTwoLinks) {
+    World world;
+    Player& player = world.addPlayer({.loggedIn = true});
+    player.tap("withdrawButton");
+    player.tap("withdraw_youtube");
+    player.tap("withdrawcontact");
+    ASSERT_EQ(player.device.openedUrls.size(), 2);
+    EXPECT_TRUE(player.device.openedUrls[0].endsWith("site/withdrawals"));
+    EXPECT_TRUE(player.device.openedUrls[1].endsWith("site/help"));
+}
+
 TEST(Shell, ThePurchaseCounterEndsOnTheExactTotalAndALateCoinAddsNothing) {
     World world;
     Player& player = world.addPlayer();

@@ -23,10 +23,7 @@ void Matchmaker::start() {
         if (services_.rooms.state() == State::Ready)
             WaitingPanel.hide();
     });
-    connect(rooms, &RoomClient::joinFailed, this, [this](const QString& reason) {
-        logInfo(reason);
-        CreateRoom();
-    });
+    connect(rooms, &RoomClient::joinFailed, this, &Matchmaker::onJoinFailed);
     connect(rooms, &RoomClient::roomCreated, this, &Matchmaker::onRoomCreated);
     connect(rooms, &RoomClient::joinedRoom, this, [this] {
         if (!waiting_.busy())
@@ -38,7 +35,7 @@ void Matchmaker::start() {
         stopWaiting();
         StartMultiplayerGame(selectedGame_);
     });
-    connect(rooms, &RoomClient::roomLost, this, &Matchmaker::stopWaiting);
+    connect(rooms, &RoomClient::roomLost, this, &Matchmaker::onRoomLost);
     connect(rooms, &RoomClient::masterChanged, this, &Matchmaker::onMasterChanged);
     connect(rooms, &RoomClient::joinedLobby, this, [] { logInfo("join lobby"); });
     connect(rooms, &RoomClient::roomListUpdated, this, [](const QStringList& names) {
@@ -90,6 +87,7 @@ void Matchmaker::QuickMatch() {
     RoomClient& rooms = services_.rooms;
     if (rooms.state() == State::Ready) {
         const RoomOptions options = roomOptions();
+        creatingRoom_ = false;
         rooms.setTableNumber(gamenumber_);
         rooms.joinRandomRoom(options.properties, options.maxPlayers);
     } else if (rooms.state() == State::Disconnected || rooms.state() == State::Connecting) {
@@ -98,7 +96,16 @@ void Matchmaker::QuickMatch() {
     }
 }
 
+void Matchmaker::onJoinFailed(const QString& reason) {
+    logInfo(reason);
+    if (std::exchange(creatingRoom_, false))
+        services_.ui.DisplayMessage("No table can be opened right now.");
+    else
+        CreateRoom();
+}
+
 void Matchmaker::CreateRoom() {
+    creatingRoom_ = true;
     services_.rooms.createRoom(roomOptions());
 }
 
@@ -112,6 +119,13 @@ void Matchmaker::onRoomCreated() {
     logInfo("Room Is Created " + services_.rooms.roomName());
     if (isTurnBased())
         waiting_.restart(waitForPlayers());
+}
+
+void Matchmaker::onRoomLost() {
+    if (!waiting_.busy())
+        return;
+    stopWaiting();
+    services_.ui.DisplayMessage("The connection to the table was lost.");
 }
 
 Task Matchmaker::waitForPlayers() {

@@ -60,7 +60,9 @@ private:
     bool isTurnBased() const { return selectedGame_ == Games::Teen_Patti || isRummySelected(); }
     RoomOptions roomOptions() const;
     void CreateRoom();
+    void onJoinFailed(const QString& reason);
     void onRoomCreated();
+    void onRoomLost();
     void onMasterChanged(int actorNumber);
     void coverLobbyUntilReady();
     void stopWaiting();
@@ -74,5 +76,7 @@ private:
     Games selectedGame_ = Games::Dragon_Vs_Tiger;
     int gamenumber_ = 1;
     int secondsLeft_ = 0;
+    /// The last request was for a new room, so a refusal is final.
+    bool creatingRoom_ = false;
     Scope waiting_;
 };

@@ -2,6 +2,7 @@
 
 #include "lobby/matchmaking/Matchmaker.h"
 #include "lobby/shell/AnimationScript.h"
+#include "lobby/shell/UIManager.h"
 
 MultiplayerUIManager::MultiplayerUIManager(Services& services)
     : Panel(services, "lobbyPanel", "Lobby/LobbyView", Layer::Screen),
@@ -67,6 +68,8 @@ void MultiplayerUIManager::OnGameSelectedInMultiplayerMode(Games game) {
 
 void MultiplayerUIManager::explainSlowJoin() {
     slowJoin_.cancel();
+    if (WaitingPanel.isShown() && services_.rooms.state() == RoomClient::State::Disconnected)
+        services_.ui.DisplayMessage("Check your connection!");
     ShowWaitingPanel({});
     if (services_.rooms.state() == RoomClient::State::Joining)
         slowJoin_.start(clock_.after(0.3, [this] { ShowWaitingPanel("Finding a table…"); }));

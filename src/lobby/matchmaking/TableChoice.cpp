@@ -41,6 +41,11 @@ QVariantList TableChoice::entries() const {
     return entries;
 }
 
+void TableChoice::showTab(bool bots) {
+    botTab_ = bots;
+    emit tabChanged();
+}
+
 void TableChoice::choose(int index) {
     Matchmaker& matchmaker = services_.matchmaker;
     if (services_.rooms.state() == RoomClient::State::Joining)
@@ -48,7 +53,8 @@ void TableChoice::choose(int index) {
     matchmaker.setSelectedGame(game_);
     if (tiers_.isEmpty()) {
         matchmaker.SetGameNumber(index + 1);
-        return matchmaker.QuickMatch();
+        // The player may have given up on the room service with this pop-up open.
+        return matchmaker.isOnline() ? matchmaker.QuickMatch() : matchmaker.StartMultiplayerGame(game_);
     }
 
     if (game_ == Games::Rummy)
@@ -58,7 +64,7 @@ void TableChoice::choose(int index) {
     if (services_.session.balance() < matchmaker.entry())
         services_.ui.DisplayMessage(
             QString("You need %1 coins to sit at this table.").arg(matchmaker.entry()));
-    else if (matchmaker.isOnline())
+    else if (matchmaker.isOnline() && !botTab_)
         matchmaker.QuickMatch();
     else
         matchmaker.offerBotTable();

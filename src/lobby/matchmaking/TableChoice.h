@@ -3,12 +3,15 @@
 #include "lobby/shell/Panel.h"
 
 /// A game's pop-up, which lists its tiers or its numbered tables with the players online at each. Choosing
-/// an entry starts matching, or offline leads to the bot table.
+/// an entry starts matching, or offline leads to the bot table. Teen Patti's has a second tab, on which a
+/// tier leads there without a wait for other players.
 class TableChoice : public Panel {
     Q_OBJECT
     Q_PROPERTY(QString title MEMBER title_ CONSTANT)
     Q_PROPERTY(QString art MEMBER art_ CONSTANT)
     Q_PROPERTY(QVariantList entries READ entries NOTIFY entriesChanged)
+    Q_PROPERTY(bool hasBotTab READ hasBotTab CONSTANT)
+    Q_PROPERTY(bool botTab MEMBER botTab_ NOTIFY tabChanged)
 
 public:
     struct Description {
@@ -31,14 +34,22 @@ public:
     QVariantList entries() const;
     Q_INVOKABLE void choose(int index);
 
+    Q_INVOKABLE void ShowTPCashPanel() { showTab(false); }
+    Q_INVOKABLE void ShowTPPracticePanel() { showTab(true); }
+
 signals:
     void entriesChanged();
+    void tabChanged();
 
 private:
+    bool hasBotTab() const { return game_ == Games::Teen_Patti; }
+    void showTab(bool bots);
+
     const Games game_;
     QString title_;
     QString art_;
     const QStringList tiers_;
     std::vector<bool> enabled_;
     QStringList players_;
+    bool botTab_ = false;
 };

@@ -21,8 +21,17 @@ Dialog {
     width: 1480
     height: 720
 
-    Art { id: picture; anchors.verticalCenter: parent.verticalCenter; width: 400; height: 340; name: choice.controller.art }
+    Art { id: picture; y: (parent.height - height - (tabs.visible ? tabs.height + 32 : 0)) / 2; width: 400; height: 340; name: choice.controller.art }
     Rectangle { anchors { fill: picture; margins: -1 } radius: 27; color: "transparent"; border { width: 4; color: Theme.gold } }
+    Row {
+        id: tabs
+        anchors { top: picture.bottom; topMargin: 32 }
+        visible: choice.controller.hasBotTab && matchmaker.online
+        spacing: 12
+
+        Button { objectName: "playersTab"; width: 194; kind: choice.controller.botTab ? "dark" : "green"; text: "Players"; onClicked: choice.controller.ShowTPCashPanel() }
+        Button { objectName: "botsTab"; width: 194; kind: choice.controller.botTab ? "green" : "dark"; text: "Bots"; onClicked: choice.controller.ShowTPPracticePanel() }
+    }
     Item {
         anchors { fill: parent; leftMargin: 440 }
 

@@ -28,7 +28,7 @@ Column {
         Slider { objectName: "sfxSlider"; x: 380; y: 18; value: page.settings.sfxVolume; onMoved: value => page.settings.sfxVolume = value }
     }
     Setting {
-        text: "Vibration"
+        text: "Vibration on your turn"
 
         Toggle { objectName: "vibrateToggle"; x: 824; y: 32; checked: page.settings.vibrate; onToggled: checked => page.settings.vibrate = checked }
     }

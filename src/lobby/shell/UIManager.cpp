@@ -77,7 +77,9 @@ void UIManager::makeWayFor(Panel& table) {
 void UIManager::DisplayMessage(const QString& message) {
     if (!toast_.isEmpty() || message.isEmpty())
         return;
-    setToast(message);
+    // Some messages are the server's own words, of any length.
+    constexpr qsizetype longestLine = 200;
+    setToast(message.left(longestLine).simplified());
     scope_.start(services_.clock.after(4, [this] { setToast({}); }));
 }
 

@@ -12,6 +12,7 @@ Well {
     width: 360
     height: 130
     border.color: yourTurn ? Theme.win : Theme.hairline
+    onYourTurnChanged: if (yourTurn) util.VibrateDevice()
 
     Heading {
         objectName: "board"

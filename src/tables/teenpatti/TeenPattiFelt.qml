@@ -61,6 +61,7 @@ Item {
             dealMs: felt.dealMs
             cardWidth: index === 0 ? 150 : 112
             active: felt.controller.turnSeat === index
+            onActiveChanged: if (active && index === 0) util.VibrateDevice()
             progress: active ? felt.controller.clockFill : 0
         }
     }

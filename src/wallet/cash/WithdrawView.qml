@@ -8,7 +8,7 @@ WalletDialog {
 
     title: "Withdraw"
     width: 1460
-    height: 800
+    height: 912
 
     Column {
         width: 660
@@ -37,7 +37,7 @@ WalletDialog {
         }
     }
     Tile {
-        anchors { fill: parent; leftMargin: 704 }
+        anchors { fill: parent; leftMargin: 704; bottomMargin: links.height + 24 }
 
         Column {
             anchors.centerIn: parent
@@ -74,6 +74,14 @@ WalletDialog {
             Button { objectName: "request"; width: parent.width; enabled: view.ready; kind: "blue"; text: "Open request page"; onClicked: view.controller.WithdrawBtn() }
             Note { text: "Both pages open in your browser. They are simulations: no real money is paid out." }
         }
+    }
+    Row {
+        id: links
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        spacing: 44
+
+        Button { objectName: "withdraw_youtube"; width: 660; kind: "dark"; icon: "icons/help"; text: "How to withdraw"; onClicked: util.openLink("withdraw_youtube") }
+        Button { objectName: "withdrawcontact"; width: 660; kind: "dark"; icon: "icons/chat"; text: "Contact us"; onClicked: util.openLink("withdrawcontact") }
     }
     Confirmation {
         parent: view
