@@ -21,7 +21,7 @@ PlayingCard {
     objectName: "card" + index
     x: restX + (origin.x - restX) * away
     y: restY + (origin.y - restY) * away
-    z: dragged ? 100 : (held?.group ?? 0) * 20 + (held?.index ?? 0)
+    z: dragged || (faceUp && away > 0.1) ? 100 : (held?.group ?? 0) * 20 + (held?.index ?? 0)
     width: owner.cardWidth
     scale: 1 - 0.16 * away
     transformOrigin: Item.TopLeft
