@@ -67,6 +67,14 @@ Order Orders::openWithdrawal(const QString& who, std::optional<int> rupees, cons
         throw OrderRefused("Your winnings do not cover this amount and its fee.");
     if (cost > account.coins)
         throw OrderRefused("Take these coins out of the vault first.");
+    // A request page opens its order by being loaded, and a browser may load it any number of times.
+    if (!payout.isEmpty()) {
+        const auto waiting = toOrder(backend_.db.row("SELECT * FROM orders WHERE code = ? AND kind = ? AND "
+                                                     "rupees = ? AND upi = ? AND status = 'pending'",
+                                                     {account.code, Order::withdrawal, *rupees, payout}));
+        if (waiting)
+            return *waiting;
+    }
     return store(
         {.code = account.code, .kind = Order::withdrawal, .rupees = *rupees, .coins = -cost, .upi = payout});
 }

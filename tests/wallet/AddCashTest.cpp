@@ -72,6 +72,21 @@ TEST_F(Wallet, APaymentIsFoundOnReturnAlthoughThePanelWasClosed) {
     EXPECT_EQ(player.text("balance"), "10500");
 }
 
+TEST_F(Wallet, APaymentIsAnnouncedOnlyToTheAccountThatMadeIt) {
+    orderCash(500);
+    player.tap("close");
+    pressOnPage("Complete");
+    UserSession& session = player.scene().session;
+    const User payer = session.UserData().value();
+    session.store(world.addPlayer({.window = false}).scene().session.UserData().value());
+    comeBack(2);
+    EXPECT_EQ(player.scene().ui.toast(), "");
+
+    session.store(payer);
+    comeBack(2);
+    EXPECT_EQ(player.scene().ui.toast(), paid);
+}
+
 TEST_F(Wallet, TheOrderFollowsTheServersRulesAndIsNeverEmpty) {
     player.network.stub("get_tax", R"({"data":{"tax1":"12.9","tax2":5.5,"inrtocoins_rate":"2.5"}})");
     player.network.stub("get_active_gateway", "{}");

@@ -48,6 +48,22 @@ TEST_F(Wallet, AVaultMoveIsMadeOnceWhenItIsSlowOrItsAnswerIsLost) {
     EXPECT_EQ(appCoins(), 9700);
 }
 
+TEST_F(Wallet, AVaultMoveIsNotRepeatedWhileEveryAnswerIsLost) {
+    player.tap("vaultButton");
+    player.type("amount", "300");
+    player.network.tamperAnswer = [](const HttpRequest&, HttpResponse& answer) {
+        answer = {0, {}, {}, "Connection closed"};
+    };
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        player.tap("save");
+        player.tap("ok");
+    }
+    player.network.tamperAnswer = [](const HttpRequest&, HttpResponse&) {};
+    player.tap("save");
+    EXPECT_EQ(player.text("stored"), "300");
+    EXPECT_EQ(serverCoins(), 9700);
+}
+
 TEST_F(Wallet, ARefusedVaultMoveSaysWhyAndChangesNothing) {
     player.tap("vaultButton");
     player.type("amount", "10001");
@@ -123,6 +139,15 @@ TEST_F(Wallet, ARefusedClaimIsNotCelebrated) {
     EXPECT_TRUE(player.sees("This bonus has already been claimed."));
     EXPECT_FALSE(player.sees("You Claimed"));
     EXPECT_EQ(appCoins(), 10'000);
+}
+
+TEST_F(Wallet, AClaimCelebratesWhatWasPaidAlthoughItsTileIsOutOfDate) {
+    world.post("claim-daily-bonus", {{"code", player.code()}});
+    world.epoch = world.epoch.addDays(1);
+    player.tap("dailyButton");
+    world.epoch = world.epoch.addDays(1);
+    player.tap("bonus1");
+    EXPECT_TRUE(player.sees("You Claimed 50 Bonus")) << "the streak broke at midnight";
 }
 
 TEST_F(Wallet, TheWheelStopsOnItsPrizeAndTheBalanceFollows) {

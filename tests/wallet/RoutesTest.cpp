@@ -74,6 +74,14 @@ TEST_F(PaymentRoutes, OnlyWinningsAreWithdrawnAndOnlyOnce) {
     EXPECT_EQ(textAt(status, "Withdraw_status"), "failed");
 }
 
+TEST_F(PaymentRoutes, ReloadingARequestPageOpensNoSecondWithdrawal) {
+    ASSERT_TRUE(world.backend().ledger.apply(code, {"table credit", 1000, 1000}));
+    const QString page = "withdrawal/request_upi_withdrawal.php?amount=100&email=" + code;
+    const HttpResponse first = world.get(page);
+    EXPECT_EQ(first.status, 200);
+    EXPECT_EQ(world.get(page).body, first.body);
+}
+
 TEST_F(PaymentRoutes, AProofMustBeAPictureOfModestSize) {
     const Json payment = {{"code", code}, {"name", "A"}, {"upi", "a@test"}, {"phone", "1"}, {"amount", 40.0}};
     const QByteArray id = toText(at(world.post("upi-payment/submit_upi_payment.php", payment).json(), "id"));

@@ -45,7 +45,7 @@ Task BonusCalendar::FetchBonus() {
 void BonusCalendar::takeRows(const Json& rows) {
     const std::string currentKey = std::string("is_current_") + kind_.unit;
     int current = -1;
-    isbonuscollected = false;
+    bool claimed = false;
     amounts_.clear();
     for (int tile = 0; tile < std::min<qsizetype>(std::ssize(rows), mostTiles); ++tile) {
         const Json& row = at(rows, tile);
@@ -53,11 +53,30 @@ void BonusCalendar::takeRows(const Json& rows) {
         if (unit().isEmpty() || at(row, currentKey) == true)
             current = tile;
         if (at(row, "user_claimed_bonus") == true)
-            isbonuscollected = true;
+            claimed = true;
     }
-    bonusindex = isbonuscollected ? -1 : current;
-    collected_ = std::max(0, isbonuscollected ? current + 1 : current);
+    logInfo(QString("Bouns Values List count : %1bonus daily_bonus count : %2")
+                .arg(amounts_.size())
+                .arg(rows.size()));
     emit amountsChanged();
+    if (claimed)
+        SetBonusindexCollected(current);
+    else
+        SetBonusindex(current);
+}
+
+void BonusCalendar::SetBonusindex(int tile) {
+    logInfo(QString::number(tile));
+    bonusindex = tile;
+    collected_ = std::max(0, tile);
+    isbonuscollected = false;
+    emit changed();
+}
+
+void BonusCalendar::SetBonusindexCollected(int tile) {
+    bonusindex = -1;
+    collected_ = tile + 1;
+    isbonuscollected = true;
     emit changed();
 }
 
@@ -68,7 +87,7 @@ void BonusCalendar::CollectBonus() {
 
 Task BonusCalendar::claim(int tile) {
     const User user = record();
-    const int amount = amounts_[tile].toInt();
+    const int listedAmount = amounts_[tile].toInt();
     const Json body = kind_.claimCarriesVipLevel
                           ? Json{{"code", user.invite_code}, {"vip_level", user.viplevel}}
                           : RequestClass{user.invite_code}.toJson();
@@ -83,24 +102,31 @@ Task BonusCalendar::claim(int tile) {
         co_return;
     }
 
+    // The tile can be out of date: the period may have turned while the panel was open.
+    const int amount = std::max(0, intAt(answer.json(), "bonus_amount").value_or(listedAmount));
     logInfo("Collecting Bonus " + QString::number(amount));
     services_.sounds.RewardCollectSound.play();
-    collected_ = tile + 1;
-    isbonuscollected = true;
     claimpopup = QString("You Claimed %1 Bonus").arg(amount);
-    emit changed();
+    SetBonusindexCollected(tile);
     emit coinBurst(std::min(5 * tile + 5, 100));
-    co_await clock_.seconds(1);
     // From the balance before the claim: a refresh may have brought the bonus in since.
-    raiseBalanceTo(qint64{user.balance()} + amount);
-    co_await clock_.seconds(0.2);
-    co_await InvokeCloseButton();
+    const qint64 balance = qint64{user.balance()} + amount;
+    co_await AddCoinsDelayed(1, balance);
 }
 
-Task BonusCalendar::InvokeCloseButton() {
-    co_await clock_.seconds(2);
-    claimpopup.clear();
-    emit changed();
-    co_await clock_.seconds(0.25);
+Task BonusCalendar::AddCoinsDelayed(int delaySeconds, qint64 balance) {
+    co_await clock_.seconds(delaySeconds);
+    raiseBalanceTo(balance);
+    co_await clock_.seconds(0.2);
+    InvokeCloseButton();
+}
+
+Task BonusCalendar::closeAfterBanner() {
+    if (!claimpopup.isEmpty()) {
+        co_await clock_.seconds(2);
+        claimpopup.clear();
+        emit changed();
+        co_await clock_.seconds(0.25);
+    }
     CloseWithAnimation();
 }

@@ -31,6 +31,8 @@ public:
 
     Q_INVOKABLE void reload() { scope_.start(FetchBonus()); }
     Q_INVOKABLE void CollectBonus();
+    /// Closes the panel, after letting the claim's banner have its time.
+    void InvokeCloseButton() { scope_.start(closeAfterBanner()); }
 
     QString title() const { return kind_.title; }
     QString unit() const { return kind_.unit; }
@@ -44,8 +46,12 @@ private:
 
     Task FetchBonus();
     void takeRows(const Json& rows);
+    // Mark the tiles for a period that is still open, and for one that has been claimed.
+    void SetBonusindex(int tile);
+    void SetBonusindexCollected(int tile);
     Task claim(int tile);
-    Task InvokeCloseButton();
+    Task AddCoinsDelayed(int delaySeconds, qint64 balance);
+    Task closeAfterBanner();
 
     const Kind kind_;
     QVariantList amounts_;

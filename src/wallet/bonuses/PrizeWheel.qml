@@ -7,6 +7,7 @@ Item {
 
     property var numbers
     property bool won
+    property color tint: "transparent"
     readonly property real stepDegrees: 360 / numbers.length
 
     function spinTo(segment, seconds) {
@@ -27,6 +28,13 @@ Item {
         anchors.fill: parent
         name: "wallet/wheel"
 
+        Rectangle {
+            anchors { fill: parent; margins: 40 }
+            radius: width / 2
+            color: wheel.tint
+
+            Behavior on color { ColorAnimation { duration: 400 } }
+        }
         Repeater {
             model: wheel.numbers
 

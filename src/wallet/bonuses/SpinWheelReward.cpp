@@ -16,6 +16,7 @@ void SpinWheelReward::onHidden() {
     winindicator = false;
     claimpopup.clear();
     balanceWithPrize_.reset();
+    ChangeWheelColor(0);
     if (std::exchange(spun_, false))
         reconcile();
 }
@@ -65,8 +66,7 @@ Task SpinWheelReward::CallSpinWheelApi(QString type) {
     services_.sounds.SpinWheelWinSound.play();
     emit coinBurst(20);
     balanceWithPrize_ = qint64{balanceAfterPaying} + number;
-    co_await clock_.seconds(1);
-    countPrize();
+    co_await AddCoinsDelayed(1);
 }
 
 Task SpinWheelReward::SpinWheel(int result) {
@@ -76,10 +76,26 @@ Task SpinWheelReward::SpinWheel(int result) {
         co_return;
     }
     services_.sounds.SpinWheelSpinSound.play();
+    ChangeWheelColor(1);
     emit spinStarted(static_cast<int>(segment - rules::wheelnumbers.begin()), spinSeconds);
     co_await clock_.seconds(spinSeconds);
+    ShowWinIndicator();
+}
+
+void SpinWheelReward::ChangeWheelColor(int colorindex) {
+    tint_ = wheelcolors.at(colorindex);
+    emit changed();
+}
+
+void SpinWheelReward::ShowWinIndicator() {
     services_.sounds.SpinWheelSpinSound.stop();
     winindicator = true;
+    ChangeWheelColor(0);
+}
+
+Task SpinWheelReward::AddCoinsDelayed(int delaySeconds) {
+    co_await clock_.seconds(delaySeconds);
+    countPrize();
 }
 
 void SpinWheelReward::countPrize() {

@@ -8,7 +8,7 @@ WalletDialog {
     width: 1460
     height: 950
 
-    PrizeWheel { id: wheel; numbers: view.controller.numbers; won: view.controller.won }
+    PrizeWheel { id: wheel; numbers: view.controller.numbers; won: view.controller.won; tint: view.controller.tint }
     PrizeBanner { anchors { centerIn: wheel; verticalCenterOffset: 150 } message: view.controller.prize }
     Column {
         anchors { left: wheel.right; leftMargin: 56; right: parent.right; verticalCenter: parent.verticalCenter }

@@ -78,5 +78,5 @@ WalletDialog {
         }
     }
     ListState { status: view.controller.status; count: view.known ? 1 : 0; onRetry: view.controller.FeatchVipData() }
-    PrizeBanner { anchors.centerIn: parent; message: view.controller.toast }
+    FadingToast { anchors.centerIn: parent; message: view.controller.toast }
 }

@@ -7,6 +7,7 @@ namespace {
 constexpr const char* orderIdKey = "PendingPaymentOrderId";
 constexpr const char* amountKey = "PendingPaymentAmount";
 constexpr const char* bonusKey = "PendingPaymentBonus";
+constexpr const char* accountKey = "PendingPaymentAccount";
 
 /// In lower case. `success` decides only in a reply that names no status.
 QString paymentStatusOf(const Json& reply) {
@@ -125,6 +126,7 @@ Task AddCash::CreateOrder() {
     preferences.set(orderIdKey, id);
     preferences.set(amountKey, order.amount);
     preferences.set(bonusKey, order.bonus);
+    preferences.set(accountKey, services_.session.code());
     preferences.save();
     openOrderPage(paymentRoad, id);
 }
@@ -133,7 +135,9 @@ void AddCash::pollPendingOrder() {
     const Preferences& preferences = services_.preferences;
     const PendingOrder order{preferences.text(orderIdKey), preferences.integer(amountKey),
                              preferences.integer(bonusKey)};
-    if (order.id.isEmpty() || checking_)
+    // Another account's order waits until that account is back.
+    const QString account = services_.session.code();
+    if (order.id.isEmpty() || checking_ || preferences.text(accountKey, account) != account)
         return;
     checking_ = true;
     emit changed();
@@ -183,7 +187,7 @@ Task AddCash::GetPaymentStatus(PendingOrder order) {
 }
 
 void AddCash::forgetPendingOrder() {
-    for (const char* key : {orderIdKey, amountKey, bonusKey})
+    for (const char* key : {orderIdKey, amountKey, bonusKey, accountKey})
         services_.preferences.remove(key);
     services_.preferences.save();
 }

@@ -35,7 +35,7 @@ WalletDialog {
         anchors.centerIn: parent
         visible: view.empty
         text: "No transactions to show"
-        color: "#00FD8B"
+        color: view.controller.HexToColor("00FD8B")
         font { pixelSize: 44; bold: true; capitalization: Font.AllUppercase }
     }
     ListState { visible: count === 0 && !view.empty; status: view.controller.status; count: list.count; onRetry: view.controller.Transactions() }

@@ -41,6 +41,8 @@ Task TransactionsScript::FetchTransactions() {
 void TransactionsScript::ShowTransactions(const Json& transactions) {
     transactionData.clear();
     for (const Json& transaction : transactions) {
+        logInfo("Transaction Id: " + textAt(transaction, "Id"));
+        logInfo("Email: " + textAt(transaction, "Email"));
         QVariantMap row;
         for (const char* key : {"upi", "Type", "date_time", "payment_status"})
             row[key] = textAt(transaction, key);

@@ -2,6 +2,8 @@
 
 #include "wallet/common/WalletPanel.h"
 
+#include <QColor>
+
 /// Lists the player's transactions as the server keeps them. The last good list stays on show when a fetch
 /// fails.
 class TransactionsScript : public WalletPanel {
@@ -13,6 +15,10 @@ public:
 
     /// Shows the panel if need be, and fetches the list.
     Q_INVOKABLE void Transactions();
+    /// The opaque colour of six hexadecimal digits, with or without a leading "#".
+    Q_INVOKABLE static QColor HexToColor(const QString& hex) {
+        return QColor('#' + hex.mid(hex.startsWith('#') ? 1 : 0, 6));
+    }
 
     /// Each is a map with the server's keys.
     const QVariantList& rows() const { return transactionData; }

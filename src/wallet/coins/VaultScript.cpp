@@ -4,6 +4,7 @@
 
 VaultScript::VaultScript(Services& services) : WalletPanel(services, "VaultPanel", "VaultView") {
     connect(&services.session, &UserSession::changed, this, &WalletPanel::changed);
+    connect(&services.events, &UserEvents::onUserUpdate, this, [this] { recordInDoubt_ = false; });
 }
 
 void VaultScript::UpdateVaultAmountOnValueChange(const QString& value) {
@@ -19,27 +20,37 @@ void VaultScript::setTarget(qint64 coins) {
 
 void VaultScript::SaveButtonClick() {
     if (!saving_ && services_.session.UserData() && currentSafeAmount != stored())
-        moving_.start(UpdateVaultAmount(currentSafeAmount > stored() ? "in" : "out"));
+        moving_.start(save(currentSafeAmount));
 }
 
-Task VaultScript::UpdateVaultAmount(QString updateMode) {
+Task VaultScript::save(int target) {
     const QString code = record().code;
-    const Json body = {
-        {"code", code}, {"coin", std::abs(currentSafeAmount - stored())}, {"mode", updateMode}};
-    logInfo(forLog(toText(body)));
     saving_ = true;
     emit changed();
+    // The move is a difference, so one worked out from a stale record would move the coins again.
+    if (recordInDoubt_)
+        co_await services_.api.FetchUserProfile();
+    if (recordInDoubt_)
+        tell("The vault cannot be reached right now.");
+    else if (code == record().code && target != stored())
+        co_await UpdateVaultAmount(target > stored() ? "in" : "out", std::abs(target - stored()));
+    saving_ = false;
+    emit changed();
+}
+
+Task VaultScript::UpdateVaultAmount(QString updateMode, int coins) {
+    const QString code = record().code;
+    const Json body = {{"code", code}, {"coin", coins}, {"mode", updateMode}};
+    logInfo(forLog(toText(body)));
     const HttpResponse answer =
         co_await services_.http.get(services_.api.baseURL + "setusersafeapi.php", body);
     if (code == record().code && takeMove(answer)) {
         refreshProfile();
         CloseWithAnimation();
     } else {
-        // The move may have been made although its answer was lost; another try must start from the truth.
+        recordInDoubt_ = true;
         co_await services_.api.FetchUserProfile();
     }
-    saving_ = false;
-    emit changed();
 }
 
 bool VaultScript::takeMove(const HttpResponse& answer) {

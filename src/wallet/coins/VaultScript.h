@@ -26,11 +26,14 @@ public:
 private:
     void onShown() override { setTarget(stored()); }
     void setTarget(qint64 coins);
-    Task UpdateVaultAmount(QString updateMode);
+    Task save(int target);
+    Task UpdateVaultAmount(QString updateMode, int coins);
     bool takeMove(const HttpResponse& answer);
 
     int currentSafeAmount = 0;
     bool saving_ = false;
+    /// A move may have been made although its answer was lost, and the record has not been refreshed since.
+    bool recordInDoubt_ = false;
     /// Not ended by hiding the panel, so reopening it cannot send a pending move again.
     Scope moving_;
 };
