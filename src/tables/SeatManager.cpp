@@ -9,6 +9,7 @@ SeatManager::SeatManager(Services& services, int seatCount, FreeSeats freeSeats)
 }
 
 void SeatManager::SetPlayersPosition() {
+    const bool firstSeating = !player(0).isPresent();
     const RoomClient& rooms = services_.rooms;
     std::vector<RoomMember> members = {{rooms.localActor(), rooms.nickName()}};
     for (const RoomMember& member : rooms.members())
@@ -17,7 +18,9 @@ void SeatManager::SetPlayersPosition() {
 
     for (int index = 0; index < seatCount(); ++index)
         seat(index, index < std::ssize(members) ? std::optional(members[index].actorNumber) : std::nullopt);
-    setBalance(services_.session.balance());
+    // Later the table's own balance is the newer one: the session's may lag behind the last win.
+    if (firstSeating)
+        setBalance(services_.session.balance());
     connect(&services_.coins, &CoinClient::moved, this, &SeatManager::ReciveUpdatedMoneyInfo,
             Qt::UniqueConnection);
     scope_.restart(fetchProfiles(members));

@@ -201,6 +201,20 @@ TEST(OnlineTeenPatti, ARefusedDebitIsNoStakeAndASilentPlayerIsPacked) {
     EXPECT_EQ(room.table(3).round().unpacked(), (std::vector{room.actor(0), room.actor(3)}));
 }
 
+TEST(OnlineTeenPatti, NobodyWaitsForEverForASilentMaster) {
+    Room room;
+    room.start(2);
+    room.players[1]->network.tamperMessage = [](const QUrl&, QByteArray& message) {
+        if (message.contains("\"call\""))
+            message.clear();
+    };
+    room.world.run(50);
+    EXPECT_TRUE(room.players[1]->isShown("TeenPattiPanel"));
+    room.world.run(15);
+    EXPECT_FALSE(room.players[1]->isShown("TeenPattiPanel"));
+    EXPECT_EQ(room.coins(1), 9900) << "the pot may have been paid meanwhile, so no stake comes back";
+}
+
 TEST(OnlineTeenPatti, AShowNeedsASeenTurnHolderAndLapsesUnanswered) {
     Room room;
     room.start(2);

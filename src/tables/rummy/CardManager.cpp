@@ -178,7 +178,10 @@ void CardManager::startRound() {
         settleAlone();
 
     InitCards();
+    logInfo("INIT PLAYER FOR RESSETTING");
     deck_ = *deck;
+    if (rooms_.isMaster())
+        playerHand.assign(10, deck_.front());
     entrants_.clear();
     allplayercards_.clear();
     owed_.clear();
@@ -307,6 +310,9 @@ void CardManager::SendPlayerCardsToAll(int sender, int actorno, const QString& c
 
 Task CardManager::ShowAllPlayersCards() {
     co_await clock_.seconds(4);
+    logInfo(QString("ALL Players to card show = %1 nonpack = %2")
+                .arg(allplayercards_.size())
+                .arg(round_->nonpackplayers().size()));
     // A tie depends on the order in which the hands reached the master, so it is left unmarked.
     const std::vector<int> leaders = rules::leadingPlayers(allplayercards_);
     const auto winner = leaders.size() == 1 ? std::optional(leaders.front()) : std::nullopt;

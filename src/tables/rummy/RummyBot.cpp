@@ -57,6 +57,7 @@ Task RummyBot::dealRound() {
         co_return;
     const rules::RummyBotDeal deal(services_.random, playerCount_);
     botHands_ = deal.botHands;
+    playerHand.assign(10, deal.round.hand(user).front());
     co_await DistributionAnimation(deal.round);
     roundno_ = 0;
     lastTurnHolder_ = playerCount_;

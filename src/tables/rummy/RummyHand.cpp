@@ -1,5 +1,7 @@
 #include "tables/rummy/RummyHand.h"
 
+#include "platform/Log.h"
+
 void RummyHand::clear() {
     places_ = {};
     groups_.assign(1, {});
@@ -47,6 +49,7 @@ rules::RummyGroups RummyHand::groups() const {
 void RummyHand::SelectDeselectCardByClicking(int place) {
     if (!isInView(place) || drag_)
         return;
+    logInfo("CARD SELECTED/DESELECT");
     if (std::erase(selected_, place) == 0)
         selected_.push_back(place);
     emit cardTouched();
@@ -54,6 +57,7 @@ void RummyHand::SelectDeselectCardByClicking(int place) {
 }
 
 void RummyHand::DeselectAllSelectedCards() {
+    logInfo("ALL CARDS DESELECTED");
     selected_.clear();
     emit changed();
 }
@@ -107,6 +111,7 @@ void RummyHand::dragTo(int group, int index) {
     lift(drag_->place);
     std::vector<int>& target = groups_[group];
     target.insert(target.begin() + std::clamp(index, 0, static_cast<int>(target.size())), drag_->place);
+    logInfo(rules::isValidGroup(groups()[group]) ? "Valid" : "Invalid");
     emit changed();
 }
 

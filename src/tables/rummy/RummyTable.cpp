@@ -1,6 +1,7 @@
 #include "tables/rummy/RummyTable.h"
 
 #include "lobby/sound/SoundManager.h"
+#include "platform/Log.h"
 
 using Outcome = CoinClient::Outcome;
 using rules::RummyRound;
@@ -44,15 +45,13 @@ void RummyTable::InitCards() {
     entryPaid_ = false;
     enter(Phase::Waiting);
     round_.reset();
+    playerHand.clear();
     undealt_ = 0;
     hand_.clear();
 }
 
 void RummyTable::reseat() {
-    // Seating starts from the lobby's balance, which is older than the table's own.
-    const int balance = playermanager.balance();
     playermanager.SetPlayersPosition();
-    playermanager.setBalance(balance);
     emit changed();
 }
 
@@ -90,6 +89,7 @@ Task RummyTable::DistributionAnimation(RummyRound round) {
     round_ = round;
     undealt_ = static_cast<int>(round.players().size()) * RummyRound::cardperplayer + 1;
     enter(Phase::Dealing);
+    logInfo("CARD IS DISRIBUTING");
     for (int pass = 0; pass < RummyRound::cardperplayer; ++pass) {
         for (const int player : round.players()) {
             --undealt_;

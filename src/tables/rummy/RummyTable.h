@@ -59,6 +59,10 @@ public:
     Q_INVOKABLE void FinishBtn();
     Q_INVOKABLE void OpenOrCloseRummyPopUpPanel(bool isopen);
 
+    // Debugging controls without a button, which write `playerHand` and its melds to the log.
+    Q_INVOKABLE void DisplayPlayerHand() const;
+    Q_INVOKABLE void CheckForMelds() const;
+
 signals:
     void changed();
     void clockChanged();
@@ -120,6 +124,8 @@ protected:
     SeatManager playermanager;
     RummyHand hand_;
     std::optional<rules::RummyRound> round_;
+    /// For debugging only: ten of the deck's first card, on the client that shuffled it.
+    rules::RummyCards playerHand;
     /// Holds the one timed sequence that the round is in.
     Scope sequence_;
 

@@ -14,6 +14,18 @@ void TPManager::onOpened() {
     seats_.SetPlayersPosition();
     Init();
     UpdatePlayersInRoom();
+    scope_.start(leaveWhenSilent());
+}
+
+/// The master packs a member who goes silent, but nobody can stand in for a master who does.
+Task TPManager::leaveWhenSilent() {
+    constexpr double patienceSeconds = 6 * maxclocktime;
+    lastChangeSeconds_ = clock_.nowSeconds();
+    connect(this, &TPManager::changed, this, [this] { lastChangeSeconds_ = clock_.nowSeconds(); });
+    while (clock_.nowSeconds() - lastChangeSeconds_ < patienceSeconds)
+        co_await clock_.seconds(1);
+    services_.carryover.message = "The table stopped answering.";
+    Table::LeaveGame();
 }
 
 void TPManager::LeaveGame() {

@@ -82,6 +82,7 @@ private:
     void stopRound();
     void refundStake();
     Task leaveAfterPayOut();
+    Task leaveWhenSilent();
     void turnCarousel(int steps);
     void sendTest(bool on);
     QString hint() const;
@@ -163,6 +164,7 @@ private:
     bool drivesRound_ = false;
     bool askedForShow_ = false;
     int requestoractornumber = 0;
+    double lastChangeSeconds_ = 0;
 
     QString msgtxt;
     ShownHand leftsidevscards;

@@ -37,7 +37,6 @@ void TeenPattiBot::onOpened() {
         if (isShown())
             scope_.start(services_.api.FetchUserProfile());
     });
-    seats_.setBalance(services_.session.balance());
     scope_.start(playRounds());
 }
 
@@ -59,11 +58,7 @@ Task TeenPattiBot::playRounds() {
 }
 
 void TeenPattiBot::InitializeGame() {
-    // Seating draws new bots. It also goes back to the session's balance, which may lag behind the last win.
-    const int balance = seats_.balance();
-    seats_.SetPlayersPosition();
-    seats_.setBalance(balance);
-
+    seats_.SetPlayersPosition(); // Draws new bots.
     round_ = GenerateCards(services_.random);
     places_.fill({.status = "Blind"});
     seen_.fill(false);
