@@ -34,6 +34,9 @@ TEST_F(LiveTables, AChipNeedsAChoiceTheBalanceAndRoomUnderTheCap) {
     table.NextOrPreviousCoin(-1);
     table.placeBet(Andar);
     EXPECT_TRUE(messages.isEmpty());
+    table.SetCoin(0);
+    table.placeBet(Andar);
+    EXPECT_EQ(std::exchange(messages, {}).size(), 1) << "the blank chip is refused";
     bet(50, Andar);
     bet(25, Andar);
     EXPECT_EQ(balance(), 15);
@@ -68,6 +71,35 @@ TEST_F(LiveTables, ARepeatNeedsTheBalanceAndIsReplacedByTheFirstChip) {
     table.SetPreviousBet();
     EXPECT_EQ(table.stakes(), (rules::Stakes{0, 50, 0}));
     EXPECT_EQ(balance(), 0);
+}
+
+TEST_F(LiveTables, ALockedBetStandsAndTheNextRoundIsOpen) {
+    openBetting();
+    bet(100, Andar);
+    table.BetBtnFunc();
+    count(9);
+    bet(50, Bahar);
+    table.CancleBetBtnFunc();
+    finishRound({18});
+    ASSERT_EQ(records().size(), 1);
+    EXPECT_TRUE(records()[0].contains("[100,0,0]"));
+    openBetting();
+    EXPECT_TRUE(table.isBettingOpen());
+}
+
+TEST_F(LiveTables, TheMastersOwnCardsShowOnlyBetweenRoundsAndDecideNothing) {
+    const auto jokerOnShow = [this] { return world.run(0.7), table.cards()->faces().back(); };
+    count(30);
+    table.generateallcards();
+    EXPECT_NE(jokerOnShow(), "");
+    EXPECT_EQ(table.jokerRank(), "");
+
+    openBetting();
+    bet(100, Bahar);
+    player.scene().rooms.send("SetAllCards", RpcTarget::All, {"[]", R"({"cardType":0,"cardNo":0})"});
+    EXPECT_EQ(jokerOnShow(), "spade_6");
+    finishRound({0, 18});
+    EXPECT_EQ(pops[0], 100);
 }
 
 TEST_F(LiveTables, AStakeNeverOutlivesItsRound) {

@@ -26,9 +26,9 @@ TEST(RouletteSimulation, RunsWithoutTheServerAndStillHasAChipAfterClearing) {
     World world;
     Player& player = world.addPlayer();
     player.tap("practiceTile");
-    player.tap("roulettePracticeTile");
     world.stopServer();
     const auto requestsBefore = player.network.requestsTo("").size();
+    player.tap("roulettePracticeTile");
     auto& simulation = player.panel<roulettemulti>("roulettePractice");
     int lastArea = -1, stakedByFirst = 0;
     QObject::connect(&simulation, &roulettemulti::coinPlaced, [&](int user, int area, int value) {

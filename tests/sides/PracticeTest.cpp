@@ -8,21 +8,19 @@
 
 namespace {
 
-/// A practice table that is opened by taps and then played with the server stopped.
+/// A practice table that is opened by taps and played with the server stopped.
 class Practice : public testing::Test {
 protected:
     template <class Controller = SidesPractice>
     Controller& open(const QString& panel) {
+        world.stopServer();
         player.tap("practiceTile");
+        requests = player.network.requestsTo("").size();
         player.tap(panel + "Tile", 0.1);
         openedSeconds = world.clock.nowSeconds() - 0.1;
         return player.panel<Controller>(panel);
     }
     void SetUp() override { world.frameSeconds = 1.0 / 20; }
-    void stopServer() {
-        world.stopServer();
-        requests = player.network.requestsTo("").size();
-    }
     /// The seconds since the last such moment, or since the table opened.
     double secondsUntil(const std::function<bool()>& condition) {
         EXPECT_TRUE(world.runUntil(condition));
@@ -44,7 +42,6 @@ protected:
 
 TEST_F(Practice, DragonTigerKeepsItsCycleAndAnnouncesTheTrueWin) {
     auto& table = open<TDController>("dragonTigerPractice");
-    stopServer();
     player.tap("chip100");
     player.tap("betTiger");
     EXPECT_EQ(chipsOnTable(), 0) << "betting is not open yet";
@@ -73,7 +70,6 @@ TEST_F(Practice, DragonTigerKeepsItsCycleAndAnnouncesTheTrueWin) {
 
 TEST_F(Practice, SevenUpDownPaysThePlayerAndTheBotsWhatTheirChipsWon) {
     auto& table = open<UDController>("sevenUpDownPractice");
-    stopServer();
     std::map<int, int> pops;
     QObject::connect(&table, &SidesPractice::seatPopped, [&](int seat, int prize) { pops[seat] = prize; });
     std::vector<std::tuple<int, int, int>> botBets;
@@ -118,7 +114,6 @@ TEST_F(Practice, SevenUpDownPaysThePlayerAndTheBotsWhatTheirChipsWon) {
 TEST_F(Practice, TheBotsTablePaysEachWinnerInTurnAtTheOdds) {
     using State = MyNewUD_Controller::GameState;
     auto& table = open<MyNewUD_Controller>("sevenUpDownBots");
-    stopServer();
     using Payouts = std::vector<std::pair<int, int>>;
     Payouts paid;
     int bets[6][3] = {};

@@ -29,6 +29,19 @@ TEST_F(SevenUpDown, PaysOnTheServersIndexWhateverTheDice) {
     }
 }
 
+TEST_F(SevenUpDown, OnlyAWinnerGetsTheBadgeAndTheResetTakesItAway) {
+    for (const Side side : {Up, Down}) {
+        openBetting();
+        bet(100, side);
+        close(result(Up));
+        wait(5);
+        table.ChangeWinnersBadgeRpc();
+        EXPECT_EQ(table.winnerBadges()[0], side == Up);
+        wait(8);
+        EXPECT_FALSE(table.winnerBadges()[0]);
+    }
+}
+
 TEST_F(SevenUpDown, TheDiceRestOnTheServersFacesAndTheTableResetsItself) {
     openBetting();
     bet(100, Up);

@@ -23,16 +23,16 @@ Item {
     }
 
     // Flies a share of the chips whose tag starts with the prefix to a point, where they vanish. They lose
-    // their tag as they leave.
-    function sweep(tagPrefix, to, ms = 500, share = 1) {
+    // their tag as they leave. `ms` is for all of them, or for each one if they leave `staggerMs` apart.
+    function sweep(tagPrefix, to, ms = 500, share = 1, staggerMs = 0) {
         const chips = pool.tagged(tagPrefix).filter(chip => chip.stay)
         const swept = chips.slice(chips.length - Math.round(chips.length * Math.max(0, Math.min(1, share))))
         swept.reverse().forEach((chip, index) => {
             // The top of the heap leaves first, which draws the chips out into a stream.
-            const delayMs = Math.round(0.3 * ms * index / swept.length)
+            const delayMs = staggerMs * (index + 1) || Math.round(0.3 * ms * index / swept.length)
             chip.stay = false
             chip.tag = ""
-            chip.fly(to, 0.7 * ms, delayMs)
+            chip.fly(to, staggerMs ? ms : 0.7 * ms, delayMs)
         })
     }
 

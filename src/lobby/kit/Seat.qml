@@ -13,9 +13,10 @@ Item {
     property bool dimmed
     property bool winner
 
-    // A nod, as the player throws a chip.
+    // A jerk towards the middle of the table, as the player throws a chip.
     function bump() {
-        nod.restart()
+        lunge.to = mapToItem(null, width / 2, 0).x < Window.width / 2 ? 58 : 22
+        jerk.restart()
     }
 
     function pop(amount) {
@@ -86,8 +87,8 @@ Item {
     WinEffect { id: result; anchors.centerIn: portrait; anchors.verticalCenterOffset: -14 }
     BotBadge { x: 132; y: 82; visible: seat.occupant?.bot ?? false }
     SequentialAnimation {
-        id: nod
-        NumberAnimation { target: portrait; property: "scale"; to: 1.14; duration: 100; easing.type: Easing.OutQuad }
-        NumberAnimation { target: portrait; property: "scale"; to: 1; duration: 150; easing.type: Easing.OutQuad }
+        id: jerk
+        NumberAnimation { id: lunge; target: portrait; property: "x"; from: 40; duration: 75; easing.type: Easing.OutQuad }
+        NumberAnimation { target: portrait; property: "x"; to: 40; duration: 75; easing.type: Easing.OutBounce }
     }
 }

@@ -32,7 +32,8 @@ Dialog {
             art: "tiles/" + modelData.art
             title: modelData.title
             tag: modelData.tag
-            onClicked: ui.PushPanel(ui.panel(modelData.panel))
+            // Not pushed: that would refresh the profile, and these tables send no request.
+            onClicked: ui.panel(modelData.panel).show()
         }
     }
 }

@@ -14,6 +14,8 @@ Item {
     property var areas: []
     property var landingPoint: position => flight.randomPointIn(areas[position].landing ?? areas[position])
     property int memberFlightMs: 1000
+    // The time between two chips of the payout to a seat.
+    property int payoutStaggerMs: 100
     // How long an invented chip lies on show before it hides until the payout; 0 for all the round.
     property int inventedLingerMs: 0
     // For a board that needs more room: a seat's top left corner, and the parts that may be moved.
@@ -45,6 +47,11 @@ Item {
         return flight.centreOf(seat < 0 ? botsMarker : seats.itemAt(seat))
     }
 
+    function showMovingCoins(from, to, count) {
+        for (let k = 1; k <= count; ++k)
+            flight.launch({ from: from, to: to, ms: 1000, delayMs: 100 * k, decoration: true })
+    }
+
     LiveFelt { id: cloth }
     Item { id: board; x: 240; y: 206; width: 1440; height: 710 }
     Repeater {
@@ -60,6 +67,7 @@ Item {
             y: frame.seatPlace(index).y
             occupant: modelData
             caption: frame.controller.seatStakes[index]
+            winner: frame.controller.winnerBadges[index]
         }
     }
     BotsMarker { id: botsMarker; x: 1744; y: 122 }
@@ -71,7 +79,7 @@ Item {
         urgent: frame.controller.bettingOpen && frame.controller.count <= 5
     }
     BetControls { id: controls; controller: frame.controller }
-    ChipFlight { id: flight; objectName: "chipFlight"; anchors.fill: parent; chipSize: 54 }
+    TableChips { id: flight; objectName: "chipFlight" }
     Item { id: overlay; anchors.fill: parent }
     WaitNotice { visible: frame.controller.flashing && !frame.controller.waitingForRound }
     Rectangle {
@@ -124,17 +132,23 @@ Item {
         function onChipsTakenBack(seat, count) {
             flight.remove("member" + seat + ":", count < 0 ? undefined : count)
         }
+        function onChipsStreamed(from, to, count) {
+            frame.showMovingCoins(from, to, count)
+        }
+        function onChipsShaken() {
+            flight.shake()
+        }
         function onSeatServed(seat, net) {
             const block = Math.min(10, frame.inventedChips)
             if (block > 0)
-                flight.sweep("bot", frame.seatPoint(seat), 400, block / frame.inventedChips)
+                flight.sweep("bot", frame.seatPoint(seat), 200, block / frame.inventedChips, frame.payoutStaggerMs)
             frame.inventedChips -= block
             if (net >= 0)
                 flight.sweep("member" + seat + ":", frame.seatPoint(seat), 400)
             seats.itemAt(seat).pop(net)
         }
         function onLeftoversReturned() {
-            flight.sweep("bot", frame.seatPoint(-1), 400)
+            flight.sweep("bot", frame.seatPoint(-1), 200, 1, 10)
             frame.inventedChips = 0
         }
         function onCleared() {

@@ -18,7 +18,7 @@ LiveTable::LiveTable(Services& services, Design design)
     : Table(services, design.panelName, design.view, design.usageTag), design_(std::move(design)),
       seats_(services, rules::maxPlayers(design_.game), SeatManager::FreeSeats::Bots),
       bettors_(services, seats_, design_.bettors, design_.chips), seatStakes_(seats_.seatCount(), 0),
-      pots_(design_.pots, 0) {
+      winnerBadges_(seats_.seatCount(), false), pots_(design_.pots, 0) {
     handleRoomMessages();
     connect(&seats_, &SeatManager::seatsChanged, this, &LiveTable::peopleChanged);
     connect(&seats_, &SeatManager::balanceRead, this, [this] {
@@ -28,6 +28,7 @@ LiveTable::LiveTable(Services& services, Design design)
     });
     connect(&bettors_, &InventedBettors::threw, this, [this](int seat, int position, int value) {
         services_.sounds.coinAudio.play();
+        decorated_ = true;
         emit chipThrown(seat, position, value, true);
         if (seat != InventedBettors::crowd)
             setSeatStake(seat, rules::totalOf(bettors_.stakes().at(seat)));
@@ -99,6 +100,8 @@ void LiveTable::takeCount(int count) {
     else if (phase_ != Phase::Closed || count == rules::bettingCount)
         enterPhase(Phase::Betting);
 
+    if (design_.everyCountUnlocks)
+        setLocked(false);
     if (count == design_.startSoundCount)
         services_.sounds.startBetSound.play();
     if (count == design_.stopSoundCount)
@@ -126,7 +129,7 @@ void LiveTable::enterPhase(Phase phase) {
         IsfirstroundCompleted = true;
     if (phase == Phase::Betting) {
         inUse_ = true;
-        flashing_ = false;
+        flashing_ = locked_ = false;
         winactors.clear();
         previousBetOffered_ = !previousBet_.empty();
         bettors_.restart();
@@ -201,9 +204,12 @@ void LiveTable::clearTable() {
         seats_.ReciveUpdatedMoneyInfo();
     }
     bettors_.forgetAll();
+    decorated_ = false;
     returns_.clear();
     seatStakes_.fill(0);
+    winnerBadges_.fill(false);
     emit cleared();
+    emit winnerBadgesChanged();
     emit seatStakesChanged();
     emit betsChanged();
     emit roundChanged();
@@ -227,6 +233,10 @@ void LiveTable::takeHistory(const Json& record) {
     winners_ = QList<int>(winners->begin(), winners->end());
     cardNumbers_ = QList<int>(cards.begin(), cards.end());
     emit historyChanged();
+}
+
+void LiveTable::ShakeBetCoins() {
+    scope_.start(clock_.after(2, [this] { emit chipsShaken(); }));
 }
 
 void LiveTable::setBoardText(const QString& text) {

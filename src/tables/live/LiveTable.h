@@ -31,6 +31,7 @@ class LiveTable : public Table {
     Q_PROPERTY(bool canRepeat READ canRepeat NOTIFY betsChanged)
     Q_PROPERTY(bool bettingOpen READ isBettingOpen NOTIFY betsChanged)
     Q_PROPERTY(QList<int> seatStakes READ seatStakes NOTIFY seatStakesChanged)
+    Q_PROPERTY(QList<bool> winnerBadges READ winnerBadges NOTIFY winnerBadgesChanged)
     Q_PROPERTY(int count READ count NOTIFY roundChanged)
     Q_PROPERTY(int clock MEMBER clockValue_ NOTIFY roundChanged)
     Q_PROPERTY(QString boardText READ boardText NOTIFY roundChanged)
@@ -68,6 +69,8 @@ public:
         QString cancelMessage = "RemovePlayerCoins";
         /// Whether a repeated bet is placed from the last position back, and not in its own order.
         bool repeatsBackwards = false;
+        /// Whether the next count undoes `BetBtnFunc`, and not only the next round.
+        bool everyCountUnlocks = true;
         // The counts at which the sounds play.
         int startSoundCount = rules::bettingCount;
         int stopSoundCount = 0;
@@ -77,7 +80,7 @@ public:
     LiveTable(Services& services, Design design);
 
     /// Chooses chip `t` of the bar, counted from 1; 0 chooses none.
-    Q_INVOKABLE void SetCoin(int t);
+    Q_INVOKABLE virtual void SetCoin(int t);
     /// Steps through the chips from the third up. Below that, none is chosen.
     Q_INVOKABLE virtual void NextOrPreviousCoin(int t);
     Q_INVOKABLE void CurrentCoinValueUpdater(int val) { CurrentCoinValue = val; }
@@ -85,6 +88,17 @@ public:
     Q_INVOKABLE void placeBet(int position);
     Q_INVOKABLE void CancleBetBtnFunc();
     Q_INVOKABLE void SetPreviousBet();
+    /// Locks the bet controls. The stake stands, and goes out at count 0 as ever.
+    Q_INVOKABLE virtual void BetBtnFunc() { setLocked(true); }
+    Q_INVOKABLE void ShowPopUpMessage(const QString& msg) { emit message(msg); }
+    /// Shows every member of the room in a seat.
+    void adduser();
+    /// Streams `count` decoration chips from one point of the stage to another.
+    void ShowMovingCoins(QPointF startingPos, QPointF endingPos, int count) {
+        emit chipsStreamed(startingPos, endingPos, count);
+    }
+    /// Shakes the chips on the table, two seconds from now.
+    void ShakeBetCoins();
 
     SeatManager* seats() { return &seats_; }
     const QList<int>& chips() const { return design_.chips; }
@@ -94,8 +108,10 @@ public:
     rules::Stakes stakes() const;
     int totalStake() const { return rules::totalOf(stakes()); }
     bool canRepeat() const { return isBettingOpen() && previousBetOffered_; }
-    bool isBettingOpen() const { return phase_ == Phase::Betting && IsfirstroundCompleted; }
+    bool isBettingOpen() const { return phase_ == Phase::Betting && IsfirstroundCompleted && !locked_; }
     const QList<int>& seatStakes() const { return seatStakes_; }
+    /// By seat.
+    const QList<bool>& winnerBadges() const { return winnerBadges_; }
     /// The server's last count; -1 while it is silent.
     int count() const { return count_; }
     const QString& boardText() const { return boardText_; }
@@ -112,6 +128,7 @@ public:
 signals:
     void betsChanged();
     void seatStakesChanged();
+    void winnerBadgesChanged();
     void roundChanged();
     void potsChanged();
     void historyChanged();
@@ -124,6 +141,8 @@ signals:
     void chipThrown(int seat, int position, int value, bool decoration);
     /// The newest `count` chips of the seat's member leave the board; -1 for all of them.
     void chipsTakenBack(int seat, int count);
+    void chipsStreamed(QPointF from, QPointF to, int count);
+    void chipsShaken();
     void seatServed(int seat, int net);
     void leftoversReturned();
     void cleared();
@@ -181,6 +200,10 @@ protected:
     /// next wait. Does nothing to a table that is clear already or is taking bets.
     void resetRound();
 
+    /// Whether anyone's chip lies on the table, real or decoration.
+    bool hasChips() const;
+    /// The badge stays until the reset at the latest.
+    void setWinnerBadge(int seat, bool shown);
     void setBoardText(const QString& text);
     void setClock(int value);
     /// Shows the flashing "Please Wait betting will start soon" until betting opens.
@@ -189,6 +212,8 @@ protected:
     const Design design_;
     SeatManager seats_;
     int selectedChip_ = -1;
+    /// A chip worth nothing is chosen. It is refused, where a tap without any chip is ignored.
+    bool blankChipChosen_ = false;
     /// The sequences that show a result.
     Scope showScope_;
 
@@ -205,6 +230,8 @@ private:
     void takeHistory(const Json& record);
     void clearTable();
     void handleRoomMessages();
+    void chooseChip(int index);
+    void setLocked(bool locked);
     void addBet(Bet bet);
     void setSeatStake(int seat, int stake);
     void vacate(int seat);
@@ -223,6 +250,8 @@ private:
     bool IsfirstroundCompleted = false;
     /// Whether anything of a round lies on the table.
     bool inUse_ = false;
+    bool decorated_ = false;
+    bool locked_ = false;
     bool resultArrived_ = false;
     /// Empty until the result is on show.
     rules::Returns returns_;
@@ -235,6 +264,7 @@ private:
     bool previousBetOffered_ = false;
 
     QList<int> seatStakes_;
+    QList<bool> winnerBadges_;
     QList<int> pots_;
     QList<int> winners_;
     QList<int> cardNumbers_;

@@ -2,23 +2,28 @@
 #include "tables/live/LiveTable.h"
 
 void LiveTable::SetCoin(int t) {
-    if (t < 0 || t > design_.chips.size())
-        return;
-    selectedChip_ = t - 1;
+    if (t >= 0 && t <= design_.chips.size())
+        chooseChip(t - 1);
+}
+
+void LiveTable::chooseChip(int index) {
+    selectedChip_ = index;
+    blankChipChosen_ = false;
     emit betsChanged();
 }
 
 void LiveTable::NextOrPreviousCoin(int t) {
     constexpr int none = 2;
     CurrentCoinValue = std::clamp<int>(CurrentCoinValue + t, none, design_.chips.size());
-    SetCoin(CurrentCoinValue == none ? 0 : CurrentCoinValue);
+    chooseChip(CurrentCoinValue == none ? -1 : CurrentCoinValue - 1);
 }
 
 void LiveTable::placeBet(int position) {
-    if (!isBettingOpen() || selectedChip_ < 0 || position < 0 || position >= design_.positions)
+    const bool chipChosen = selectedChip_ >= 0 || blankChipChosen_;
+    if (!isBettingOpen() || !chipChosen || position < 0 || position >= design_.positions)
         return;
-    const int value = design_.chips[selectedChip_];
-    if (seats_.balance() < value) {
+    const int value = design_.chips.value(selectedChip_);
+    if (value == 0 || seats_.balance() < value) {
         emit message(insufficientBalance);
     } else if (isCapReached()) {
         emit message(capReached);
@@ -56,6 +61,15 @@ void LiveTable::SetPreviousBet() {
         }
     }
     DestroyPreviousBets();
+}
+
+void LiveTable::setLocked(bool locked) {
+    if (std::exchange(locked_, locked) != locked)
+        emit betsChanged();
+}
+
+bool LiveTable::hasChips() const {
+    return decorated_ || std::ranges::any_of(seatStakes_, [](int stake) { return stake > 0; });
 }
 
 void LiveTable::addBet(Bet bet) {

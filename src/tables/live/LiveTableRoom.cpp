@@ -44,6 +44,18 @@ void LiveTable::setSeatStake(int seat, int stake) {
     emit seatStakesChanged();
 }
 
+void LiveTable::setWinnerBadge(int seat, bool shown) {
+    winnerBadges_[seat] = shown;
+    emit winnerBadgesChanged();
+}
+
+void LiveTable::adduser() {
+    logInfo("adduser called");
+    for (const RoomMember& member : rooms_.members())
+        if (!seats_.GetPlayerByActorNumber(member.actorNumber))
+            onMemberEntered(member);
+}
+
 void LiveTable::onMemberEntered(const RoomMember& member) {
     seats_.SetNewPlayer(member);
     if (const auto seat = seats_.GetPlayerByActorNumber(member.actorNumber))
@@ -59,6 +71,7 @@ void LiveTable::vacate(int seat) {
     // A bot's stake must not pass for that of the member who takes its seat, nor the other way round.
     bettors_.forget(seat);
     setSeatStake(seat, 0);
+    setWinnerBadge(seat, false);
     emit chipsTakenBack(seat, -1);
 }
 

@@ -120,15 +120,16 @@ void ABController::SetCoin(int t) {
     if (!isBetStart || t < 0 || t > chips_.size())
         return;
     selectedChip_ = t - 1;
+    useCoin = chips_.value(selectedChip_);
     emit changed();
 }
 
 void ABController::bet(SideType side) {
-    if (!sidesOpen_ || selectedChip_ < 0)
+    if (!sidesOpen_ || !useCoin)
         return;
-    stakes_[side] += chips_[selectedChip_];
+    stakes_[side] += *useCoin;
     services_.sounds.coinAudio.play();
-    emit chipThrown(0, side, chips_[selectedChip_]);
+    emit chipThrown(0, side, *useCoin);
     emit changed();
 }
 

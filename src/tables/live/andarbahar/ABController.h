@@ -22,10 +22,12 @@ class ABController : public Table {
 public:
     explicit ABController(Services& services);
 
-    /// Chooses chip `t`, counted from 1; 0 chooses none.
+    /// Chooses chip `t`, counted from 1; 0 chooses the blank chip, which flies and stakes nothing.
     Q_INVOKABLE void SetCoin(int t);
     Q_INVOKABLE void OnBetAndar() { bet(rules::andarbahar::Andar); }
     Q_INVOKABLE void OnBetBahar() { bet(rules::andarbahar::Bahar); }
+    /// Shows a card on its way to Andar (0) or Bahar. Nothing is dealt.
+    void ShowCardDrawAnim(int side) { cards_.slide(side == 0 ? 0 : 1, 0.75); }
 
     AndarBaharCards* cards() { return &cards_; }
     const QList<int>& stakes() const { return stakes_; }
@@ -58,6 +60,8 @@ private:
     QVariantList bots_;
     int joker = 0;
     int selectedChip_ = -1;
+    /// The chosen chip's value.
+    std::optional<int> useCoin;
     QList<int> stakes_ = {0, 0};
     QString alertText_;
     int clockValue_ = -1;

@@ -24,6 +24,9 @@ public:
         }));
     }
 
+    /// Slides a card's back from the deck to a place, without a turn and without dealing it.
+    void slide(int place, double seconds) { emit slid(place, qRound(seconds * 1000)); }
+
     void clear() {
         flights_.cancel();
         faces_.fill({});
@@ -36,6 +39,7 @@ public:
 signals:
     void changed();
     void flew(int place, int ms);
+    void slid(int place, int ms);
 
 private:
     FrameClock& clock_;

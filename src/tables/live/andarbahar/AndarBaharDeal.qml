@@ -10,6 +10,15 @@ Item {
     // The side whose card has matched the joker; -1 for none.
     property int winner: -1
 
+    function send(place, ms, degrees) {
+        flight.stop()
+        turn.to = degrees
+        move.to = places.itemAt(place).x
+        move.duration = ms
+        move.easing.type = place === 2 ? Easing.OutQuad : Easing.InOutQuad
+        flight.start()
+    }
+
     width: 1440
     height: 210
 
@@ -49,17 +58,16 @@ Item {
         id: flight
 
         NumberAnimation { id: move; target: dummyCard; property: "x"; from: 1250 }
-        NumberAnimation { target: dummyCard; property: "rotation"; from: 0; to: 720; duration: move.duration; easing.type: Easing.OutQuad }
+        NumberAnimation { id: turn; target: dummyCard; property: "rotation"; from: 0; duration: move.duration; easing.type: Easing.OutQuad }
     }
     Connections {
         target: deal.cards
 
         function onFlew(place, ms) {
-            flight.stop()
-            move.to = places.itemAt(place).x
-            move.duration = ms
-            move.easing.type = place === 2 ? Easing.OutQuad : Easing.InOutQuad
-            flight.start()
+            deal.send(place, ms, 720)
+        }
+        function onSlid(place, ms) {
+            deal.send(place, ms, 0)
         }
     }
 }

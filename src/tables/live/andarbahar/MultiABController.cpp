@@ -9,6 +9,7 @@ namespace {
 
 constexpr int recentSlots = 8;
 constexpr int roadCells = 100;
+constexpr int ranksPerSuit = 13;
 const QStringList wireSides = {"andar", "bahar"};
 
 LiveTable::Design design() {
@@ -20,6 +21,7 @@ LiveTable::Design design() {
             .timerEvent = "ABtimer",
             .pots = 2,
             .stakeMessage = "SyncPlayerMoney",
+            .everyCountUnlocks = false,
             .bettors = {.positions = {Andar, Andar, Andar, Andar, Andar, Bahar, Bahar, Bahar, Bahar}}};
 }
 
@@ -30,6 +32,11 @@ SideType sideOfWinner(int winner) {
 QString shareOf(SideType side, const QList<int>& winners) {
     const auto won = std::ranges::count(winners, side, sideOfWinner);
     return QString::number(winners.isEmpty() ? 0 : 100 * won / winners.size()) + '%';
+}
+
+/// A card as the room's messages write it.
+Json NetworkCard(int number) {
+    return {{"cardType", number / ranksPerSuit}, {"cardNo", number % ranksPerSuit}};
 }
 
 } // namespace
@@ -50,6 +57,8 @@ MultiABController::MultiABController(Services& services) : LiveTable(services, d
         logInfo(QString("is bet rpc called...") + (started ? "True" : "False"));
     });
     messages_.onFromMaster<>("ResetGameRPC", [this](int) { resetRound(); });
+    messages_.onFromMaster<QString, QString>(
+        "SetAllCards", [this](int, const QString&, const QString& jokerText) { SetAllCards(jokerText); });
     messages_.onFromMaster<>("StartGameRPC", [this](int) {
         rpc("IsBetStartRPC", RpcTarget::All, false);
         resetRound();
@@ -64,6 +73,12 @@ void MultiABController::onOpened() {
         takeJoker(at(recordOf(arguments), "abmiddlecard"));
     });
     setBoardText("Match Start Soon");
+}
+
+void MultiABController::SetCoin(int t) {
+    LiveTable::SetCoin(t);
+    if (t == 0)
+        blankChipChosen_ = true;
 }
 
 void MultiABController::onCount(int count) {
@@ -98,9 +113,35 @@ void MultiABController::takeJoker(const Json& value) {
 }
 
 void MultiABController::RevealJoker() {
-    services_.sounds.cardShuffle.play();
-    cards_.fly(AndarBaharCards::jokerPlace, *joker, 0.6);
+    turnUp(*joker);
     emit jokerChanged();
+}
+
+void MultiABController::turnUp(int card) {
+    services_.sounds.cardShuffle.play();
+    cards_.fly(AndarBaharCards::jokerPlace, card, 0.6);
+}
+
+void MultiABController::generateallcards() {
+    if (!rooms_.isMaster())
+        return;
+    const int drawnJoker = services_.random.range(0, rules::cardNumberCount);
+    Json cards = Json::array();
+    for (int card : rules::andarbahar::deal(drawnJoker, services_.random))
+        cards.push_back(NetworkCard(card));
+    rpc("SetAllCards", RpcTarget::All, cards.dump(), NetworkCard(drawnJoker).dump());
+}
+
+void MultiABController::SetAllCards(const QString& jokerText) {
+    // Nobody may be led to bet on a joker that is not the server's.
+    if (jokerExpected_ || showScope_.busy())
+        return logWarning("Dropped the master's cards: a round is under way.");
+    const Json card = parseJson(jokerText.toUtf8());
+    const int suit = intAt(card, "cardType").value_or(-1);
+    const int rank = intAt(card, "cardNo").value_or(-1);
+    if (suit < 0 || suit >= rules::cardNumberCount / ranksPerSuit || rank < 0 || rank >= ranksPerSuit)
+        return logError("Invalid card number");
+    turnUp(suit * ranksPerSuit + rank);
 }
 
 bool MultiABController::onResult(const Json& result) {

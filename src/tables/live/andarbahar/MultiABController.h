@@ -16,12 +16,18 @@ class MultiABController : public LiveTable {
 public:
     explicit MultiABController(Services& services);
 
+    /// Here 0 chooses the blank chip.
+    void SetCoin(int t) override;
     Q_INVOKABLE void OnBetAndar() { placeBet(rules::andarbahar::Andar); }
     Q_INVOKABLE void OnBetBahar() { placeBet(rules::andarbahar::Bahar); }
+    void UpdateAlertText(const QString& text) { setBoardText(text); }
 
     // The master's ways to put the whole room back to the start of a round.
     void StartGame() { sendAsMaster("StartGameRPC"); }
     void ResetGame() { sendAsMaster("ResetGameRPC"); }
+    /// The master draws a deal of its own, whose joker the room turns up between two rounds. It is for show:
+    /// only the server's cards decide a round.
+    void generateallcards();
 
     AndarBaharCards* cards() { return &cards_; }
     QString jokerRank() const;
@@ -47,6 +53,8 @@ private:
     Task fetchJoker();
     void takeJoker(const Json& value);
     void RevealJoker();
+    void turnUp(int card);
+    void SetAllCards(const QString& jokerText);
     Task deal(std::vector<int> AllGeneratedCards);
 
     AndarBaharCards cards_;

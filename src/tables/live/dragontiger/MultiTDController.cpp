@@ -34,6 +34,11 @@ void MultiTDController::onOpened() {
     setBoardText("Please Wait betting will start soon.");
 }
 
+void MultiTDController::BetBtnFunc() {
+    if (hasChips())
+        LiveTable::BetBtnFunc();
+}
+
 // In a chip's position the three areas are unit squares side by side, so the whole part of x is the side.
 void MultiTDController::sendChip(Bet bet) {
     rules::Random& random = services_.random;

@@ -15,6 +15,9 @@ class MultiTDController : public LiveTable {
 public:
     explicit MultiTDController(Services& services);
 
+    /// Here only once a chip lies on the table.
+    void BetBtnFunc() override;
+
     /// Where the member's chip that is being thrown lands in its side's area, from (0, 0) to (1, 1).
     /// Undefined for an invented chip.
     Q_INVOKABLE QVariant aim() const { return aim_; }

@@ -9,7 +9,7 @@ constexpr std::array chipValues{1, 5, 10, 25, 50};
 }
 
 roulettemulti::roulettemulti(Services& services)
-    : Table(services, "roulettePractice", "Live/RouletteSimulationView", Timetypes::RlltTime) {}
+    : Table(services, "roulettePractice", "Live/RouletteSimulationView", Timetypes::None) {}
 
 void roulettemulti::spawncoinUser(int user) {
     logInfo("Simulating a Roulette chip");

@@ -2,6 +2,7 @@
 
 #include "lobby/matchmaking/Matchmaker.h"
 #include "lobby/sound/SoundManager.h"
+#include "platform/Log.h"
 
 using namespace rules::sevenupdown;
 
@@ -30,6 +31,25 @@ MultUDController::MultUDController(Services& services)
         [this](int sender, int actor, const QString& coinname, const QString& betPos, int) {
             showChip(sender, actor, {static_cast<int>(betPositions().indexOf(betPos)), coinname.toInt()});
         });
+    messages_.on<int, bool>("SetWinnersBadgeRpc", [this](int sender, int actor, bool willShow) {
+        if (const auto seat = seatOfSender(sender, actor))
+            setWinnerBadge(*seat, willShow && winSide_ >= 0);
+    });
+}
+
+void MultUDController::ChangeWinnersBadgeRpc() {
+    const bool willShowWinBadge = winAmt > 0;
+    logInfo(QString("Will Show win Badge : ") + (willShowWinBadge ? "True" : "False"));
+    rpc("SetWinnersBadgeRpc", RpcTarget::All, rooms_.localActor(), willShowWinBadge);
+}
+
+void MultUDController::JokertoWiners(int actorNo) {
+    if (const auto seat = seats_.GetPlayerByActorNumber(actorNo))
+        emit prizeSent(*seat);
+}
+
+void MultUDController::StopTimerSoundRpc() {
+    services_.sounds.clockTimer.stop();
 }
 
 void MultUDController::SelectChip(int t) {
@@ -65,7 +85,7 @@ void MultUDController::onCount(int count) {
     else
         setBoardText(QString(leadIn ? "Bet Starts In\n%1" : "Bet Ends In\n%1").arg(seconds));
     if (!leadIn && count > 0)
-        setWinSide(-1);
+        ResetWinSideRpc();
 }
 
 bool MultUDController::onResult(const Json& result) {
@@ -81,7 +101,7 @@ bool MultUDController::onResult(const Json& result) {
 Task MultUDController::showResult(int WinNumFromServer, Roll faces) {
     co_await dice_.DiceAnim(faces);
     setWinSide(WinNumFromServer >= Up && WinNumFromServer <= Down ? WinNumFromServer : -1);
-    const int winAmt = settle(rules::onlyWinner(odds, winSide_));
+    winAmt = settle(rules::onlyWinner(odds, winSide_));
     services_.sounds.coinAudio.play();
     emit chipsGathered();
 
@@ -93,7 +113,8 @@ Task MultUDController::showResult(int WinNumFromServer, Roll faces) {
 }
 
 void MultUDController::onReset() {
-    services_.sounds.clockTimer.stop();
+    StopTimerSoundRpc();
+    ResetWinAmtRpc();
     dice_.ResetDice();
 }
 

@@ -16,6 +16,15 @@ public:
     /// As `SetCoin`, but offline the choice stays as it is.
     Q_INVOKABLE void SelectChip(int t);
 
+    /// Tells the room whether the player has won this round, for the badge on their seat.
+    void ChangeWinnersBadgeRpc();
+    void HideWinnersBadgeRpc() { setWinnerBadge(0, false); }
+    /// The dealer sends ten decoration chips to a member's seat.
+    void JokertoWiners(int actorNo);
+    void ResetWinSideRpc() { setWinSide(-1); }
+    void ResetWinAmtRpc() { winAmt = 0; }
+    void StopTimerSoundRpc();
+
     Dice* dice() { return &dice_; }
     /// The side that is lit until betting opens again; -1 for none.
     int winSide() const { return winSide_; }
@@ -24,6 +33,7 @@ signals:
     void winSideChanged();
     /// Every chip goes to the dealer.
     void chipsGathered();
+    void prizeSent(int seat);
 
 private:
     void onOpened() override;
@@ -37,4 +47,6 @@ private:
 
     Dice dice_{services_};
     int winSide_ = -1;
+    /// The player's gross return of this round.
+    int winAmt = 0;
 };

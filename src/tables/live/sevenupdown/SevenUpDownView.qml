@@ -8,6 +8,7 @@ LiveFrame {
     areas: board.areas
     finalCountdown: true
     repeatable: false
+    payoutStaggerMs: 25
     pickChip: t => controller.SelectChip(t)
     clockFill: controller.count > 20 ? 0 : controller.clock / (controller.count > 15 ? 5 : 15)
 
@@ -18,6 +19,9 @@ LiveFrame {
 
         function onChipsGathered() {
             view.chips.gather("", board.dealer, 500)
+        }
+        function onPrizeSent(seat) {
+            view.showMovingCoins(view.chips.centreOf(board.dealer), view.seatPoint(seat), 10)
         }
     }
 }

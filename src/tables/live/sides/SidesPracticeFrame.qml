@@ -66,18 +66,7 @@ Item {
             }
         }
     }
-    ChipFlight {
-        id: flight
-
-        property real shake
-
-        objectName: "chips"
-        anchors.fill: parent
-        chipSize: 54
-        transform: Translate { x: flight.shake * Math.sin(30 * flight.shake) }
-
-        NumberAnimation on shake { id: shaking; running: false; from: 5; to: 0; duration: 6000 }
-    }
+    TableChips { id: flight; objectName: "chips" }
     TableBar { id: bar; controller: frame.controller; note: "No coins at stake" }
     TablePopup { id: popup; anchors.centerIn: parent }
 
@@ -104,7 +93,7 @@ Item {
             flight.remove(from, count)
         }
         function onChipsShaken() {
-            shaking.restart()
+            flight.shake()
         }
         function onSeatPopped(seat, amount) {
             seats.itemAt(seat).pop(amount)
