@@ -243,3 +243,15 @@ TEST_F(CrowdedTable, ChipsAreBoundedAndNothingGrowsFromRoundToRound) {
     }
     EXPECT_EQ(items[2], items[1]);
 }
+
+TEST_F(CrowdedTable, AStreamOfChipsLeavesNothingBehindAndAShakeDiesDown) {
+    const QQuickItem* flight = player.find("chipFlight");
+    table.ShowMovingCoins({100, 100}, {900, 500}, 5);
+    table.ShakeBetCoins();
+    EXPECT_EQ(flight->property("count"), 5);
+    world.run(2.5);
+    EXPECT_EQ(flight->property("count"), 0);
+    EXPECT_GT(flight->property("strength").toDouble(), 0);
+    world.run(6);
+    EXPECT_EQ(flight->property("strength").toDouble(), 0);
+}
