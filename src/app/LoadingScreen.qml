@@ -16,7 +16,7 @@ Item {
             width: 900
             height: 36
 
-            Rectangle { x: 6; y: 6; width: (parent.width - 12) * app.loadProgress; height: 24; radius: 12; color: Theme.gold }
+            Rectangle { objectName: "loadedPart"; x: 6; y: 6; width: (parent.width - 12) * app.loadProgress; height: 24; radius: 12; color: Theme.gold }
         }
     }
     Timer {

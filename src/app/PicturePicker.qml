@@ -4,6 +4,8 @@ import QtQuick.Dialogs
 // The desktop's file picker, loaded only when it is first needed.
 Item {
     function open() {
+        // Where the desktop has no picker, Qt's own would write the selected row in white on pale blue.
+        Window.window.palette.highlightedText = "black"
         dialog.open()
     }
 

@@ -35,7 +35,7 @@ WoodBar {
         height: 100
         spacing: Theme.gap
 
-        Label { anchors.verticalCenter: parent.verticalCenter; width: Math.min(implicitWidth, 280); text: session.name; font { pixelSize: 28; bold: true } }
+        NameLabel { anchors.verticalCenter: parent.verticalCenter; width: 380; height: 56; text: session.name; font.pixelSize: 28; horizontalAlignment: Text.AlignRight }
         Avatar { anchors.verticalCenter: parent.verticalCenter; width: 76; source: session.avatar }
         Well {
             anchors.verticalCenter: parent.verticalCenter

@@ -30,7 +30,7 @@ TEST(AndarBaharPractice, IsPlayedByTapsWithoutAServer) {
         player.tap(control);
     EXPECT_EQ(player.text("seat0/seatCaption"), "$150");
     ASSERT_TRUE(world.runUntil([&] { return player.sees("Tolvin"); }, 400));
-    player.screenshot("andar-bahar-practice");
+    player.screenshot("andarbahar-practice");
     world.run(1.1);
     EXPECT_EQ(player.find("chipFlight")->property("count"), 0);
     EXPECT_FALSE(player.find("andar/stake"));

@@ -64,7 +64,7 @@ TEST(AndarBahar, ALateJoinerWaitsThenBetsCancelsAndRepeatsByTaps) {
         EXPECT_EQ(player.text("balance"), QString::number(expected));
         EXPECT_EQ(world.coinsOf(player.code()), expected);
         if (!repeated) {
-            player.screenshot("andar-bahar-result");
+            player.screenshot("andarbahar-result");
             continue;
         }
         reach(15);
@@ -73,7 +73,7 @@ TEST(AndarBahar, ALateJoinerWaitsThenBetsCancelsAndRepeatsByTaps) {
     }
 
     reach(8);
-    player.screenshot("andar-bahar");
+    player.screenshot("andarbahar");
     player.tap("leave");
     world.run(15);
     EXPECT_EQ(player.text("balance"), QString::number(expected)) << "chips left behind are never staked";

@@ -36,7 +36,7 @@ Item {
             color: "#ffd75e"
             border { width: 5; color: "#66ffd75e" }
         }
-        Art { anchors.fill: parent; name: "cards/" + (card.showsFace ? card.face : "back") }
+        Art { anchors.fill: parent; antialiasing: true; name: "cards/" + (card.showsFace ? card.face : "back") }
         Rectangle { anchors.fill: parent; visible: card.dimmed; radius: card.radius; color: "#8003140d" }
     }
 }

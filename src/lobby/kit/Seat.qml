@@ -57,7 +57,7 @@ Item {
         border { width: 2; color: seat.winner ? Theme.goldLight : seat.active ? Theme.win : seat.dimmed ? Theme.hairline : Theme.goldDark }
 
         WinnerShineAnimation { anchors.fill: parent; visible: seat.winner }
-        Label {
+        NameLabel {
             objectName: "seatName"
             x: 8
             y: 3
@@ -65,9 +65,7 @@ Item {
             height: 36
             text: seat.occupant?.name ?? ""
             color: seat.dimmed ? Theme.textMuted : Theme.text
-            font { pixelSize: 24; bold: true }
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 13
+            font.pixelSize: 24
             horizontalAlignment: Text.AlignHCenter
         }
         Label {

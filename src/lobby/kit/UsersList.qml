@@ -32,7 +32,7 @@ Item {
                     height: 76
 
                     Art { x: 22; y: 16; width: 44; height: 44; name: "icons/user" }
-                    Label { objectName: "memberName"; anchors { fill: parent; leftMargin: 86; rightMargin: 20 } text: parent.modelData; font.bold: true }
+                    NameLabel { objectName: "memberName"; anchors { fill: parent; leftMargin: 86; rightMargin: 20 } text: parent.modelData }
                 }
             }
             Label {

@@ -21,8 +21,7 @@ Dialog {
     width: 1480
     height: 720
 
-    Art { id: picture; y: (parent.height - height - (tabs.visible ? tabs.height + 32 : 0)) / 2; width: 400; height: 340; name: choice.controller.art }
-    Rectangle { anchors { fill: picture; margins: -1 } radius: 27; color: "transparent"; border { width: 4; color: Theme.gold } }
+    GameTile { id: picture; y: (parent.height - height - (tabs.visible ? tabs.height + 32 : 0)) / 2; enabled: false; art: choice.controller.art; title: choice.title }
     Row {
         id: tabs
         anchors { top: picture.bottom; topMargin: 32 }

@@ -13,7 +13,7 @@ WoodBar {
         height: 104
 
         Avatar { objectName: "userAvatar"; width: 104; source: ui.panel("loginPanel").userAvatar }
-        Label {
+        NameLabel {
             objectName: "userName"
             x: 120
             y: 12
@@ -21,8 +21,6 @@ WoodBar {
             height: 44
             text: session.name || "Guest"
             font.weight: Font.Black
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 18
         }
         Label { x: 120; y: 58; text: session.code ? "ID " + session.code : "Signing in…"; color: Theme.gold; font.pixelSize: Theme.smallSize }
         TapArea { onTapped: centre => popups.ProfilePanelAppearAnimation(centre) }

@@ -25,7 +25,7 @@ Dialog {
             height: 124
 
             Art { x: 16; anchors.verticalCenter: parent.verticalCenter; width: 88; height: 88; name: "lobby/gift" }
-            Label { objectName: "details"; x: 120; y: 18; width: collect.x - x - 12; height: 46; text: gift.row.details; font.bold: true; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 20 }
+            NameLabel { objectName: "details"; x: 120; y: 18; width: collect.x - x - 12; height: 46; text: gift.row.details }
             Label { x: 120; y: 66; width: collect.x - x - 12; height: 36; text: gift.row.date; color: Theme.textMuted; font.pixelSize: Theme.smallSize }
             Button { id: collect; objectName: "collect"; anchors { right: parent.right; rightMargin: 18; verticalCenter: parent.verticalCenter } width: 190; kind: "green"; text: "Collect"; onClicked: view.controller.closeGift(gift.index) }
         }

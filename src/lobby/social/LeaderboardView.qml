@@ -28,7 +28,7 @@ Dialog {
 
             Rectangle { anchors.centerIn: number; visible: place.medal !== undefined; width: 62; height: 62; radius: 31; color: place.medal ?? "transparent"; border { width: 3; color: "#80ffffff" } }
             Label { id: number; objectName: "rank"; x: 8; width: 104; height: parent.height; text: place.index + 1; color: place.medal ? Theme.textOnGold : Theme.textMuted; font.weight: Font.Black; horizontalAlignment: Text.AlignHCenter }
-            Label { objectName: "name"; x: 124; width: 470; height: parent.height; text: place.row.name; font.bold: true }
+            NameLabel { objectName: "name"; x: 124; width: 470; height: parent.height; text: place.row.name }
             Label { objectName: "points"; anchors { right: coin.left; rightMargin: 12 } width: 210; height: parent.height; text: place.row.coins; color: Theme.goldLight; font.weight: Font.Black; horizontalAlignment: Text.AlignRight }
             Art { id: coin; anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter } width: 40; height: 40; name: "coin" }
         }

@@ -46,7 +46,7 @@ Well {
 
         Art { x: 16; anchors.verticalCenter: parent.verticalCenter; width: 76; height: 76; name: "lobby/trophy" }
         Label { x: 106; y: 12; text: "Leaderboard"; color: Theme.gold; font { pixelSize: Theme.tinySize; bold: true } }
-        Label { id: name; objectName: "winnerName"; x: 106; y: 42; width: Math.max(0, amount.x - x - 12); height: 44; font.bold: true }
+        NameLabel { id: name; objectName: "winnerName"; x: 106; y: 42; width: Math.max(0, amount.x - x - 12); height: 44 }
         CoinAmount { id: amount; objectName: "winAmount"; anchors { right: parent.right; rightMargin: 22; verticalCenter: parent.verticalCenter } }
     }
     ParallelAnimation {

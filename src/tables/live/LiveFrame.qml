@@ -84,15 +84,13 @@ Item {
     WaitNotice { visible: frame.controller.flashing && !frame.controller.waitingForRound }
     Rectangle {
         objectName: "FirstMatchBlocker"
-        y: 936
-        width: parent.width
-        height: parent.height - y
+        anchors { fill: parent; margins: -Theme.bleed; topMargin: 936 }
         visible: frame.controller.waitingForRound
         color: "#e603140d"
 
         MouseArea { anchors.fill: parent }
         Row {
-            anchors.centerIn: parent
+            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: 72 }
             spacing: 28
 
             Spinner { anchors.verticalCenter: parent.verticalCenter }

@@ -28,7 +28,7 @@ Rectangle {
         SequentialAnimation {
             loops: 2
 
-            PropertyAction { target: words; property: "opacity"; value: 0 }
+            PropertyAction { target: words; property: "opacity"; value: 0.35 }
             PauseAnimation { duration: 250 }
             PropertyAction { target: words; property: "opacity"; value: 1 }
             PauseAnimation { duration: 250 }

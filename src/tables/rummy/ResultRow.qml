@@ -19,8 +19,8 @@ Well {
         Row {
             spacing: 12
 
-            Label { width: Math.min(implicitWidth, 270); text: row.hand.name; font.bold: true }
             BotBadge { anchors.verticalCenter: parent.verticalCenter; visible: row.hand.bot }
+            NameLabel { width: 360 - x; height: 56; text: row.hand.name }
         }
         Label {
             text: row.hand.packed ? "Packed" : (row.hand.won ? "Winner · " : "") + row.hand.count + (row.hand.count === 1 ? " valid group" : " valid groups")

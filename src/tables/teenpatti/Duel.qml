@@ -18,9 +18,10 @@ Item {
 
     Behavior on entrance { NumberAnimation { duration: 400; easing.type: Easing.OutBack } }
 
+    Rectangle { x: -width; width: Theme.bleed; height: parent.height; color: Theme.blue }
+    Rectangle { x: parent.width; width: Theme.bleed; height: parent.height; color: Theme.red }
     Rectangle {
-        anchors { fill: parent; leftMargin: -8; rightMargin: -8 }
-        border { width: 4; color: Theme.gold }
+        anchors.fill: parent
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0; color: Theme.blue }
@@ -28,6 +29,7 @@ Item {
             GradientStop { position: 1; color: Theme.red }
         }
     }
+    Rectangle { anchors { fill: parent; leftMargin: -Theme.bleed; rightMargin: -Theme.bleed } color: "transparent"; border { width: 4; color: Theme.gold } }
     HandExhibit { id: ours; x: -width + (width + 220) * duel.entrance; anchors.verticalCenter: parent.verticalCenter }
     HandExhibit { id: theirs; x: duel.width - (width + 220) * duel.entrance; anchors.verticalCenter: parent.verticalCenter }
     Heading { anchors.centerIn: parent; text: "VS"; font.pixelSize: 150; scale: 3 - 2 * duel.entrance; opacity: duel.entrance }

@@ -16,7 +16,7 @@ Column {
             kept = { faces: Array.from(hand.faces), owner: hand.owner, ranking: hand.ranking }
     }
 
-    Label { width: cards.width; text: exhibit.kept.owner; font.bold: true; horizontalAlignment: Text.AlignHCenter }
+    NameLabel { width: cards.width; height: 40; text: exhibit.kept.owner; horizontalAlignment: Text.AlignHCenter }
     Row {
         id: cards
         spacing: 12

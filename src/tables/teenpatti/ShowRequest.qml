@@ -19,6 +19,8 @@ Rectangle {
     height: 246
     radius: Theme.radius
     visible: open || x < 2000
+    // A wide window shows what lies beside the stage.
+    opacity: Math.min(1, (2000 - x) / 300)
     enabled: open
     color: Theme.wood
     border { width: 3; color: Theme.gold }

@@ -17,8 +17,8 @@ Well {
     color: Theme.feltDark
 
     Avatar { x: Theme.gap; y: Theme.gap; width: 88; source: card.user.avatar }
-    Label { id: name; x: 118; y: 18; width: Math.min(implicitWidth, 170); text: card.user.name; font.bold: true }
-    BotBadge { anchors { left: name.right; leftMargin: 10; verticalCenter: name.verticalCenter } }
+    NameLabel { id: name; x: 118; y: 14; width: 260; height: 48; text: card.user.name }
+    BotBadge { x: 28; y: 84 }
     Label { objectName: "staked"; x: name.x; y: 64; text: "Staked " + card.user.staked; color: Theme.textMuted; font.pixelSize: Theme.smallSize }
     Button { objectName: "addChip"; x: parent.width - width - Theme.gap; y: Theme.gap; text: "Add chip"; onClicked: card.chipRequested() }
     Grid {

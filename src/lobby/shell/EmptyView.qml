@@ -1,3 +1,0 @@
-import Cardroom.Kit
-
-Dialog { title: controller.objectName }
