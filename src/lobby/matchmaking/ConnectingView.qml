@@ -2,18 +2,13 @@ import QtQuick
 import Cardroom.Kit
 
 // Covers the lobby until the room service is ready. A short wait passes without a word.
-Column {
-    required property var controller
-
-    spacing: 32
-
+BusyPlate {
     SequentialAnimation on opacity {
         PropertyAction { value: 0 }
         PauseAnimation { duration: 300 }
         NumberAnimation { to: 1; duration: 200 }
     }
 
-    Spinner { anchors.horizontalCenter: parent.horizontalCenter; width: 130; height: 130 }
     Heading { text: "Connecting to the tables…"; TextAnimation { animationType: TextAnimation.Wave; duration: 1.6; strength: 8 } }
     Button { objectName: "playOffline"; anchors.horizontalCenter: parent.horizontalCenter; kind: "dark"; text: "Play offline"; onClicked: matchmaker.playOffline() }
 }

@@ -58,7 +58,7 @@ Item {
         height: 42
         radius: height / 2
         visible: root.place.cardsDealt > 0 && status.text !== ""
-        color: root.place.packed ? Theme.red : root.place.status === "Blind" ? Theme.woodDark : Theme.blue
+        color: root.place.packed ? Theme.red : root.place.status === "Blind" ? Theme.woodDark : Theme.feltLight
         border { width: 2; color: Theme.gold }
 
         Label {
