@@ -18,7 +18,7 @@ void redact(Json& value) {
         for (Json& child : value)
             redact(child);
     } else if (value.is_string() && value.get_ref<std::string&>().size() > longestLoggedText) {
-        value = value.get_ref<std::string&>().substr(0, 24) + "...";
+        value = asText(value).left(24).append("...");
     }
 }
 

@@ -17,6 +17,8 @@ Item {
         const chip = getPooledObject(order.value ?? 50, order.decoration ?? false)
         chip.tag = order.tag ?? ""
         chip.stay = order.stay ?? false
+        chip.rotation = Math.floor(Theme.between(-50, 50))
+        chip.scale = 0.42
         chip.x = order.from.x - chipSize / 2
         chip.y = order.from.y - chipSize / 2
         chip.fly(order.to, order.ms ?? 400, order.delayMs ?? 0, order.lingerMs ?? 0)

@@ -29,10 +29,9 @@ Item {
         }
 
         MouseArea { anchors.fill: parent }
-        Rectangle {
+        Inlay {
             anchors { fill: parent; margins: 16; topMargin: 112 }
             radius: 24
-            border { width: 2; color: Theme.goldDark }
             gradient: Gradient {
                 GradientStop { position: 0; color: Theme.felt }
                 GradientStop { position: 1; color: Theme.feltDark }

@@ -17,6 +17,7 @@ Chip {
         across.to = to.x - width / 2
         down.to = to.y - height / 2
         across.duration = down.duration = Math.max(1, ms)
+        growth.duration = Math.min(400, across.duration)
         flight.start()
     }
 
@@ -35,6 +36,7 @@ Chip {
         PropertyAction { target: chip; property: "visible"; value: true }
         ParallelAnimation {
             NumberAnimation { id: across; target: chip; property: "x"; easing.type: Easing.OutCubic }
+            NumberAnimation { id: growth; target: chip; property: "scale"; to: 1; easing.type: Easing.OutQuad }
             NumberAnimation { id: down; target: chip; property: "y"; easing.type: Easing.OutCubic }
         }
         PauseAnimation { id: linger }

@@ -22,10 +22,10 @@ Item {
             GradientStop { position: 1; color: Theme.woodDark }
         }
     }
-    Rectangle {
+    Inlay {
         anchors { fill: parent; margins: 28 }
         radius: 94
-        border { width: 3; color: Theme.gold }
+        rim: Theme.gold
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.darker(table.color, 1.15) }
             GradientStop { position: 0.4; color: Qt.lighter(table.color, 1.4) }

@@ -9,6 +9,7 @@ Rectangle {
     property int clock: -1
     property alias text: line.text
     property bool urgent
+    property alias textScale: line.scale
     // What is left of the time, from 1 to 0, as a ring around the clock. Negative for no ring.
     property real fill: -1
 

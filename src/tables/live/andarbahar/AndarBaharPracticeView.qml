@@ -58,9 +58,9 @@ Item {
             caption: index > 0 ? "" : view.controller.userMoneyText
         }
     }
-    RoundBoard { clock: view.controller.clock; text: view.controller.alertText }
+    RoundBoard { clock: view.controller.clock; text: view.controller.alertText; textScale: notice.visible ? notice.scale : 1 }
     ChipFlight { id: flight; objectName: "chipFlight"; anchors.fill: parent; chipSize: 64 }
-    WaitNotice { y: 650; visible: view.controller.flashing }
+    WaitNotice { id: notice; y: 650; visible: view.controller.flashing }
     TableBar { controller: view.controller; title: "Andar Bahar practice"; note: "No coins at stake" }
 
     Connections {

@@ -3,6 +3,7 @@ import QtQuick
 // Where everything lies on the Roulette board. An inside area's place follows from the numbers it covers.
 QtObject {
     // From `describeRouletteAreas`.
+    // A plain array: a list property of a controller would be read anew for every element.
     required property var areas
     property real cellWidth: 124
     property real cellHeight: 124

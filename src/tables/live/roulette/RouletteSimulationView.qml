@@ -16,7 +16,7 @@ Item {
         return `${users[chip.user]?.name ?? "A bot"} (bot) puts ${chip.value} on ${about.name}, which returns ${about.odds + 1} times the chip.`
     }
 
-    RouletteLayout { id: boardLayout; areas: view.controller.areas; cellWidth: 132; cellHeight: 96; outsideHeight: 62 }
+    RouletteLayout { id: boardLayout; areas: Array.from(view.controller.areas); cellWidth: 132; cellHeight: 96; outsideHeight: 62 }
     RouletteBoard { id: board; x: 36; y: 110; layout: boardLayout; enabled: false; aimed: view.latest?.area ?? -1 }
     Well {
         x: 32

@@ -71,7 +71,7 @@ LiveFrame {
         RouletteShower { id: shower }
     ]
 
-    RouletteLayout { id: boardLayout; areas: view.controller.areas; cellHeight: 112 }
+    RouletteLayout { id: boardLayout; areas: Array.from(view.controller.areas); cellHeight: 112 }
     Item {
         // The stage's own corner, in place of the frame's narrower board.
         x: -parent.x
