@@ -47,7 +47,10 @@ void SeatManager::seat(int index, std::optional<int> actorNumber) {
     occupant.bot = !actorNumber && freeSeats_ == FreeSeats::Bots;
     if (occupant.bot) {
         occupant.name = services_.random.pick(BotResources::names());
-        occupant.avatar = services_.random.pick(BotResources::Avatars());
+        QStringList unusedAvatars = BotResources::Avatars();
+        for (const auto& other : players_)
+            unusedAvatars.removeOne(other->avatar.toString());
+        occupant.avatar = services_.random.pick(unusedAvatars);
     } else if (index == 0) {
         occupant.name = services_.session.name();
         occupant.avatar = QVariant::fromValue(services_.session.avatar());

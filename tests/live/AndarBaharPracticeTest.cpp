@@ -19,6 +19,7 @@ TEST(AndarBaharPractice, IsPlayedByTapsWithoutAServer) {
     Player& player = world.addPlayer();
     world.stopServer();
     player.tap("practiceTile");
+    player.screenshot("practice");
     player.tap("andarBaharPracticeTile");
     EXPECT_TRUE(player.sees("No coins at stake"));
     player.tap("chip100");

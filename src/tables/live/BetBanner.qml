@@ -6,7 +6,7 @@ Rectangle {
     id: banner
 
     property bool start
-    readonly property color tint: start ? "#12814f" : "#a3222c"
+    readonly property color tint: start ? "#0a4d2f" : "#5e0f17"
 
     function run(isStart) {
         start = isStart

@@ -13,7 +13,7 @@ Rectangle {
     Repeater {
         model: 3
 
-        Chip { required property int index; x: 18 + 25 * index; y: 16; width: 54; decoration: true }
+        Chip { required property int index; x: 43; y: 20 - 6 * index; width: 54; decoration: true }
     }
     Label {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }

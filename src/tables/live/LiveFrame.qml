@@ -86,7 +86,7 @@ Item {
         objectName: "FirstMatchBlocker"
         anchors { fill: parent; margins: -Theme.bleed; topMargin: 936 }
         visible: frame.controller.waitingForRound
-        color: "#e603140d"
+        color: Theme.night
 
         MouseArea { anchors.fill: parent }
         Row {
