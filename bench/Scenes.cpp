@@ -10,8 +10,14 @@ using Act = std::function<void()>;
 /// Fills a game's table with the player and others who have no window, and gives each one's table.
 std::vector<Panel*> fillTable(World& world, Player& player, Games game, const QString& panelName) {
     std::vector<Player*> members = {&player};
-    while (std::ssize(members) < rules::maxPlayers(game))
-        members.push_back(&world.addPlayer({.window = false, .loggedIn = true}));
+    while (std::ssize(members) < rules::maxPlayers(game)) {
+        Player& other = world.addPhone({.window = false, .loggedIn = true});
+        // Their lobbies' pictures would count as the player's memory.
+        for (const char* feed : {"banner_ads", "notices", "fetchmessageapi.php"})
+            other.network.stub(feed, "[]");
+        other.launch();
+        members.push_back(&other);
+    }
 
     std::vector<Panel*> tables;
     for (Player* member : members) {

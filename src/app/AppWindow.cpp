@@ -8,6 +8,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 
+#include <malloc.h>
+
 AppWindow::AppWindow(App& app) : app_(app) {
     [[maybe_unused]] static const int pictureType =
         qmlRegisterType<Picture>("Cardroom.Native", 1, 0, "Picture");
@@ -35,6 +37,9 @@ AppWindow::~AppWindow() {
 void AppWindow::showScene() {
     Services& scene = app_.scene()->services();
     sceneContext_ = std::make_unique<QQmlContext>(rootContext());
+    // The lobby's pictures are gone a moment after a table opens, and their memory goes back to the system.
+    connect(&scene.ui, &UIManager::tableOpened, this,
+            [this, &scene] { tidying_.restart(scene.clock.after(0.5, [] { malloc_trim(0); })); });
     sceneContext_->setContextProperty("ui", &scene.ui);
     sceneContext_->setContextProperty("popups", &scene.popups);
     sceneContext_->setContextProperty("session", &scene.session);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Task.h"
+
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
@@ -20,4 +22,5 @@ private:
     App& app_;
     std::unique_ptr<QQmlContext> sceneContext_;
     std::unique_ptr<QQuickItem> sceneView_;
+    Scope tidying_;
 };

@@ -11,7 +11,8 @@ Item {
     width: 1920
     height: 1080
 
-    Image { anchors.fill: parent; source: Theme.art("backdrop"); sourceSize: Qt.size(1920, 1080); fillMode: Image.PreserveAspectCrop }
+    // It has no sharp detail, and smoothing a whole window is costly without a graphics card.
+    Image { anchors.fill: parent; source: Theme.art("backdrop"); sourceSize: Qt.size(1920, 1080); fillMode: Image.PreserveAspectCrop; smooth: false }
     TouchEffect { anchors.fill: parent; overlay: window; effectScale: stage.scale }
     Item {
         id: stage

@@ -17,7 +17,7 @@ Item {
 
     Behavior on scale { NumberAnimation { duration: 110 } }
 
-    Rectangle { y: 10; width: parent.width; height: parent.height; radius: 26; color: Theme.well }
+    Rectangle { y: 10; width: parent.width; height: parent.height; radius: 26; color: "transparent"; border { width: 14; color: Theme.well } }
     Art { anchors.fill: parent; name: duel.active ? "" : tile.art }
     Loader { id: duel; anchors.fill: parent; active: tile.art === "tiles/dragontiger"; sourceComponent: DuelArt {} }
     Rectangle { anchors { fill: parent; margins: -1 } radius: 27; color: "transparent"; border { width: 4; color: Theme.gold } }

@@ -3,7 +3,7 @@ import Cardroom.Kit
 
 // A side to bet on, with its name and odds, the real players' pot and the player's own stake. It knows no
 // controller, so the practice tables use it too. Disable it while betting is closed.
-Rectangle {
+Inlay {
     id: area
 
     property string title
@@ -20,7 +20,7 @@ Rectangle {
     signal clicked
 
     radius: 30
-    border { width: 3; color: Theme.gold }
+    rim: Theme.gold
     gradient: Gradient {
         GradientStop { position: 0; color: Qt.darker(area.tint, area.winner ? 0.72 : tap.pressed ? 0.9 : 1.15) }
         GradientStop { position: 1; color: Qt.darker(area.tint, area.winner ? 1.2 : 2.1) }
