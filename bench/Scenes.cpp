@@ -30,18 +30,19 @@ std::vector<Panel*> fillTable(World& world, Player& player, Games game, const QS
     return tables;
 }
 
-/// A full table whose members each place six chips a second, from the opening of betting to the payout.
+/// A full table whose members each place over eight chips a second, which brings six of them to the
+/// limit of 750 chips. It runs from the opening of betting to the payout.
 auto liveTable(Games game, const QString& panelName, int positions) {
     return [=](World& world, Player& player) -> Act {
         const std::vector<Panel*> tables = fillTable(world, player, game, panelName);
         world.runUntil([&] { return static_cast<LiveTable*>(tables[0])->isBettingOpen(); }, 120);
         return [tables, positions, frame = 0]() mutable {
-            const std::size_t seat = frame++ % 10;
+            const std::size_t seat = frame++ % 7;
             if (seat >= tables.size())
                 return;
             auto* table = static_cast<LiveTable*>(tables[seat]);
             table->SetCoin(1);
-            table->placeBet((frame / 10 + seat) % positions);
+            table->placeBet((frame / 7 + seat) % positions);
         };
     };
 }

@@ -4,7 +4,7 @@
 //
 // Two rules keep them safe. A coroutine takes its arguments by value, and is a member or free function, never
 // a capturing lambda. And a braced list or a lambda is built in a named local before the co_await that uses
-// it, because GCC 12 destroys such temporaries twice.
+// it, and a co_await never stands in the condition of an `if`, because GCC 12 miscompiles both.
 
 #include <coroutine>
 #include <exception>

@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    // Pictures need a display and its renderer, because the software one draws no particles.
+    // Pictures need a display and its renderer, to look as they do in the app.
     if (!qEnvironmentVariableIsSet("CARDROOM_SCREENSHOTS")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");

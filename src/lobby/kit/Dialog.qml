@@ -17,7 +17,7 @@ Item {
     height: 800
     onCloseRequested: controller?.CloseWithAnimation()
 
-    Rectangle { anchors { fill: parent; margins: -10; bottomMargin: -22 } radius: 46; color: "#50000000" }
+    Rectangle { anchors { fill: parent; margins: -10; bottomMargin: -22 } radius: 46; color: "transparent"; border { width: 26; color: "#50000000" } }
     Rectangle {
         anchors.fill: parent
         radius: 36

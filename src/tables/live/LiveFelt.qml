@@ -12,11 +12,10 @@ Item {
     width: 1620
     height: 860
 
-    Rectangle { anchors { fill: parent; margins: -12 } radius: 132; color: Theme.well }
-    Rectangle {
+    Rectangle { anchors { fill: parent; margins: -12 } radius: 132; color: "transparent"; border { width: 14; color: Theme.well } }
+    Inlay {
         anchors.fill: parent
         radius: 120
-        border { width: 3; color: Theme.goldDark }
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.woodLight }
             GradientStop { position: 1; color: Theme.woodDark }
