@@ -40,8 +40,8 @@ struct Backend : Environment {
     SocketIoServer sockets{clock, options.token};
     RoomService rooms{random};
 
-    QString apiRoot() const { return QString("http://127.0.0.1:%1/").arg(options.apiPort); }
-    QString restRoot() const { return QString("http://127.0.0.1:%1/").arg(options.socketPort); }
+    QString apiRoot() const { return localRoot(options.apiPort); }
+    QString restRoot() const { return localRoot(options.socketPort); }
 };
 
 } // namespace server

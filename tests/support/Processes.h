@@ -3,6 +3,8 @@
 // For tests that need real sockets and real time: the server program, and peers written with the npm
 // Socket.IO packages.
 
+#include "platform/Program.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -43,8 +45,8 @@ public:
     static QString path();
     /// Kills the server outright, if it runs, and starts it again on the same ports and data.
     void restart();
-    QString apiRoot() const { return QString("http://127.0.0.1:%1/").arg(apiPort); }
-    QString socketRoot() const { return QString("http://127.0.0.1:%1/").arg(socketPort); }
+    QString apiRoot() const { return localRoot(apiPort); }
+    QString socketRoot() const { return localRoot(socketPort); }
 
     const int apiPort = freePort();
     const int socketPort = freePort();
