@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/MainScene.h"
 #include "lobby/kit/Picture.h"
+#include "lobby/kit/RoundedBox.h"
 #include "lobby/kit/schot.h"
 
 #include <QQmlComponent>
@@ -13,6 +14,10 @@
 AppWindow::AppWindow(App& app) : app_(app) {
     [[maybe_unused]] static const int pictureType =
         qmlRegisterType<Picture>("Cardroom.Native", 1, 0, "Picture");
+    [[maybe_unused]] static const int boxType =
+        qmlRegisterType<RoundedBox>("Cardroom.Native", 1, 0, "RoundedBox");
+    [[maybe_unused]] static const int borderType =
+        qmlRegisterAnonymousType<RoundedBoxBorder>("Cardroom.Native", 1);
     [[maybe_unused]] static const int captureType =
         qmlRegisterType<schot>("Cardroom.Native", 1, 0, "ScreenCapture");
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The loading scene: a progress bar in a rain of coins at three distances.
 Item {
@@ -16,7 +17,7 @@ Item {
             width: 900
             height: 36
 
-            Rectangle { objectName: "loadedPart"; x: 6; y: 6; width: (parent.width - 12) * app.loadProgress; height: 24; radius: 12; color: Theme.gold }
+            RoundedBox { objectName: "loadedPart"; x: 6; y: 6; width: (parent.width - 12) * app.loadProgress; height: 24; radius: 12; color: Theme.gold }
         }
     }
     Timer {

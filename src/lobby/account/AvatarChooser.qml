@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The default pictures, with a mark on the chosen one.
 Item {
@@ -31,7 +32,7 @@ Item {
 
                 Behavior on scale { NumberAnimation { duration: 120 } }
 
-                Rectangle {
+                RoundedBox {
                     anchors { right: parent.right; bottom: parent.bottom }
                     visible: choice.chosen
                     width: 60

@@ -1,4 +1,5 @@
 import QtQuick
+import Cardroom.Native
 
 // A ripple of rings, one after another. It shows only while it runs.
 Item {
@@ -24,7 +25,7 @@ Item {
     Repeater {
         model: ripple.visible ? ripple.borders : 0
 
-        Rectangle {
+        RoundedBox {
             required property int index
             readonly property real remaining: 1 - Math.max(0, Math.min(1, (ripple.elapsedMs - index * ripple.gapMs) / ripple.ringMs))
             readonly property real eased: 1 - remaining * remaining

@@ -2,7 +2,7 @@ import QtQuick
 import Cardroom.Native
 
 // A player's round picture in a gold ring. `source` is a Sprite or an art name.
-Rectangle {
+RoundedBox {
     property alias source: picture.source
 
     implicitWidth: 96
@@ -12,5 +12,5 @@ Rectangle {
 
     Art { anchors.centerIn: parent; visible: picture.empty; width: parent.width * 0.6; height: width; name: "icons/user" }
     Picture { id: picture; anchors { fill: parent; margins: 2 } radius: width / 2 }
-    Rectangle { anchors.fill: parent; radius: width / 2; color: "transparent"; border { width: Math.max(3, width / 32); color: Theme.gold } }
+    RoundedBox { anchors.fill: parent; radius: width / 2; color: "transparent"; border { width: Math.max(3, width / 32); color: Theme.gold } }
 }

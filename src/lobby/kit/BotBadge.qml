@@ -1,7 +1,8 @@
 import QtQuick
+import Cardroom.Native
 
 // Marks an invented player. It goes wherever a bot's name or picture does.
-Rectangle {
+RoundedBox {
     objectName: "botBadge"
     width: 64
     height: 32

@@ -1,4 +1,5 @@
 import QtQuick
+import Cardroom.Native
 
 // A labelled button. `kind` is "gold" for the main action, or "green", "red", "blue" or "dark".
 Item {
@@ -22,8 +23,8 @@ Item {
 
     Behavior on scale { NumberAnimation { duration: 70 } }
 
-    Rectangle { y: 5; width: parent.width; height: parent.height; radius: face.radius; color: Theme.well }
-    Rectangle {
+    RoundedBox { y: 5; width: parent.width; height: parent.height; radius: face.radius; color: Theme.well }
+    RoundedBox {
         id: face
         anchors.fill: parent
         radius: Theme.radius

@@ -1,4 +1,5 @@
 import QtQuick
+import Cardroom.Native
 
 // The frame of a pop-up: a title, a close button, and its children inside the margins. It is the root of a
 // pop-up's view, which sets its size. Inside a table, give it no controller and handle `closeRequested`.
@@ -17,8 +18,8 @@ Item {
     height: 800
     onCloseRequested: controller?.CloseWithAnimation()
 
-    Rectangle { anchors { fill: parent; margins: -10; bottomMargin: -22 } radius: 46; color: "transparent"; border { width: 26; color: "#50000000" } }
-    Rectangle {
+    RoundedBox { anchors { fill: parent; margins: -10; bottomMargin: -22 } radius: 46; color: "transparent"; border { width: 26; color: "#50000000" } }
+    RoundedBox {
         anchors.fill: parent
         radius: 36
         border { width: 4; color: Theme.gold }

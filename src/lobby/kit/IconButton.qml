@@ -1,4 +1,5 @@
 import QtQuick
+import Cardroom.Native
 
 // A round button with a line icon from assets/icons, and optionally a caption under it.
 Item {
@@ -17,7 +18,7 @@ Item {
 
     Behavior on scale { NumberAnimation { duration: 70 } }
 
-    Rectangle {
+    RoundedBox {
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(button.width, Theme.touchSize)
         height: width

@@ -1,4 +1,5 @@
 import QtQuick
+import Cardroom.Native
 
 // One dot a page, the current one lit.
 Row {
@@ -12,7 +13,7 @@ Row {
     Repeater {
         model: dots.count
 
-        Rectangle {
+        RoundedBox {
             required property int index
 
             width: 16

@@ -1,4 +1,5 @@
 import QtQuick
+import Cardroom.Native
 
 // One card. Its rank and suit can be read in the left third, so a hand may overlap. Changing `faceUp` turns it over.
 Item {
@@ -28,8 +29,8 @@ Item {
             yScale: 1 + 0.08 * Math.sin(card.turn * Math.PI)
         }
 
-        Rectangle { anchors { fill: parent; margins: -2; topMargin: 0; bottomMargin: -5 } radius: card.radius + 2; color: "#48000000" }
-        Rectangle {
+        RoundedBox { anchors { fill: parent; margins: -2; topMargin: 0; bottomMargin: -5 } radius: card.radius + 2; color: "#48000000" }
+        RoundedBox {
             anchors { fill: parent; margins: -10 }
             visible: card.highlighted
             radius: card.radius + 10
@@ -37,6 +38,6 @@ Item {
             border { width: 5; color: "#66ffd75e" }
         }
         Art { anchors.fill: parent; antialiasing: true; name: "cards/" + (card.showsFace ? card.face : "back") }
-        Rectangle { anchors.fill: parent; visible: card.dimmed; radius: card.radius; color: "#8003140d" }
+        RoundedBox { anchors.fill: parent; visible: card.dimmed; radius: card.radius; color: "#8003140d" }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Cardroom.Native
 
 // A player at a table: picture, name, a caption and the turn's ring. A bot always carries its badge.
 Item {
@@ -43,12 +44,12 @@ Item {
 
             NumberAnimation on rotation { running: seat.winner; from: 0; to: 360; duration: 12000; loops: Animation.Infinite }
         }
-        Rectangle { anchors { fill: parent; margins: seat.active ? -11 : -4 } radius: width / 2; color: seat.active ? "#d003140d" : Theme.well }
+        RoundedBox { anchors { fill: parent; margins: seat.active ? -11 : -4 } radius: width / 2; color: seat.active ? "#d003140d" : Theme.well }
         Avatar { anchors.fill: parent; source: seat.occupant?.avatar ?? "" }
-        Rectangle { anchors.fill: parent; radius: width / 2; visible: seat.dimmed; color: "#a003140d" }
+        RoundedBox { anchors.fill: parent; radius: width / 2; visible: seat.dimmed; color: "#a003140d" }
         TurnRing { anchors.centerIn: parent; width: 142; visible: seat.active; progress: seat.progress }
     }
-    Rectangle {
+    RoundedBox {
         y: 116
         width: parent.width
         height: seat.caption ? 72 : 42

@@ -1,4 +1,5 @@
 import QtQuick
+import Cardroom.Native
 
 // A slider from 0 to 1. It only asks for a new value; its owner sets it.
 Item {
@@ -12,7 +13,7 @@ Item {
     implicitHeight: Theme.touchSize
 
     Well { anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 22; radius: 11 }
-    Rectangle { anchors.verticalCenter: parent.verticalCenter; width: knob.x + knob.width / 2; height: 22; radius: 11; color: Theme.gold }
+    RoundedBox { anchors.verticalCenter: parent.verticalCenter; width: knob.x + knob.width / 2; height: 22; radius: 11; color: Theme.gold }
     Art { id: knob; x: slider.value * (slider.width - width); anchors.verticalCenter: parent.verticalCenter; width: 64; height: 64; name: "coin" }
     MouseArea {
         function follow(mouse) {

@@ -1,7 +1,8 @@
 import QtQuick
+import Cardroom.Native
 
 // A short notice over a table, such as why a bet was refused. It takes no taps.
-Rectangle {
+RoundedBox {
     id: popup
 
     property alias text: label.text

@@ -1,4 +1,5 @@
 import QtQuick
+import Cardroom.Native
 
 // An oval table of any size: a wooden rail with a gold inlay around lit felt.
 Item {
@@ -9,7 +10,7 @@ Item {
     property int rail: 38
     readonly property int shadow: 42
 
-    component Oval: Rectangle {
+    component Oval: RoundedBox {
         property real inset
 
         anchors { fill: parent; margins: table.shadow + inset }

@@ -1,4 +1,5 @@
 import QtQuick
+import Cardroom.Native
 
 // An on/off switch. It only asks for the change; its owner sets `checked`.
 Well {
@@ -14,7 +15,7 @@ Well {
     color: checked ? "#229a64" : Theme.well
     border.color: Theme.goldDark
 
-    Rectangle {
+    RoundedBox {
         x: toggle.checked ? toggle.width - width - 6 : 6
         y: 6
         width: 48

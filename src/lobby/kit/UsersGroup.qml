@@ -1,4 +1,5 @@
 import QtQuick
+import Cardroom.Native
 
 // The count of players online at a table. Tapping it lists the room's real members over the table.
 Item {
@@ -26,7 +27,7 @@ Item {
     height: 110
 
     IconButton { objectName: "usersButton"; anchors.horizontalCenter: parent.horizontalCenter; icon: "people"; onClicked: group.showUsers() }
-    Rectangle {
+    RoundedBox {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         width: Math.max(64, counter.width + 28)
         height: 34

@@ -1,4 +1,5 @@
 import QtQuick
+import Cardroom.Native
 
 // Pops a round's result as a signed amount on a puff of smoke. A win also gets a ripple and sparkles.
 Item {
@@ -33,7 +34,7 @@ Item {
 
         Art { id: smokeImage; anchors.centerIn: parent; width: 260; height: 200; name: effect.won ? "effects/smoke-win" : "effects/smoke-loss" }
         Sparkles { id: sparkles; objectName: "sparkles"; anchors.centerIn: parent; visible: effect.won }
-        Rectangle {
+        RoundedBox {
             anchors.centerIn: amountText
             width: amountText.width + 36
             height: 58

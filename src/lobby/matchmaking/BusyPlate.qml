@@ -1,8 +1,9 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // A spinner above its children, on a plate that keeps them clear of the lobby behind.
-Rectangle {
+RoundedBox {
     required property var controller
     default property alias content: column.data
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // A game's picture and name, to tap.
 Item {
@@ -17,12 +18,12 @@ Item {
 
     Behavior on scale { NumberAnimation { duration: 110 } }
 
-    Rectangle { y: 10; width: parent.width; height: parent.height; radius: 26; color: "transparent"; border { width: 14; color: Theme.well } }
+    RoundedBox { y: 10; width: parent.width; height: parent.height; radius: 26; color: "transparent"; border { width: 14; color: Theme.well } }
     Art { anchors.fill: parent; name: duel.active ? "" : tile.art }
     Loader { id: duel; anchors.fill: parent; active: tile.art === "tiles/dragontiger"; sourceComponent: DuelArt {} }
-    Rectangle { anchors { fill: parent; margins: -1 } radius: 27; color: "transparent"; border { width: 4; color: Theme.gold } }
+    RoundedBox { anchors { fill: parent; margins: -1 } radius: 27; color: "transparent"; border { width: 4; color: Theme.gold } }
     Heading { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 } text: tile.title; font.pixelSize: Theme.largeSize }
-    Rectangle {
+    RoundedBox {
         x: 18
         y: 18
         width: tagText.width + 28

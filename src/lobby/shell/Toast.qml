@@ -1,8 +1,9 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The line of the shell's message, fading out over four seconds.
-Rectangle {
+RoundedBox {
     id: toast
 
     property alias text: line.text

@@ -3,7 +3,7 @@ import Cardroom.Kit
 import Cardroom.Native
 
 // One banner in a gold frame. Without a picture it shows the app's emblem.
-Rectangle {
+RoundedBox {
     property alias source: picture.source
 
     width: parent.width
@@ -13,5 +13,5 @@ Rectangle {
 
     Art { anchors.centerIn: parent; visible: picture.empty; width: 260; height: 260; name: "lobby/aces" }
     Picture { id: picture; anchors { fill: parent; margins: 2 } radius: 24 }
-    Rectangle { anchors.fill: parent; radius: parent.radius; color: "transparent"; border { width: 3; color: Theme.gold } }
+    RoundedBox { anchors.fill: parent; radius: parent.radius; color: "transparent"; border { width: 3; color: Theme.gold } }
 }

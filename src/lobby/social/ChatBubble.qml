@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // One message: the player's on the right in gold, support's on the left.
 Item {
@@ -11,7 +12,7 @@ Item {
     height: bubble.height
 
     Avatar { x: line.row.own ? parent.width - width : 0; width: 72; source: line.row.own ? ui.panel("loginPanel").userAvatar : "logo" }
-    Rectangle {
+    RoundedBox {
         id: bubble
         x: line.row.own ? parent.width - width - 88 : 88
         width: words.width + 56

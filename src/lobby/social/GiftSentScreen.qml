@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // Confirms a gift. A press anywhere outside it closes it.
 Item {
@@ -16,7 +17,7 @@ Item {
     Scrim {
         MouseArea { anchors.fill: parent; onPressed: sent.form.closeSentScreen() }
     }
-    Rectangle {
+    RoundedBox {
         objectName: "sentScreen"
         anchors.centerIn: parent
         width: 900

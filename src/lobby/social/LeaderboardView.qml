@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 Dialog {
     id: view
@@ -26,7 +27,7 @@ Dialog {
             height: 88
             color: medal ? "#30e9bd58" : Theme.well
 
-            Rectangle { anchors.centerIn: number; visible: place.medal !== undefined; width: 62; height: 62; radius: 31; color: place.medal ?? "transparent"; border { width: 3; color: "#80ffffff" } }
+            RoundedBox { anchors.centerIn: number; visible: place.medal !== undefined; width: 62; height: 62; radius: 31; color: place.medal ?? "transparent"; border { width: 3; color: "#80ffffff" } }
             Label { id: number; objectName: "rank"; x: 8; width: 104; height: parent.height; text: place.index + 1; color: place.medal ? Theme.textOnGold : Theme.textMuted; font.weight: Font.Black; horizontalAlignment: Text.AlignHCenter }
             NameLabel { objectName: "name"; x: 124; width: 470; height: parent.height; text: place.row.name }
             Label { objectName: "points"; anchors { right: coin.left; rightMargin: 12 } width: 210; height: parent.height; text: place.row.coins; color: Theme.goldLight; font.weight: Font.Black; horizontalAlignment: Text.AlignRight }

@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The lobby's notification button, with the count of what is unseen. It swings when the feed says so.
 Item {
@@ -11,7 +12,7 @@ Item {
     height: button.height
 
     IconButton { id: button; objectName: "notificationButton"; icon: "bell"; onClicked: centre => popups.NotificationPanelAppearAnimation(centre) }
-    Rectangle {
+    RoundedBox {
         anchors { right: parent.right; top: parent.top; margins: -8 }
         visible: bell.feed.unseen > 0
         width: Math.max(height, count.width + 18)

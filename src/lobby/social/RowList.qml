@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The rows of a list panel, with its loading, failed and empty states and a mark of how far it is scrolled.
 ListView {
@@ -15,7 +16,7 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
 
     ListState { id: standIn; parent: list; status: list.panel.status; count: list.count; onRetry: list.panel.Fetch() }
-    Rectangle {
+    RoundedBox {
         parent: list
         anchors.right: parent.right
         visible: list.count > 0 && list.visibleArea.heightRatio < 1

@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // A banner on its way out. It flies to `toX`, fades and is gone.
 BannerCard {
@@ -9,7 +10,7 @@ BannerCard {
 
     objectName: "thrownCard"
 
-    Rectangle {
+    RoundedBox {
         x: card.toX < 0 ? card.width - width - 20 : 20
         y: 20
         width: 150

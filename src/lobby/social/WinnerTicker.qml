@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // A plate over which rows of the leaderboard slide in and out. Between them it shows the house rules, or why
 // the server cannot be reached.
@@ -30,7 +31,7 @@ Well {
 
         TapArea { enabled: ticker.alertText !== ""; onTapped: ticker.billboard.admin.GetAdminLogic() }
     }
-    Rectangle {
+    RoundedBox {
         id: card
         objectName: "winnerCard"
         visible: opacity > 0

@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // A side to bet on, with its name and odds, the real players' pot and the player's own stake. It knows no
 // controller, so the practice tables use it too. Disable it while betting is closed.
@@ -26,7 +27,7 @@ Inlay {
         GradientStop { position: 1; color: Qt.darker(area.tint, area.winner ? 1.2 : 2.1) }
     }
 
-    Rectangle { anchors { fill: parent; margins: 10 } radius: 22; color: "transparent"; border { width: 2; color: Theme.hairline } }
+    RoundedBox { anchors { fill: parent; margins: 10 } radius: 22; color: "transparent"; border { width: 2; color: Theme.hairline } }
     Heading { id: name; x: 30; y: 14; height: 56; text: area.title; font.pixelSize: Theme.largeSize }
     Label { anchors { right: parent.right; rightMargin: 30; verticalCenter: name.verticalCenter } text: area.odds; color: Theme.goldLight; font { pixelSize: Theme.smallSize; bold: true } }
     Item { id: landing; anchors { fill: parent; margins: 22; topMargin: 74; bottomMargin: 68 } }
@@ -47,7 +48,7 @@ Inlay {
 
         CoinAmount { id: own; objectName: "stake"; anchors.centerIn: parent; size: Theme.smallSize; text: area.stake }
     }
-    Rectangle {
+    RoundedBox {
         objectName: "winning"
         anchors { fill: parent; margins: -5 }
         radius: 35

@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The ribbon that sweeps across the table when betting is about to open, and when it closes.
 Rectangle {
@@ -29,7 +30,7 @@ Rectangle {
     Repeater {
         model: [0, banner.height - 4]
 
-        Rectangle { required property int modelData; x: 440; y: modelData; width: 1040; height: 4; radius: 2; color: Theme.gold }
+        RoundedBox { required property int modelData; x: 440; y: modelData; width: 1040; height: 4; radius: 2; color: Theme.gold }
     }
     Heading { anchors.centerIn: parent; text: banner.start ? "Start Betting" : "Stop Betting"; font.pixelSize: Theme.hugeSize }
     SequentialAnimation {

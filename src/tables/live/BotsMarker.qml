@@ -1,8 +1,9 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // Where the invented crowd's chips come from and go back to.
-Rectangle {
+RoundedBox {
     objectName: "botsMarker"
     width: 140
     height: 120

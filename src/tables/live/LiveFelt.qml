@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The cloth of a betting table in its wooden rail, between the two bars of the stage.
 Item {
@@ -12,7 +13,7 @@ Item {
     width: 1620
     height: 860
 
-    Rectangle { anchors { fill: parent; margins: -12 } radius: 132; color: "transparent"; border { width: 14; color: Theme.well } }
+    RoundedBox { anchors { fill: parent; margins: -12 } radius: 132; color: "transparent"; border { width: 14; color: Theme.well } }
     Inlay {
         anchors.fill: parent
         radius: 120

@@ -1,8 +1,9 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The plate at the head of the table, with the clock and the line that says what is going on.
-Rectangle {
+RoundedBox {
     id: board
 
     // Negative while there is nothing to count.
@@ -25,7 +26,7 @@ Rectangle {
     color: Theme.night
     border { width: 3; color: Theme.gold }
 
-    Rectangle {
+    RoundedBox {
         id: face
 
         property real strength: 0

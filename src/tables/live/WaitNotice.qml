@@ -1,8 +1,9 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The line that pulses and blinks between two rounds.
-Rectangle {
+RoundedBox {
     id: notice
 
     objectName: "waitNotice"

@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // Lies under one group of the hand and says whether it counts.
 Well {
@@ -14,7 +15,7 @@ Well {
     Behavior on x { enabled: mark.visible; NumberAnimation { duration: 180; easing.type: Easing.OutQuad } }
     Behavior on width { enabled: mark.visible; NumberAnimation { duration: 180; easing.type: Easing.OutQuad } }
 
-    Rectangle {
+    RoundedBox {
         y: parent.height + 12
         width: parent.width
         height: 36

@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The face-up pile. Its top card flies in from wherever it was discarded.
 PileSpot {
@@ -25,7 +26,7 @@ PileSpot {
     caption: controller.mayDiscard ? "Discard here" : "Open"
     onTapped: controller.GetCardFromTableBtn(true)
 
-    Rectangle {
+    RoundedBox {
         anchors { fill: parent; margins: pile.awaitsDrop ? -22 : -12 }
         visible: pile.controller.mayDiscard
         radius: 24

@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // One player's hand in the result. A green bar lies under each group that counts.
 Well {
@@ -58,7 +59,7 @@ Well {
                         }
                     }
                 }
-                Rectangle { width: 36 + 58 * group.modelData.faces.length; height: 7; radius: 3; visible: group.modelData.counts && !row.hand.packed; color: Theme.win }
+                RoundedBox { width: 36 + 58 * group.modelData.faces.length; height: 7; radius: 3; visible: group.modelData.counts && !row.hand.packed; color: Theme.win }
             }
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The buttons under the hand, after a line that says what to do next.
 Row {
@@ -40,7 +41,7 @@ Row {
         height: Theme.touchSize
 
         Label { anchors.centerIn: parent; text: "Make two groups\nto declare"; color: Theme.textMuted; font.pixelSize: Theme.tinySize; horizontalAlignment: Text.AlignHCenter }
-        Rectangle { anchors.fill: parent; visible: declare.visible; radius: Theme.radius; color: Theme.feltDark }
+        RoundedBox { anchors.fill: parent; visible: declare.visible; radius: Theme.radius; color: Theme.feltDark }
         Button {
             id: declare
             objectName: "declare"

@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // What the table is doing, and the seconds left in the turn.
 Well {
@@ -24,7 +25,7 @@ Well {
         horizontalAlignment: Text.AlignHCenter
     }
     BotBadge { x: parent.width - 50; y: -12; visible: board.controller.bannerShown && board.controller.banner.bot }
-    Rectangle {
+    RoundedBox {
         id: clock
         anchors { right: parent.right; rightMargin: 18; verticalCenter: parent.verticalCenter }
         width: 96

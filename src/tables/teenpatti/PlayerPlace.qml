@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // One player at the table: the seat, three cards that fly in from the deck, and a word on how they play.
 Item {
@@ -51,7 +52,7 @@ Item {
             Behavior on flight { NumberAnimation { duration: root.dealMs; easing.type: Easing.OutQuad } }
         }
     }
-    Rectangle {
+    RoundedBox {
         x: root.cardsCentre.x - width / 2
         y: root.cardsCentre.y + root.cardWidth * 0.7 - 16
         width: status.width + 40

@@ -1,8 +1,9 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // Another player's request to compare hands. It slides in from the right for as long as it has a question.
-Rectangle {
+RoundedBox {
     id: request
 
     property string question

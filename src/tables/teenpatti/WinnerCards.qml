@@ -1,8 +1,9 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The winning hand, which pops up beside the table.
-Rectangle {
+RoundedBox {
     property alias hand: exhibit.hand
 
     objectName: "winnerCards"

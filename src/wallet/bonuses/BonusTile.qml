@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // One step of a bonus calendar. It pulses while it is `lit`, which is when it can be claimed.
 Tile {
@@ -12,7 +13,7 @@ Tile {
 
     signal claimed
 
-    Rectangle {
+    RoundedBox {
         anchors.fill: parent
         visible: tile.lit
         radius: tile.radius

@@ -1,8 +1,9 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // A short notice that fades in when it is given a message and fades out without one.
-Rectangle {
+RoundedBox {
     property string message
 
     width: words.width + 120

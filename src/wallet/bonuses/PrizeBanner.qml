@@ -1,8 +1,9 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // A gold banner that grows in when it is given a message and shrinks away without one.
-Rectangle {
+RoundedBox {
     id: banner
 
     property string message

@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The lucky wheel under its pointer. Segment k lies k steps clockwise from the top.
 Item {
@@ -28,7 +29,7 @@ Item {
         anchors.fill: parent
         name: "wallet/wheel"
 
-        Rectangle {
+        RoundedBox {
             anchors { fill: parent; margins: 40 }
             radius: width / 2
             color: wheel.tint

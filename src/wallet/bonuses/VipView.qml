@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 WalletDialog {
     id: view
@@ -37,7 +38,7 @@ WalletDialog {
                 height: 52
                 radius: 26
 
-                Rectangle {
+                RoundedBox {
                     x: 5
                     y: 5
                     width: (parent.width - 10) * view.controller.progress

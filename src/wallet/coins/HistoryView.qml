@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 WalletDialog {
     id: view
@@ -17,7 +18,7 @@ WalletDialog {
         anchors { fill: parent; topMargin: 60 }
         clip: true
         model: view.controller.rows
-        delegate: Rectangle {
+        delegate: RoundedBox {
             width: list.width
             height: line.height
             radius: 14

@@ -1,8 +1,9 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // Covers a dialog with a card that holds a message. Its children are the buttons under the message.
-Rectangle {
+RoundedBox {
     id: cover
 
     property string art
@@ -15,7 +16,7 @@ Rectangle {
     color: Theme.scrim
 
     MouseArea { anchors.fill: parent; onWheel: wheel => wheel.accepted = true }
-    Rectangle {
+    RoundedBox {
         anchors.centerIn: parent
         width: 840
         height: column.height + 100

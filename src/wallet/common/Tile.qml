@@ -1,8 +1,9 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // A raised card in a list of offers. A `lit` one stands out in gold.
-Rectangle {
+RoundedBox {
     id: tile
 
     property bool lit

@@ -1,11 +1,12 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The frame of a wallet pop-up: a dialog marked as test money, with the controller's message and coins on top.
 Dialog {
     id: dialog
 
-    Rectangle {
+    RoundedBox {
         parent: dialog
         x: 30
         y: 36

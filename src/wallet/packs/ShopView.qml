@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 WalletDialog {
     id: view
@@ -25,7 +26,7 @@ WalletDialog {
 
             Art { x: 15; y: 36; width: 280; height: 210; name: index < 5 ? "wallet/pile-" + (index + 1) : "wallet/chest" }
             Heading { y: 246; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "₹" + modelData.price }
-            Rectangle {
+            RoundedBox {
                 anchors { right: parent.right; top: parent.top; margins: 14 }
                 width: bonus.width + 28
                 height: 48

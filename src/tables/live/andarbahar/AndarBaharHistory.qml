@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The past rounds: the last eight by their cards, each side's share of the wins, and the road of a hundred.
 Well {
@@ -23,7 +24,7 @@ Well {
         Repeater {
             model: history.controller.last20
 
-            Rectangle {
+            RoundedBox {
                 id: slot
 
                 required property var modelData
@@ -71,7 +72,7 @@ Well {
         Repeater {
             model: 100
 
-            Rectangle { required property int index; width: 22; height: 22; radius: 11; color: history.winsidecolors[history.road[index]] ?? "#14ffffff" }
+            RoundedBox { required property int index; width: 22; height: 22; radius: 11; color: history.winsidecolors[history.road[index]] ?? "#14ffffff" }
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The two cards facing each other between their beasts. They glow while face down, and the winner's is lit.
 Item {
@@ -41,7 +42,7 @@ Item {
             Behavior on scale { NumberAnimation { duration: 400; easing.type: Easing.OutBack } }
             Behavior on opacity { NumberAnimation { duration: 400 } }
         }
-        Rectangle {
+        RoundedBox {
             objectName: "cardonfire"
             anchors { fill: card; margins: -9 }
             visible: contender.face === ""

@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The card that won each of the last twenty rounds, ringed under its side. A tie shows under both.
 Well {
@@ -17,7 +18,7 @@ Well {
         width: list.width / 2
         height: 62
 
-        Rectangle {
+        RoundedBox {
             objectName: "winring"
             anchors.centerIn: parent
             visible: cell.winner === cell.side

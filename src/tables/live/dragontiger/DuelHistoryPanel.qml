@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The detailed history: the share of wins, the last twenty rounds, the road of streaks and the list of cards.
 Dialog {
@@ -18,14 +19,14 @@ Dialog {
         spacing: 12
 
         Caption { text: "Wins in the last 20 rounds" }
-        Rectangle {
+        RoundedBox {
             objectName: "last20percentage"
             width: parent.width
             height: 64
             radius: 14
             color: DuelSides.colors[DuelSides.dragon]
 
-            Rectangle { width: parent.width * panel.history.tigerShare; height: parent.height; radius: 14; color: DuelSides.colors[DuelSides.tiger] }
+            RoundedBox { width: parent.width * panel.history.tigerShare; height: parent.height; radius: 14; color: DuelSides.colors[DuelSides.tiger] }
             Label { x: 24; height: parent.height; text: "Tiger"; font.bold: true }
             Label { objectName: "tiger%Text"; x: 116; height: parent.height; text: panel.history.tigerPercent + "%"; font.weight: Font.Black }
             Label { x: parent.width - width - 24; height: parent.height; text: "Dragon"; font.bold: true }

@@ -1,8 +1,9 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // One slot of a history board: the bead of the side that won, or a blank.
-Rectangle {
+RoundedBox {
     id: mark
 
     // 0 Tiger, 1 Tie, 2 Dragon; -1 for none.

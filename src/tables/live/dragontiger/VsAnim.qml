@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The tiger and the dragon rush at each other when betting closes. It plays whenever it is shown.
 Item {
@@ -25,7 +26,7 @@ Item {
             GradientStop { position: 1; color: "#002a64b8" }
         }
     }
-    Rectangle { id: flash; anchors.centerIn: parent; width: 200; height: 200; radius: 100; color: Theme.goldLight; opacity: 0 }
+    RoundedBox { id: flash; anchors.centerIn: parent; width: 200; height: 200; radius: 100; color: Theme.goldLight; opacity: 0 }
     Repeater {
         model: [DuelSides.tiger, DuelSides.dragon]
 

@@ -1,8 +1,9 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // A plate that slides in from the side while it has a line to show, and slides away with its last line.
-Rectangle {
+RoundedBox {
     id: alert
 
     property string line

@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The betting board. While a finger is down, the board lights the numbers of the bet under it and names that
 // bet, so it can slide onto a line or a corner; lifting it picks the area.
@@ -37,7 +38,7 @@ Item {
     Repeater {
         model: board.playable.filter(area => board.layout.isOnRail(area))
 
-        Rectangle {
+        RoundedBox {
             required property int modelData
             readonly property bool street: board.layout.areas[modelData].kind === "Street"
 
@@ -63,7 +64,7 @@ Item {
             winning: about.numbers.includes(board.winner)
         }
     }
-    Rectangle {
+    RoundedBox {
         readonly property point spot: board.aimed >= 0 ? board.layout.anchorOf(board.aimed) : Qt.point(0, 0)
 
         x: spot.x - radius

@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The last twenty numbers, the newest in the last slot.
 Grid {
@@ -16,7 +17,7 @@ Grid {
     Repeater {
         model: 20
 
-        Rectangle {
+        RoundedBox {
             id: slot
 
             required property int index

@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // One bot of the Roulette simulation, and what each number would pay for its chips.
 Well {
@@ -30,7 +31,7 @@ Well {
         Repeater {
             model: 37
 
-            Rectangle {
+            RoundedBox {
                 id: entry
 
                 required property int index
@@ -41,7 +42,7 @@ Well {
                 radius: 6
                 color: payout > 0 ? Qt.tint(Theme.felt, Qt.alpha(Theme.goldDark, payout / card.best)) : Theme.well
 
-                Rectangle {
+                RoundedBox {
                     width: parent.width
                     height: 26
                     radius: parent.radius

@@ -1,6 +1,7 @@
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Tables
+import Cardroom.Native
 
 // The Roulette simulation: the board, the one chip that moves over it, and the three bots' payout tables.
 Item {
@@ -56,7 +57,7 @@ Item {
         visible: view.latest !== null
 
         Chip { anchors.centerIn: parent; decoration: true }
-        Rectangle {
+        RoundedBox {
             anchors.centerIn: parent
             width: 42
             height: 42

@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The wheel's place on the stage. It rests in a corner so that the board can be wide, comes forward for a
 // spin, and shows the number on its hub before it goes back.
@@ -29,7 +30,7 @@ Item {
         scale: stage.between(0.32, 1)
         motion: stage.controller.wheel
 
-        Rectangle {
+        RoundedBox {
             anchors.centerIn: parent
             width: 300
             height: width

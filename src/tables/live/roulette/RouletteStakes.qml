@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The player's own stake under each heap of their chips. It tells their chips from other people's, and shows
 // what a doubled chip stands for.
@@ -12,7 +13,7 @@ Repeater {
 
     model: stakes.map((stake, area) => ({ stake, area })).filter(each => each.stake > 0)
 
-    Rectangle {
+    RoundedBox {
         required property var modelData
         readonly property point spot: tags.layout.anchorOf(modelData.area)
 

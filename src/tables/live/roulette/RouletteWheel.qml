@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The wheel, drawn from a `wheelRotation`. The ball rides on the rotor, so however the rotor turns, the ball's
 // run ends in the pocket that the controller named.
@@ -23,7 +24,7 @@ Item {
     width: 760
     height: width
 
-    Rectangle { x: -8; y: 10; width: parent.width + 16; height: width; radius: width / 2; color: "#60000000" }
+    RoundedBox { x: -8; y: 10; width: parent.width + 16; height: width; radius: width / 2; color: "#60000000" }
     Art { width: wheel.width; height: width; name: "roulette/bowl"; mipmap: true }
     Art {
         objectName: "rotor"

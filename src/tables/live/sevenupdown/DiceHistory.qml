@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The totals of the last ten rounds in the colours of their sides. The newest is last, and ringed.
 Well {
@@ -21,7 +22,7 @@ Well {
         Repeater {
             model: 10
 
-            Rectangle {
+            RoundedBox {
                 id: slot
 
                 required property int index

@@ -1,0 +1,453 @@
+#include "lobby/kit/RoundedBox.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QQmlListReference>
+#include <QQuickWindow>
+#include <QSGGeometryNode>
+#include <QSGTextureMaterial>
+#include <QSGVertexColorMaterial>
+
+#include <cmath>
+
+namespace {
+
+/// The colour at any point of the box: one colour, or a gradient along one axis.
+class Paint {
+public:
+    Paint(QColor color, QObject* gradient, QSizeF size) {
+        if (gradient) {
+            QQmlListReference stops(gradient, "stops");
+            for (qsizetype i = 0; i < stops.count(); ++i) {
+                const QObject* stop = stops.at(i);
+                stops_.push_back({std::clamp(stop->property("position").toDouble(), 0.0, 1.0),
+                                  stop->property("color").value<QColor>()});
+            }
+            std::ranges::stable_sort(stops_, {}, &Stop::position);
+            horizontal_ = gradient->property("orientation").toInt() == Qt::Horizontal;
+        }
+        if (!gradient || stops_.empty())
+            stops_ = {{0, color}};
+        length_ = std::max(horizontal_ ? size.width() : size.height(), 1e-6);
+    }
+
+    QColor at(QPointF point) const {
+        const double along = (horizontal_ ? point.x() : point.y()) / length_;
+        if (along <= stops_.front().position)
+            return stops_.front().color;
+        for (std::size_t i = 1; i < stops_.size(); ++i) {
+            const Stop& from = stops_[i - 1];
+            const Stop& to = stops_[i];
+            if (along <= to.position) {
+                const double share =
+                    to.position > from.position ? (along - from.position) / (to.position - from.position) : 1;
+                return mixed(from.color, to.color, share);
+            }
+        }
+        return stops_.back().color;
+    }
+
+    bool isInvisible() const {
+        return std::ranges::all_of(stops_, [](const Stop& stop) { return stop.color.alpha() == 0; });
+    }
+
+    /// Where colours change slope between `from` and `to` along the gradient's axis, which is where a flat
+    /// piece must be cut so that its vertices carry the gradient exactly.
+    std::vector<double> cutsBetween(double from, double to) const {
+        std::vector<double> cuts;
+        for (const Stop& stop : stops_) {
+            const double at = stop.position * length_;
+            if (at > from && at < to)
+                cuts.push_back(at);
+        }
+        return cuts;
+    }
+
+    bool isOpaque() const {
+        return std::ranges::all_of(stops_, [](const Stop& stop) { return stop.color.alpha() == 255; });
+    }
+
+    bool isUniform() const { return stops_.size() == 1; }
+    bool isHorizontal() const { return horizontal_; }
+
+private:
+    /// Mixed as the screen blends, premultiplied, so that a fade to transparent does not darken.
+    static QColor mixed(QColor from, QColor to, double share) {
+        const double alpha = from.alphaF() + (to.alphaF() - from.alphaF()) * share;
+        if (alpha <= 0)
+            return Qt::transparent;
+        const auto channel = [&](double a, double b) {
+            return std::clamp((a * from.alphaF() + (b * to.alphaF() - a * from.alphaF()) * share) / alpha,
+                              0.0, 1.0);
+        };
+        return QColor::fromRgbF(static_cast<float>(channel(from.redF(), to.redF())),
+                                static_cast<float>(channel(from.greenF(), to.greenF())),
+                                static_cast<float>(channel(from.blueF(), to.blueF())),
+                                static_cast<float>(alpha));
+    }
+
+    struct Stop {
+        double position;
+        QColor color;
+    };
+    std::vector<Stop> stops_;
+    bool horizontal_ = false;
+    double length_ = 1;
+};
+
+/// Collects coloured triangles in the box's own coordinates.
+class Mesh {
+public:
+    quint16 add(QPointF point, QColor color) {
+        const float alpha = color.alphaF();
+        QSGGeometry::ColoredPoint2D vertex;
+        vertex.set(static_cast<float>(point.x()), static_cast<float>(point.y()),
+                   channel(color.redF() * alpha), channel(color.greenF() * alpha),
+                   channel(color.blueF() * alpha), channel(alpha));
+        vertices.push_back(vertex);
+        return static_cast<quint16>(vertices.size() - 1);
+    }
+
+    void triangle(quint16 a, quint16 b, quint16 c) { indices.insert(indices.end(), {a, b, c}); }
+    void quad(quint16 a, quint16 b, quint16 c, quint16 d) {
+        triangle(a, b, c);
+        triangle(a, c, d);
+    }
+
+    std::vector<QSGGeometry::ColoredPoint2D> vertices;
+    std::vector<quint16> indices;
+
+private:
+    static uchar channel(double value) {
+        return static_cast<uchar>(std::lround(std::clamp(value, 0.0, 1.0) * 255));
+    }
+};
+
+/// The rounded outline of the box, moved inwards by a distance, and the points along it. Every outline of
+/// one box has the same number of points, so that two of them bound a ring of quads.
+class Outline {
+public:
+    Outline(QSizeF size, double radius, int segments) : size_(size), radius_(radius), segments_(segments) {}
+
+    std::vector<QPointF> inset(double distance) const {
+        const double arc = std::max(radius_ - distance, 0.0);
+        std::vector<QPointF> points;
+        for (int corner = 0; corner < 4; ++corner) {
+            const QPointF centre = cornerCentre(corner, distance);
+            for (int step = 0; step <= segments_; ++step) {
+                const double angle = M_PI * (1 + corner * 0.5 + 0.5 * step / segments_);
+                points.push_back(centre + arc * QPointF(std::cos(angle), std::sin(angle)));
+            }
+        }
+        return points;
+    }
+
+    /// The centre of a corner's arc, counting clockwise from the top left. A corner sharper than the inset
+    /// has its centre on the inset outline itself.
+    QPointF cornerCentre(int corner, double distance) const {
+        const double offset = std::max(radius_, distance);
+        const double x = corner == 0 || corner == 3 ? offset : size_.width() - offset;
+        const double y = corner < 2 ? offset : size_.height() - offset;
+        return {x, y};
+    }
+
+    int pointsPerCorner() const { return segments_ + 1; }
+
+private:
+    QSizeF size_;
+    double radius_;
+    int segments_;
+};
+
+using Colouring = std::function<QColor(QPointF)>;
+
+void ring(Mesh& mesh, const Outline& outline, double outer, const Colouring& outerColour, double inner,
+          const Colouring& innerColour) {
+    const std::vector<QPointF> from = outline.inset(outer);
+    const std::vector<QPointF> to = outline.inset(inner);
+    std::vector<std::pair<quint16, quint16>> pairs;
+    for (std::size_t i = 0; i < from.size(); ++i)
+        pairs.emplace_back(mesh.add(from[i], outerColour(from[i])), mesh.add(to[i], innerColour(to[i])));
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const auto& [a, b] = pairs[i];
+        const auto& [c, d] = pairs[(i + 1) % pairs.size()];
+        mesh.quad(a, c, d, b);
+    }
+}
+
+/// An upright rectangle, cut across the gradient wherever its slope changes.
+void flat(Mesh& mesh, const Paint& paint, QRectF area) {
+    if (area.width() <= 0 || area.height() <= 0)
+        return;
+    const bool acrossX = paint.isHorizontal();
+    std::vector<double> edges = {acrossX ? area.left() : area.top()};
+    for (double cut : acrossX ? paint.cutsBetween(area.left(), area.right())
+                              : paint.cutsBetween(area.top(), area.bottom()))
+        edges.push_back(cut);
+    edges.push_back(acrossX ? area.right() : area.bottom());
+    for (std::size_t i = 1; i < edges.size(); ++i) {
+        const QRectF piece =
+            acrossX ? QRectF(QPointF(edges[i - 1], area.top()), QPointF(edges[i], area.bottom()))
+                    : QRectF(QPointF(area.left(), edges[i - 1]), QPointF(area.right(), edges[i]));
+        const auto corner = [&](QPointF point) { return mesh.add(point, paint.at(point)); };
+        mesh.quad(corner(piece.topLeft()), corner(piece.topRight()), corner(piece.bottomRight()),
+                  corner(piece.bottomLeft()));
+    }
+}
+
+/// The inside of the outline inset by `distance`: a fan in each corner, and three upright rectangles
+/// between them.
+void fill(Mesh& mesh, const Outline& outline, QSizeF size, double distance, const Paint& paint) {
+    if (size.width() <= 2 * distance || size.height() <= 2 * distance)
+        return;
+    const std::vector<QPointF> points = outline.inset(distance);
+    for (int corner = 0; corner < 4; ++corner) {
+        const QPointF centre = outline.cornerCentre(corner, distance);
+        const quint16 middle = mesh.add(centre, paint.at(centre));
+        const auto first = points.begin() + corner * outline.pointsPerCorner();
+        for (int step = 0; step + 1 < outline.pointsPerCorner(); ++step)
+            mesh.triangle(middle, mesh.add(first[step], paint.at(first[step])),
+                          mesh.add(first[step + 1], paint.at(first[step + 1])));
+    }
+    const QPointF topLeft = outline.cornerCentre(0, distance);
+    const QPointF bottomRight = outline.cornerCentre(2, distance);
+    flat(mesh, paint,
+         QRectF(QPointF(topLeft.x(), distance), QPointF(bottomRight.x(), size.height() - distance)));
+    flat(mesh, paint, QRectF(QPointF(distance, topLeft.y()), QPointF(topLeft.x(), bottomRight.y())));
+    flat(mesh, paint,
+         QRectF(QPointF(bottomRight.x(), topLeft.y()), QPointF(size.width() - distance, bottomRight.y())));
+}
+
+/// Enough segments that no chord strays more than a third of a pixel from its arc.
+int segmentsFor(double radiusPixels) {
+    if (radiusPixels < 0.5)
+        return 1;
+    return std::clamp(
+        static_cast<int>(std::ceil(M_PI / 4 / std::acos(1 - 0.35 / std::max(radiusPixels, 0.5)))), 1, 16);
+}
+
+} // namespace
+
+RoundedBox::RoundedBox(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    setAntialiasing(true);
+    const auto redraw = [this] { update(); };
+    connect(this, &RoundedBox::changed, this, redraw);
+    connect(&border_, &RoundedBoxBorder::changed, this, redraw);
+    connect(this, &QQuickItem::antialiasingChanged, this, redraw);
+}
+
+void RoundedBox::setGradient(QObject* gradient) {
+    if (gradient == gradient_)
+        return;
+    disconnect(gradientUpdates_);
+    gradient_ = gradient;
+    if (gradient && gradient->metaObject()->indexOfSignal("updated()") >= 0)
+        gradientUpdates_ = connect(gradient, SIGNAL(updated()), this, SLOT(update()));
+    emit changed();
+}
+
+void RoundedBox::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}
+
+namespace {
+
+QSGGeometryNode* meshNode() {
+    auto* node = new QSGGeometryNode;
+    node->setGeometry(new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0,
+                                      QSGGeometry::UnsignedShortType));
+    node->geometry()->setDrawingMode(QSGGeometry::DrawTriangles);
+    node->setMaterial(new QSGVertexColorMaterial);
+    node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
+    return node;
+}
+
+void show(QSGGeometryNode* node, const Mesh& mesh, bool opaque) {
+    QSGGeometry* geometry = node->geometry();
+    geometry->allocate(static_cast<int>(mesh.vertices.size()), static_cast<int>(mesh.indices.size()));
+    std::ranges::copy(mesh.vertices, geometry->vertexDataAsColoredPoint2D());
+    std::ranges::copy(mesh.indices, geometry->indexDataAsUShort());
+    node->material()->setFlag(QSGMaterial::Blending, !opaque);
+    node->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
+}
+
+/// What a box's corners look like, in pixels: the key of its corner picture.
+struct CornerLook {
+    double radiusPixels;
+    double borderPixels;
+    QRgb fill;
+    QRgb border;
+    bool smooth;
+    bool operator==(const CornerLook&) const = default;
+};
+
+/// The box's rim as nine patches of one small picture: four corners, four edges stretched from its middle
+/// row and column, and no middle, which the inside's own node fills. The picture goes into the scene
+/// graph's shared atlas, so that many boxes are drawn together.
+class PatchNode : public QSGGeometryNode {
+public:
+    PatchNode()
+        : geometry_(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0, QSGGeometry::UnsignedShortType) {
+        geometry_.setDrawingMode(QSGGeometry::DrawTriangles);
+        setGeometry(&geometry_);
+        material_.setFlag(QSGMaterial::Blending, true);
+        material_.setFiltering(QSGTexture::Linear);
+        setMaterial(&material_);
+    }
+
+    /// `cornerPixels` is the side of a corner patch in the picture.
+    void update(QQuickWindow& window, const CornerLook& look, int cornerPixels) {
+        if (texture_ && look == look_)
+            return;
+        look_ = look;
+        const int side = 2 * cornerPixels + 1;
+        QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing, look.smooth);
+        painter.setPen(Qt::NoPen);
+        QPainterPath outer;
+        outer.addRoundedRect(QRectF(0, 0, side, side), look.radiusPixels, look.radiusPixels);
+        QPainterPath inner;
+        const double inset = look.borderPixels;
+        const double innerRadius = std::max(look.radiusPixels - inset, 0.0);
+        inner.addRoundedRect(QRectF(inset, inset, side - 2 * inset, side - 2 * inset), innerRadius,
+                             innerRadius);
+        painter.fillPath(outer.subtracted(inner), QColor::fromRgba(look.border));
+        painter.fillPath(inner, QColor::fromRgba(look.fill));
+        painter.end();
+        texture_.reset(window.createTextureFromImage(
+            picture, QQuickWindow::CreateTextureOptions(QQuickWindow::TextureCanUseAtlas) |
+                         QQuickWindow::TextureHasAlphaChannel));
+        material_.setTexture(texture_.get());
+        markDirty(DirtyMaterial);
+    }
+
+    /// Lays the patches over `size`, each corner `corner` units square, mapping a corner to the picture's
+    /// first `cornerShare` of a side.
+    void lay(QSizeF size, QSizeF corner, double cornerShare) {
+        const QRectF atlas = texture_->normalizedTextureSubRect();
+        const double xs[] = {0, corner.width(), size.width() - corner.width(), size.width()};
+        const double ys[] = {0, corner.height(), size.height() - corner.height(), size.height()};
+        const double us[] = {0, cornerShare, 1 - cornerShare, 1};
+        geometry_.allocate(16, 8 * 6);
+        QSGGeometry::TexturedPoint2D* vertex = geometry_.vertexDataAsTexturedPoint2D();
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 4; ++column)
+                (vertex++)->set(static_cast<float>(xs[column]), static_cast<float>(ys[row]),
+                                static_cast<float>(atlas.x() + us[column] * atlas.width()),
+                                static_cast<float>(atlas.y() + us[row] * atlas.height()));
+        quint16* index = geometry_.indexDataAsUShort();
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column) {
+                if (row == 1 && column == 1)
+                    continue;
+                const auto at = [&](int r, int c) { return static_cast<quint16>(r * 4 + c); };
+                for (quint16 corner : {at(row, column), at(row, column + 1), at(row + 1, column + 1),
+                                       at(row, column), at(row + 1, column + 1), at(row + 1, column)})
+                    *index++ = corner;
+            }
+        markDirty(DirtyGeometry);
+    }
+
+    void clear() {
+        geometry_.allocate(0, 0);
+        markDirty(DirtyGeometry);
+    }
+
+private:
+    QSGGeometry geometry_;
+    QSGTextureMaterial material_;
+    std::unique_ptr<QSGTexture> texture_;
+    CornerLook look_{};
+};
+
+/// Corners larger than this are built as meshes: a picture of them would be mostly empty rim.
+constexpr int largestPatchPixels = 48;
+
+} // namespace
+
+// The inside and the rim are separate nodes, so that an opaque inside goes to the renderer's opaque pass,
+// which spares it everything that it covers. A box of one colour with small corners draws its rim from a
+// picture, in a few triangles; any other builds its rim as a mesh.
+QSGNode* RoundedBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    QSGNode* node = old;
+    if (!node) {
+        node = new QSGNode;
+        node->appendChildNode(meshNode());
+        node->appendChildNode(meshNode());
+        node->appendChildNode(new PatchNode);
+    }
+    auto* insideNode = static_cast<QSGGeometryNode*>(node->childAtIndex(0));
+    auto* edgeNode = static_cast<QSGGeometryNode*>(node->childAtIndex(1));
+    auto* patchNode = static_cast<PatchNode*>(node->childAtIndex(2));
+
+    const QSizeF area = size();
+    const Paint paint(color_, gradient_, area);
+    Mesh inside;
+    Mesh edges;
+    bool patched = false;
+    if (area.width() > 0 && area.height() > 0) {
+        // One pixel of the screen in the box's units.
+        const double pixelsPerUnit = QLineF(mapToScene({0, 0}), mapToScene({1, 0})).length() *
+                                     (window() ? window()->effectiveDevicePixelRatio() : 1);
+        const double pixel = 1 / std::max(pixelsPerUnit, 0.05);
+        const double radius = std::clamp(radius_, 0.0, std::min(area.width(), area.height()) / 2);
+        const double borderWidth = std::max(border_.width(), 0.0);
+        // As the stock rectangle does, only a rounded box is smoothed.
+        const bool smooth = antialiasing() && radius > 0;
+        const int cornerPixels =
+            static_cast<int>(std::ceil(std::max(radius, borderWidth) * pixelsPerUnit)) + 1;
+
+        if (window() && paint.isUniform() && (radius > 0 || borderWidth > 0) &&
+            cornerPixels <= largestPatchPixels) {
+            const QColor fillColour = paint.at({});
+            patchNode->update(*window(),
+                              {radius * pixelsPerUnit, borderWidth * pixelsPerUnit, fillColour.rgba(),
+                               border_.color().rgba(), smooth},
+                              cornerPixels);
+            const double cornerUnits = (cornerPixels + 0.5) * pixel;
+            const QSizeF corner(std::min(cornerUnits, area.width() / 2),
+                                std::min(cornerUnits, area.height() / 2));
+            patchNode->lay(area, corner, (cornerPixels + 0.5) / (2 * cornerPixels + 1));
+            if (fillColour.alpha() > 0)
+                flat(inside, paint,
+                     QRectF(QPointF(corner.width(), corner.height()),
+                            QPointF(area.width() - corner.width(), area.height() - corner.height())));
+            patched = true;
+        } else {
+            const Outline outline(area, radius, segmentsFor(radius * pixelsPerUnit));
+            const double fringe = smooth ? pixel / 2 : 0;
+            const Colouring clear = [](QPointF) { return QColor(Qt::transparent); };
+            const Colouring filling = [&](QPointF point) { return paint.at(point); };
+
+            double insetOfFill = 0;
+            if (borderWidth > 0) {
+                const Colouring rim = [&](QPointF) { return border_.color(); };
+                const bool rimShows = border_.color().alpha() > 0;
+                const double rimEnd = std::max(borderWidth - fringe, fringe);
+                if (fringe > 0 && rimShows)
+                    ring(edges, outline, -fringe, clear, fringe, rim);
+                if (rimShows)
+                    ring(edges, outline, fringe, rim, rimEnd, rim);
+                if (fringe > 0 && (rimShows || !paint.isInvisible()))
+                    ring(edges, outline, rimEnd, rim, rimEnd + 2 * fringe, filling);
+                insetOfFill = fringe > 0 ? rimEnd + 2 * fringe : borderWidth;
+            } else if (fringe > 0 && !paint.isInvisible()) {
+                ring(edges, outline, -fringe, clear, fringe, filling);
+                insetOfFill = fringe;
+            }
+            if (!paint.isInvisible())
+                fill(inside, outline, area, insetOfFill, paint);
+        }
+    }
+
+    if (!patched)
+        patchNode->clear();
+    show(insideNode, inside, paint.isOpaque());
+    show(edgeNode, edges, false);
+    return node;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QColor>
+#include <QQuickItem>
+
+/// The outline of a `RoundedBox`, set as `border { width; color }`.
+class RoundedBoxBorder : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(double width MEMBER width_ NOTIFY changed)
+    Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
+
+public:
+    using QObject::QObject;
+    double width() const { return width_; }
+    QColor color() const { return color_; }
+
+signals:
+    void changed();
+
+private:
+    double width_ = 0;
+    QColor color_ = Qt::black;
+};
+
+/// A filled rectangle with rounded corners, an optional border and an optional linear gradient: what a
+/// QML `Rectangle` with a radius draws, with the same properties. It builds its corners as small fans and
+/// its middle as a few large quads, where the stock rectangle covers its whole width with thin strips that
+/// a software rasteriser must visit tile by tile. Edges are smoothed by a one-pixel fringe.
+class RoundedBox : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
+    Q_PROPERTY(double radius MEMBER radius_ NOTIFY changed)
+    Q_PROPERTY(RoundedBoxBorder* border READ border CONSTANT)
+    /// A QtQuick `Gradient`, vertical or horizontal; it is drawn in place of `color`.
+    Q_PROPERTY(QObject* gradient READ gradient WRITE setGradient NOTIFY changed)
+
+public:
+    explicit RoundedBox(QQuickItem* parent = nullptr);
+
+    RoundedBoxBorder* border() { return &border_; }
+    QObject* gradient() const { return gradient_; }
+    void setGradient(QObject* gradient);
+
+signals:
+    void changed();
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    QColor color_ = Qt::white;
+    double radius_ = 0;
+    RoundedBoxBorder border_;
+    QPointer<QObject> gradient_;
+    QMetaObject::Connection gradientUpdates_;
+};
