@@ -1,5 +1,6 @@
 #include "tables/Table.h"
 
+#include "lobby/matchmaking/Matchmaker.h"
 #include "lobby/shell/UIManager.h"
 #include "lobby/sound/SoundManager.h"
 
@@ -21,7 +22,7 @@ void Table::onShown() {
         connect(&rooms_, &RoomClient::masterChanged, this, &Table::onMasterChanged),
         connect(&rooms_, &RoomClient::roomLost, this,
                 [this] {
-                    services_.carryover.message = "The connection to the table was lost.";
+                    services_.carryover.message = Matchmaker::connectionLostMessage;
                     LeaveGame();
                 }),
         connect(&services_.ui, &UIManager::quitRequested, this, &Table::LeaveGame),

@@ -125,7 +125,7 @@ void Matchmaker::onRoomLost() {
     if (!waiting_.busy())
         return;
     stopWaiting();
-    services_.ui.DisplayMessage("The connection to the table was lost.");
+    services_.ui.DisplayMessage(connectionLostMessage);
 }
 
 Task Matchmaker::waitForPlayers() {

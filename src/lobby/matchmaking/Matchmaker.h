@@ -15,6 +15,9 @@ class Matchmaker : public QObject {
     Q_PROPERTY(int entry READ entry NOTIFY changed)
 
 public:
+    /// Shown when the room service drops the player, whether still waiting or already at the table.
+    static constexpr const char* connectionLostMessage = "The connection to the table was lost.";
+
     static constexpr const char* gameVersion = "1";
 
     explicit Matchmaker(Services& services);
