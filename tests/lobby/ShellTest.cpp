@@ -1,3 +1,4 @@
+#include "app/AppWindow.h"
 #include "tests/support/World.h"
 
 TEST(Shell, TheLobbyShowsTheGuestAndDialogsGiveInputBack) {
@@ -78,7 +79,9 @@ TEST(Shell, HelpPagesForwardAndALinkOpensOncePerTap) {
     player.tap("nextPage");
     player.screenshot("about");
     EXPECT_FALSE(player.find("nextPage"));
-    player.drag({600, 400}, {1400, 400});
+    // A swipe across most of the window, whatever its size.
+    const double width = player.window().width();
+    player.drag({width * 0.31, width * 0.21}, {width * 0.73, width * 0.21});
     world.run(1);
     EXPECT_EQ(player.panel("SettingsPanel").property("currentPanel"), 1);
 }

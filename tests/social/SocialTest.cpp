@@ -1,3 +1,4 @@
+#include "app/AppWindow.h"
 #include "lobby/social/ListPanel.h"
 #include "session/Records.h"
 #include "tests/social/Taps.h"
@@ -190,7 +191,7 @@ TEST(Sharing, TheWebsiteIsPassedOnAndTheInviteCodeOnlyShown) {
               QStringList({"whatsapp://send?text=" + escaped,
                            "whatsapp://send?text=Check%20this%20out%3A%20" + escaped,
                            "instagram://share?text=Check%20this%20out%3A%20" + escaped, website}));
-    EXPECT_EQ(QImage(player.device.dataFolder() + "/cache/shared img.png").size(), QSize(1920, 1080));
+    EXPECT_EQ(QImage(player.device.dataFolder() + "/cache/shared img.png").size(), player.window().size());
     expectClosingFreesTheLobby(player);
 }
 

@@ -114,9 +114,9 @@ void Player::pointer(QEvent::Type type, QPointF point) {
     QCoreApplication::sendEvent(window_.get(), &event);
 }
 
-void Player::tapAt(QPointF stagePoint) {
-    pointer(QEvent::MouseButtonPress, stagePoint);
-    pointer(QEvent::MouseButtonRelease, stagePoint);
+void Player::tapAt(QPointF windowPoint) {
+    pointer(QEvent::MouseButtonPress, windowPoint);
+    pointer(QEvent::MouseButtonRelease, windowPoint);
 }
 
 void Player::tap(const QString& name, double settleSeconds) {

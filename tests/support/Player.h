@@ -47,7 +47,7 @@ public:
 
     /// Taps the control's centre, then lets `settleSeconds` pass. A missing control fails the test.
     void tap(const QString& name, double settleSeconds = 0.4);
-    void tapAt(QPointF stagePoint);
+    void tapAt(QPointF windowPoint);
     void drag(QPointF from, QPointF to);
     void type(const QString& fieldName, const QString& text);
     QPointF centreOf(const QString& name);
