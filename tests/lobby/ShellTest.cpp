@@ -80,8 +80,9 @@ TEST(Shell, HelpPagesForwardAndALinkOpensOncePerTap) {
     player.screenshot("about");
     EXPECT_FALSE(player.find("nextPage"));
     // A swipe across most of the window, whatever its size.
-    const double width = player.window().width();
-    player.drag({width * 0.31, width * 0.21}, {width * 0.73, width * 0.21});
+    const QSizeF window = player.window().size();
+    player.drag({window.width() * 0.31, window.height() * 0.37},
+                {window.width() * 0.73, window.height() * 0.37});
     world.run(1);
     EXPECT_EQ(player.panel("SettingsPanel").property("currentPanel"), 1);
 }

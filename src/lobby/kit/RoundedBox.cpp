@@ -205,9 +205,12 @@ void fill(Mesh& mesh, const Outline& outline, QSizeF size, double distance, cons
         const QPointF centre = outline.cornerCentre(corner, distance);
         const quint16 middle = mesh.add(centre, paint.at(centre));
         const auto first = points.begin() + corner * outline.pointsPerCorner();
-        for (int step = 0; step + 1 < outline.pointsPerCorner(); ++step)
-            mesh.triangle(middle, mesh.add(first[step], paint.at(first[step])),
-                          mesh.add(first[step + 1], paint.at(first[step + 1])));
+        quint16 previous = mesh.add(first[0], paint.at(first[0]));
+        for (int step = 1; step < outline.pointsPerCorner(); ++step) {
+            const quint16 next = mesh.add(first[step], paint.at(first[step]));
+            mesh.triangle(middle, previous, next);
+            previous = next;
+        }
     }
     const QPointF topLeft = outline.cornerCentre(0, distance);
     const QPointF bottomRight = outline.cornerCentre(2, distance);
@@ -435,7 +438,7 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
                     ring(edges, outline, fringe, rim, rimEnd, rim);
                 if (fringe > 0 && (rimShows || !paint.isInvisible()))
                     ring(edges, outline, rimEnd, rim, rimEnd + 2 * fringe, filling);
-                insetOfFill = fringe > 0 ? rimEnd + 2 * fringe : borderWidth;
+                insetOfFill = rimEnd + 2 * fringe;
             } else if (fringe > 0 && !paint.isInvisible()) {
                 ring(edges, outline, -fringe, clear, fringe, filling);
                 insetOfFill = fringe;

@@ -23,9 +23,11 @@ private:
 };
 
 /// A filled rectangle with rounded corners, an optional border and an optional linear gradient: what a
-/// QML `Rectangle` with a radius draws, with the same properties. It builds its corners as small fans and
-/// its middle as a few large quads, where the stock rectangle covers its whole width with thin strips that
-/// a software rasteriser must visit tile by tile. Edges are smoothed by a one-pixel fringe.
+/// QML `Rectangle` with a radius draws, with the same properties, in far fewer triangles. The stock
+/// rectangle covers its whole width with thin strips, which a software rasteriser must visit tile by tile.
+/// A box of one colour with small corners draws its rim from a small picture of its corners, in eight
+/// patches; any other builds its corners as small fans with a one-pixel smoothed fringe. Either way the
+/// inside is a few large quads of its own.
 class RoundedBox : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
