@@ -4,6 +4,7 @@
 #include "tests/support/World.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 namespace {
 
@@ -148,8 +149,28 @@ void Player::type(const QString& fieldName, const QString& text) {
     }
 }
 
+bool Player::awaitPictures() {
+    // Image.Loading: some pictures are drawn on another thread, in real time.
+    constexpr int loading = 2;
+    const auto isLoading = [](const QQuickItem* item) {
+        return item->inherits("QQuickImageBase") && item->property("status").toInt() == loading;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    bool awaited = false;
+    while (std::ranges::any_of(visibleItems(), isLoading) && waited.elapsed() < 5'000) {
+        awaited = true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return awaited;
+}
+
 void Player::screenshot(const QString& name) {
     const QString folder = qEnvironmentVariable("CARDROOM_SCREENSHOTS");
-    if (!folder.isEmpty())
-        window_->grabWindow().save(folder + '/' + name + ".png");
+    if (folder.isEmpty())
+        return;
+    // Pictures that were drawn on another thread fade in.
+    if (awaitPictures())
+        world_.run(0.2);
+    window_->grabWindow().save(folder + '/' + name + ".png");
 }

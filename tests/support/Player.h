@@ -64,6 +64,8 @@ public:
 
 private:
     void pointer(QEvent::Type type, QPointF point);
+    /// Waits, for a few seconds at most, until no visible picture is still loading. True if any was.
+    bool awaitPictures();
 
     World& world_;
     const PlayerOptions options_;

@@ -17,7 +17,7 @@ Art {
         NumberAnimation { to: 1; duration: 1500; easing.type: Easing.InOutSine }
     }
 
-    component Emblem: Art { height: width }
+    component Emblem: Art { height: width; asynchronous: duel.asynchronous }
 
     Emblem { objectName: "Dragon"; x: 17 * duel.unit; y: 70 * duel.unit; width: 174 * duel.unit; name: "emblems/dragon"; scale: duel.swell }
     Emblem { objectName: "Tiger"; x: 213 * duel.unit; y: 68 * duel.unit; width: 174 * duel.unit; name: "emblems/tiger"; scale: duel.swell }

@@ -19,8 +19,16 @@ Item {
     Behavior on scale { NumberAnimation { duration: 110 } }
 
     RoundedBox { y: 10; width: parent.width; height: parent.height; radius: 26; color: "transparent"; border { width: 14; color: Theme.well } }
-    Art { anchors.fill: parent; name: duel.active ? "" : tile.art }
-    Loader { id: duel; anchors.fill: parent; active: tile.art === "tiles/dragontiger"; sourceComponent: DuelArt {} }
+    // Drawn off the main thread and faded in, so that a lobby answers taps before its pictures are ready.
+    Item {
+        anchors.fill: parent
+        opacity: (duel.item ?? picture).status === Image.Ready ? 1 : 0
+
+        Behavior on opacity { NumberAnimation { duration: 150 } }
+
+        Art { id: picture; anchors.fill: parent; name: duel.active ? "" : tile.art; asynchronous: true }
+        Loader { id: duel; anchors.fill: parent; active: tile.art === "tiles/dragontiger"; sourceComponent: DuelArt { asynchronous: true } }
+    }
     RoundedBox { anchors { fill: parent; margins: -1 } radius: 27; color: "transparent"; border { width: 4; color: Theme.gold } }
     Heading { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 } text: tile.title; font.pixelSize: Theme.largeSize }
     RoundedBox {
