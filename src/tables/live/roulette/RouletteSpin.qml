@@ -10,6 +10,7 @@ Item {
     required property var controller
     required property RouletteLayout layout
     readonly property int number: controller.winningNumber
+    readonly property real restingScale: 0.32
     // From 0 in the corner to 1 in the middle.
     property real nearness: controller.spinning || lingering.running ? 1 : 0
 
@@ -27,7 +28,9 @@ Item {
         x: stage.between(166, 960) - width / 2
         y: stage.between(256, 590) - height / 2
         width: 900
-        scale: stage.between(0.32, 1)
+        scale: stage.between(stage.restingScale, 1)
+        restingScale: stage.restingScale
+        detailed: stage.nearness > 0
         motion: stage.controller.wheel
 
         RoundedBox {

@@ -21,17 +21,40 @@ Item {
         return Math.pow(1 - fall, 1.6) * Math.abs(Math.cos(3.5 * Math.PI * fall * fall))
     }
 
+    // Whether the wheel is drawn at full size. At rest, scaled by `restingScale`, it is drawn from smaller
+    // pictures, which spares their memory.
+    property bool detailed: true
+    property real restingScale: 1
+
     width: 760
     height: width
 
-    RoundedBox { x: -8; y: 10; width: parent.width + 16; height: width; radius: width / 2; color: "#60000000" }
-    Art { width: wheel.width; height: width; name: "roulette/bowl"; mipmap: true }
-    Art {
-        objectName: "rotor"
+    // The large picture is drawn off the main thread when it is wanted; the small one stands in until then.
+    component WheelArt: Item {
+        id: art
+
+        property string name
+
         width: wheel.width
         height: width
+
+        Art {
+            anchors.centerIn: parent
+            width: parent.width * wheel.restingScale
+            height: width
+            scale: 1 / wheel.restingScale
+            visible: large.status !== Image.Ready
+            name: art.name
+            mipmap: true
+        }
+        Art { id: large; anchors.fill: parent; name: wheel.detailed ? art.name : ""; asynchronous: true; mipmap: true }
+    }
+
+    RoundedBox { x: -8; y: 10; width: parent.width + 16; height: width; radius: width / 2; color: "#60000000" }
+    WheelArt { name: "roulette/bowl" }
+    WheelArt {
+        objectName: "rotor"
         name: "roulette/rotor"
-        mipmap: true
         rotation: -wheel.motion.angle
 
         Item {
