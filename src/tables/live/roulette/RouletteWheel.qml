@@ -10,6 +10,10 @@ Item {
     required property var motion
     // How much of the ball's run is over, from 0 to 1; below 0 until the first spin.
     property real run: -1
+    // Whether the wheel is drawn at full size. At rest, scaled by `restingScale`, it is drawn from smaller
+    // pictures, which spares their memory.
+    property bool detailed: true
+    property real restingScale: 1
 
     // Distances from the centre, as shares of the wheel's width.
     readonly property real trackRadius: 0.425
@@ -20,11 +24,6 @@ Item {
         const fall = Math.max(0, (run - 0.55) / 0.45)
         return Math.pow(1 - fall, 1.6) * Math.abs(Math.cos(3.5 * Math.PI * fall * fall))
     }
-
-    // Whether the wheel is drawn at full size. At rest, scaled by `restingScale`, it is drawn from smaller
-    // pictures, which spares their memory.
-    property bool detailed: true
-    property real restingScale: 1
 
     width: 760
     height: width
@@ -45,7 +44,6 @@ Item {
             scale: 1 / wheel.restingScale
             visible: large.status !== Image.Ready
             name: art.name
-            mipmap: true
         }
         Art { id: large; anchors.fill: parent; name: wheel.detailed ? art.name : ""; asynchronous: true; mipmap: true }
     }
