@@ -238,6 +238,8 @@ RoundedBox::RoundedBox(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &RoundedBox::changed, this, redraw);
     connect(&border_, &RoundedBoxBorder::changed, this, redraw);
     connect(this, &QQuickItem::antialiasingChanged, this, redraw);
+    // A parent given here puts the box in its scene before the box can hear of it.
+    followWindow(window());
 }
 
 void RoundedBox::setGradient(QObject* gradient) {
@@ -254,6 +256,61 @@ void RoundedBox::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
         update();
+}
+
+namespace {
+
+/// The density of the stage that holds `item`: what a box at its natural size is drawn at.
+double stageDensity(const QQuickItem& item) {
+    const QQuickItem* stage = item.parentItem();
+    while (stage && stage->objectName() != QLatin1String("stage"))
+        stage = stage->parentItem();
+    const double ratio = item.window() ? item.window()->effectiveDevicePixelRatio() : 1;
+    return stage ? QLineF(stage->mapToScene({0, 0}), stage->mapToScene({1, 0})).length() * ratio : ratio;
+}
+
+} // namespace
+
+double RoundedBox::density() const {
+    return QLineF(mapToScene({0, 0}), mapToScene({1, 0})).length() *
+           (window() ? window()->effectiveDevicePixelRatio() : 1);
+}
+
+void RoundedBox::followScale() {
+    if (scaleWatch_ || !window())
+        return;
+    lastSeenDensity_ = -1;
+    scaleWatch_ = connect(window(), &QQuickWindow::afterAnimating, this, [this] {
+        const double now = density();
+        if (std::abs(now - lastSeenDensity_) > 1e-9 * now) {
+            // One more frame, to see whether it has settled.
+            lastSeenDensity_ = now;
+            window()->update();
+        } else if (std::abs(now - drawnDensity_) > 0.01 * now) {
+            update();
+        } else if (now >= 0.99 * stageDensity(*this)) {
+            disconnect(scaleWatch_);
+        }
+        // A box that rests shrunk stays watched, without asking for frames, for when it grows.
+    });
+}
+
+void RoundedBox::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange)
+        followWindow(data.window);
+}
+
+void RoundedBox::followWindow(QQuickWindow* window) {
+    disconnect(scaleWatch_);
+    for (QMetaObject::Connection& resize : windowResizes_)
+        disconnect(resize);
+    // The whole stage scales with the window's content.
+    if (window) {
+        const QQuickItem* content = window->contentItem();
+        windowResizes_[0] = connect(content, &QQuickItem::widthChanged, this, &RoundedBox::followScale);
+        windowResizes_[1] = connect(content, &QQuickItem::heightChanged, this, &RoundedBox::followScale);
+    }
 }
 
 namespace {
@@ -395,8 +452,11 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     bool patched = false;
     if (area.width() > 0 && area.height() > 0) {
         // One pixel of the screen in the box's units.
-        const double pixelsPerUnit = QLineF(mapToScene({0, 0}), mapToScene({1, 0})).length() *
-                                     (window() ? window()->effectiveDevicePixelRatio() : 1);
+        const double pixelsPerUnit = density();
+        drawnDensity_ = pixelsPerUnit;
+        // Shrunk for an entrance, or by any ancestor: it is drawn again at the density that it settles at.
+        if (pixelsPerUnit < 0.99 * stageDensity(*this))
+            QMetaObject::invokeMethod(this, &RoundedBox::followScale, Qt::QueuedConnection);
         const double pixel = 1 / std::max(pixelsPerUnit, 0.05);
         const double radius = std::clamp(radius_, 0.0, std::min(area.width(), area.height()) / 2);
         const double borderWidth = std::max(border_.width(), 0.0);

@@ -49,11 +49,24 @@ signals:
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
+    /// Screen pixels per unit of the box, as it stands now.
+    double density() const;
+    /// Watches the frames until the box's scale stops changing, then draws it again if it now stands at
+    /// another density than it was drawn at. A box drawn while it grew in would otherwise stay blurred.
+    void followScale();
+    /// Follows the size of `window`'s content, which the whole stage scales with.
+    void followWindow(QQuickWindow* window);
+
     QColor color_ = Qt::white;
     double radius_ = 0;
     RoundedBoxBorder border_;
     QPointer<QObject> gradient_;
     QMetaObject::Connection gradientUpdates_;
+    double drawnDensity_ = 0;
+    double lastSeenDensity_ = 0;
+    QMetaObject::Connection scaleWatch_;
+    QMetaObject::Connection windowResizes_[2];
 };
