@@ -60,6 +60,8 @@ void AppWindow::showScene() {
     if (!sceneView_)
         qFatal("%s", qPrintable(component.errorString()));
     rootObject()->setProperty("loading", false);
+    // The scene that this one replaces, a table and all, is gone by now; its memory goes back to the system.
+    tidying_.restart(scene.clock.after(0.3, [] { malloc_trim(0); }));
 }
 
 void AppWindow::removeScene() {
