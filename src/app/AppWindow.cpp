@@ -42,9 +42,12 @@ AppWindow::~AppWindow() {
 void AppWindow::showScene() {
     Services& scene = app_.scene()->services();
     sceneContext_ = std::make_unique<QQmlContext>(rootContext());
-    // The lobby's pictures are gone a moment after a table opens, and their memory goes back to the system.
-    connect(&scene.ui, &UIManager::tableOpened, this,
-            [this, &scene] { tidying_.restart(scene.clock.after(0.5, [] { malloc_trim(0); })); });
+    // Gives freed memory back to the system a moment after what held it is gone.
+    const auto tidyIn = [this, &scene](double seconds) {
+        tidying_.restart(scene.clock.after(seconds, [] { malloc_trim(0); }));
+    };
+    // The lobby's pictures are gone a moment after a table opens.
+    connect(&scene.ui, &UIManager::tableOpened, this, [tidyIn] { tidyIn(0.5); });
     sceneContext_->setContextProperty("ui", &scene.ui);
     sceneContext_->setContextProperty("popups", &scene.popups);
     sceneContext_->setContextProperty("session", &scene.session);
@@ -60,8 +63,8 @@ void AppWindow::showScene() {
     if (!sceneView_)
         qFatal("%s", qPrintable(component.errorString()));
     rootObject()->setProperty("loading", false);
-    // The scene that this one replaces, a table and all, is gone by now; its memory goes back to the system.
-    tidying_.restart(scene.clock.after(0.3, [] { malloc_trim(0); }));
+    // So is the scene that this one replaces, a table and all.
+    tidyIn(0.3);
 }
 
 void AppWindow::removeScene() {

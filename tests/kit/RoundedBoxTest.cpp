@@ -78,10 +78,7 @@ TEST_F(RoundedBoxes, ABoxIsDrawnAgainAtTheDensityOfAResizedWindow) {
     DrawnBox box(player.find("holder"));
     draw(0.1);
     const int before = box.pictureSide;
-    const QSize larger = player.window().size() * 2;
-    player.window().resize(larger);
-    player.window().contentItem()->setSize(larger);
-    player.window().rootObject()->setSize(larger);
+    player.resize(player.window().size() * 2);
     draw(0.2);
     EXPECT_GT(box.pictureSide, before);
     EXPECT_EQ(box.pictureSide, sideAtRest());

@@ -57,14 +57,18 @@ void Player::launch() {
         App::Environment{world_.clock, network, random_, device, preferences, backend, options_.firstRun});
     if (options_.window) {
         window_ = std::make_unique<AppWindow>(*app_);
-        const QSize size = windowSize();
-        window_->resize(size);
-        window_->contentItem()->setSize(size);
-        window_->rootObject()->setSize(size);
+        resize(windowSize());
     }
     app_->start();
     world_.runUntil([this] { return app_->scene() != nullptr; });
     world_.run(0.5);
+}
+
+void Player::resize(QSize size) {
+    // A window that is not shown does not size its content with it.
+    window_->resize(size);
+    window_->contentItem()->setSize(size);
+    window_->rootObject()->setSize(size);
 }
 
 void Player::kill() {

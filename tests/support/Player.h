@@ -55,6 +55,8 @@ public:
     /// Saves the window as <name>.png in the folder that CARDROOM_SCREENSHOTS names, if it is set.
     void screenshot(const QString& name);
     AppWindow& window() { return *window_; }
+    /// Gives the window and the stage within it a new size, as a player's resize would.
+    void resize(QSize size);
 
     const QString email;
     static constexpr const char* password = "open sesame";

@@ -260,28 +260,30 @@ void RoundedBox::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
 
 namespace {
 
+/// Screen pixels per unit of the item, as it stands now.
+double densityOf(const QQuickItem& item) {
+    return QLineF(item.mapToScene({0, 0}), item.mapToScene({1, 0})).length() *
+           (item.window() ? item.window()->effectiveDevicePixelRatio() : 1);
+}
+
 /// The density of the stage that holds `item`: what a box at its natural size is drawn at.
 double stageDensity(const QQuickItem& item) {
     const QQuickItem* stage = item.parentItem();
     while (stage && stage->objectName() != QLatin1String("stage"))
         stage = stage->parentItem();
-    const double ratio = item.window() ? item.window()->effectiveDevicePixelRatio() : 1;
-    return stage ? QLineF(stage->mapToScene({0, 0}), stage->mapToScene({1, 0})).length() * ratio : ratio;
+    if (stage)
+        return densityOf(*stage);
+    return item.window() ? item.window()->effectiveDevicePixelRatio() : 1;
 }
 
 } // namespace
-
-double RoundedBox::density() const {
-    return QLineF(mapToScene({0, 0}), mapToScene({1, 0})).length() *
-           (window() ? window()->effectiveDevicePixelRatio() : 1);
-}
 
 void RoundedBox::followScale() {
     if (scaleWatch_ || !window())
         return;
     lastSeenDensity_ = -1;
     scaleWatch_ = connect(window(), &QQuickWindow::afterAnimating, this, [this] {
-        const double now = density();
+        const double now = densityOf(*this);
         if (std::abs(now - lastSeenDensity_) > 1e-9 * now) {
             // One more frame, to see whether it has settled.
             lastSeenDensity_ = now;
@@ -452,7 +454,7 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     bool patched = false;
     if (area.width() > 0 && area.height() > 0) {
         // One pixel of the screen in the box's units.
-        const double pixelsPerUnit = density();
+        const double pixelsPerUnit = densityOf(*this);
         drawnDensity_ = pixelsPerUnit;
         // Shrunk for an entrance, or by any ancestor: it is drawn again at the density that it settles at.
         if (pixelsPerUnit < 0.99 * stageDensity(*this))

@@ -52,8 +52,6 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
-    /// Screen pixels per unit of the box, as it stands now.
-    double density() const;
     /// Watches the frames until the box's scale stops changing, then draws it again if it now stands at
     /// another density than it was drawn at. A box drawn while it grew in would otherwise stay blurred.
     void followScale();
