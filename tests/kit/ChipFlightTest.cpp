@@ -9,6 +9,9 @@ protected:
                 for (let i = 0; i < count; ++i)
                     flight.launch(Object.assign({ from: Qt.point(0, 0), to: Qt.point(500, 300), ms: 200, stay: true }, order))
             }
+            function flying() {
+                return Array.from(flight.children).filter(chip => chip.flying).length
+            }
             function showing(art) {
                 return Array.from(flight.children).filter(chip => chip.visible && chip.name === "chips/" + art)
             })");
@@ -61,4 +64,20 @@ TEST_F(ChipFlight, AtTheLimitBotsChipsGiveWayFirst) {
     eval("flight.sweep('', Qt.point(0, 0), 200)");
     world.run(0.3);
     EXPECT_EQ(number("flight.count"), 0);
+}
+
+TEST_F(ChipFlight, ASweptChipTakesOffOnlyWhenItsTurnComes) {
+    eval("toss(40, { tag: 'a' })");
+    world.run(0.5);
+    eval("flight.sweep('a', Qt.point(0, 0), 1000)");
+    EXPECT_EQ(number("flying()"), 1);
+    world.run(0.15);
+    EXPECT_GT(number("flying()"), 10);
+    EXPECT_LT(number("flying()"), 30);
+
+    // Those taken away before their turn stay away, even once the pool hands them out again.
+    eval("flight.clear(); toss(40, { tag: 'b', to: Qt.point(100, 100) })");
+    world.run(1.5);
+    EXPECT_EQ(number("flight.count"), 40);
+    EXPECT_EQ(number("Array.from(flight.children).filter(chip => chip.visible && flight.centreOf(chip).x === 100).length"), 40);
 }

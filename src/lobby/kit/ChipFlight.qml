@@ -34,8 +34,9 @@ Item {
             const delayMs = staggerMs * (index + 1) || Math.round(0.3 * ms * index / swept.length)
             chip.stay = false
             chip.tag = ""
-            chip.fly(to, staggerMs ? ms : 0.7 * ms, delayMs)
+            departures.add(chip, to, staggerMs ? ms : 0.7 * ms, delayMs)
         })
+        departures.schedule()
     }
 
     // Moves the lying chips whose tag starts with the prefix to random points of an item, where they stay.
@@ -99,6 +100,49 @@ Item {
             count = used.length
         }
     }
+    // Swept chips, each of which starts its flight once its delay is over. Starting them all at once, to wait out
+    // their delays in the air, would do the work of a sweep of hundreds in one frame.
+    QtObject {
+        id: departures
+
+        // { chip, trip, to, ms, atMs } by `atMs`, from when the clock started.
+        property var queue: []
+        property real nowMs
+
+        function add(chip, to, ms, delayMs) {
+            // One that is still landing stops where it is, as it would for a flight of its own.
+            if (chip.flying)
+                chip.hold()
+            queue.push({ chip: chip, trip: chip.trip, to: to, ms: ms, atMs: nowMs + delayMs })
+        }
+
+        // After adding.
+        function schedule() {
+            queue.sort((a, b) => a.atMs - b.atMs)
+            leave()
+        }
+
+        function leave() {
+            let due = 0
+            for (; due < queue.length && queue[due].atMs <= nowMs; ++due) {
+                // A chip that went back to the pool meanwhile has been taken away.
+                const departure = queue[due]
+                if (departure.chip.trip === departure.trip)
+                    departure.chip.fly(departure.to, departure.ms, 0)
+            }
+            queue.splice(0, due)
+            if (queue.length === 0) {
+                departureClock.stop()
+                nowMs = 0
+            } else if (!departureClock.running) {
+                departureClock.start()
+            }
+        }
+
+        onNowMsChanged: if (departureClock.running) leave()
+    }
+    // Runs in the animations' time, so that departures keep pace with the flights.
+    NumberAnimation { id: departureClock; target: departures; property: "nowMs"; from: 0; to: 3.6e6; duration: 3.6e6 }
     Component {
         id: template
 

@@ -6,6 +6,9 @@ Chip {
 
     property string tag
     property bool stay
+    // Counts the times it went back to the pool, which ends whatever was planned for it.
+    property int trip
+    readonly property alias flying: flight.running
 
     signal landed
 
@@ -21,9 +24,14 @@ Chip {
         flight.start()
     }
 
-    function putAway() {
+    function hold() {
         flight.stop()
+    }
+
+    function putAway() {
+        hold()
         visible = false
+        ++trip
     }
 
     visible: false
