@@ -36,7 +36,7 @@ Item {
             chip.tag = ""
             departures.add(chip, to, staggerMs ? ms : 0.7 * ms, delayMs)
         })
-        departures.schedule()
+        departures.leave()
     }
 
     // Moves the lying chips whose tag starts with the prefix to random points of an item, where they stay.
@@ -105,7 +105,7 @@ Item {
     QtObject {
         id: departures
 
-        // { chip, trip, to, ms, atMs } by `atMs`, from when the clock started.
+        // { chip, trip, to, ms, atMs }, with `atMs` from when the clock started.
         property var queue: []
         property real nowMs
 
@@ -116,21 +116,17 @@ Item {
             queue.push({ chip: chip, trip: chip.trip, to: to, ms: ms, atMs: nowMs + delayMs })
         }
 
-        // After adding.
-        function schedule() {
-            queue.sort((a, b) => a.atMs - b.atMs)
-            leave()
-        }
-
+        // Sends off those whose time has come, in any order: they all leave in this frame.
         function leave() {
-            let due = 0
-            for (; due < queue.length && queue[due].atMs <= nowMs; ++due) {
+            const waiting = []
+            for (const departure of queue) {
+                if (departure.atMs > nowMs)
+                    waiting.push(departure)
                 // A chip that went back to the pool meanwhile has been taken away.
-                const departure = queue[due]
-                if (departure.chip.trip === departure.trip)
+                else if (departure.chip.trip === departure.trip)
                     departure.chip.fly(departure.to, departure.ms, 0)
             }
-            queue.splice(0, due)
+            queue = waiting
             if (queue.length === 0) {
                 departureClock.stop()
                 nowMs = 0
