@@ -1,8 +1,11 @@
 #include "lobby/kit/RoundedBox.h"
+#include "lobby/kit/ArcRing.h"
 #include "tests/kit/Showcase.h"
 
 #include <QSGGeometryNode>
 #include <QSGTextureMaterial>
+
+#include <cmath>
 
 namespace {
 
@@ -82,4 +85,155 @@ TEST_F(RoundedBoxes, ABoxIsDrawnAgainAtTheDensityOfAResizedWindow) {
     draw(0.2);
     EXPECT_GT(box.pictureSide, before);
     EXPECT_EQ(box.pictureSide, sideAtRest());
+}
+
+namespace {
+
+/// The area that a node's triangles cover, whether it draws triangles or a strip of them.
+double coveredArea(const QSGGeometryNode& node) {
+    const QSGGeometry& geometry = *node.geometry();
+    const auto point = [&](int index) {
+        const int vertex = geometry.indexDataAsUShort()[index];
+        if (geometry.sizeOfVertex() == sizeof(QSGGeometry::TexturedPoint2D)) {
+            const auto& textured = geometry.vertexDataAsTexturedPoint2D()[vertex];
+            return QPointF(textured.x, textured.y);
+        }
+        const auto& coloured = geometry.vertexDataAsColoredPoint2D()[vertex];
+        return QPointF(coloured.x, coloured.y);
+    };
+    const bool strip = geometry.drawingMode() == QSGGeometry::DrawTriangleStrip;
+    double area = 0;
+    for (int first = 0; first + 2 < geometry.indexCount(); first += strip ? 1 : 3) {
+        const QPointF a = point(first), b = point(first + 1), c = point(first + 2);
+        area += std::abs((b.x() - a.x()) * (c.y() - a.y()) - (c.x() - a.x()) * (b.y() - a.y())) / 2;
+    }
+    return area;
+}
+
+/// A box that keeps the area covered by its inside and by its rim's patches when it was last drawn.
+class MeasuredBox : public RoundedBox {
+public:
+    explicit MeasuredBox(QQuickItem* parent) : RoundedBox(parent) { setSize({200, 80}); }
+
+    double inside = 0;
+    double patches = 0;
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override {
+        QSGNode* node = RoundedBox::updatePaintNode(old, data);
+        inside = coveredArea(*static_cast<QSGGeometryNode*>(node->childAtIndex(0)));
+        patches = coveredArea(*static_cast<QSGGeometryNode*>(node->childAtIndex(2)));
+        return node;
+    }
+};
+
+} // namespace
+
+TEST_F(RoundedBoxes, ARimIsOneStripAndOnlyAnOpaqueInsideIsDrawnApart) {
+    show("Item { id: holder; objectName: 'holder'; width: 400; height: 200 }");
+    MeasuredBox box(player.find("holder"));
+    box.setProperty("radius", 12);
+    box.border()->setProperty("width", 3);
+    box.border()->setProperty("color", QColor("#ffd75e"));
+
+    struct Fill {
+        const char* color;
+        bool middleInPicture;
+        bool insideApart;
+    };
+    for (const Fill& fill : {Fill{"#ff204030", false, true}, Fill{"#80204030", true, false},
+                             Fill{"transparent", false, false}}) {
+        SCOPED_TRACE(fill.color);
+        box.setProperty("color", QColor(fill.color));
+        draw(0.1);
+        // The patches meet the box's edges; the middle is what is left inside the corners' squares.
+        const double total = 200 * 80;
+        ASSERT_GT(box.patches, 0);
+        ASSERT_LT(box.patches, total + 1e-6);
+        const double middle = total - box.patches;
+        if (fill.middleInPicture)
+            EXPECT_NEAR(box.patches, total, 1e-6);
+        else
+            EXPECT_GT(middle, total / 2);
+        EXPECT_NEAR(box.inside, fill.insideApart ? middle : 0, 1e-6);
+    }
+}
+
+namespace {
+
+/// A ring that keeps where its fully coloured points were last drawn, as angles clockwise from the top
+/// and distances from its centre.
+class MeasuredRing : public ArcRing {
+public:
+    explicit MeasuredRing(QQuickItem* parent) : ArcRing(parent) {
+        setSize({142, 142});
+        setProperty("thickness", 9);
+        setProperty("radius", 65);
+        setProperty("startAngle", -90);
+        setProperty("color", QColor("#3ddc84"));
+    }
+
+    std::vector<std::pair<double, double>> solid;
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override {
+        QSGNode* node = ArcRing::updatePaintNode(old, data);
+        const QSGGeometry& geometry = *static_cast<QSGGeometryNode*>(node)->geometry();
+        solid.clear();
+        for (int i = 0; i < geometry.vertexCount(); ++i) {
+            const auto& vertex = geometry.vertexDataAsColoredPoint2D()[i];
+            if (vertex.a == 255) {
+                const double x = vertex.x - 71, y = vertex.y - 71;
+                solid.emplace_back(std::fmod(std::atan2(x, -y) * 180 / M_PI + 360, 360), std::hypot(x, y));
+            }
+        }
+        return node;
+    }
+};
+
+} // namespace
+
+TEST_F(RoundedBoxes, ATurnRingRunsAnticlockwiseFromTheTopWithinItsStroke) {
+    show("Item { id: holder; objectName: 'holder'; width: 400; height: 200 }");
+    MeasuredRing ring(player.find("holder"));
+
+    // Clockwise from the top, a stretch that the stroke leaves clear.
+    struct Sweep {
+        double degrees;
+        double clearFrom, clearTo;
+    };
+    const auto apart = [](double a, double b) { return std::abs(std::remainder(a - b, 360.0)); };
+    for (const Sweep& sweep : {Sweep{-90, 5, 265}, Sweep{-270, 5, 85}}) {
+        SCOPED_TRACE(sweep.degrees);
+        ring.setProperty("sweepAngle", sweep.degrees);
+        draw(0.1);
+        ASSERT_FALSE(ring.solid.empty());
+        bool reachesTop = false, reachesEnd = false;
+        for (const auto& [angle, distance] : ring.solid) {
+            // The round ends stick out by half the stroke, which is under 4 degrees at this radius.
+            EXPECT_FALSE(angle > sweep.clearFrom && angle < sweep.clearTo) << angle;
+            EXPECT_LE(distance, 65 + 4.5 + 1e-6);
+            reachesTop |= apart(angle, 0) < 1;
+            reachesEnd |= apart(angle, 360 + sweep.degrees) < 1;
+        }
+        EXPECT_TRUE(reachesTop);
+        EXPECT_TRUE(reachesEnd);
+    }
+
+    ring.setProperty("sweepAngle", 0);
+    draw(0.1);
+    EXPECT_TRUE(ring.solid.empty());
+}
+
+TEST_F(RoundedBoxes, APropertyMayBeBoundToAnotherOfTheSameItem) {
+    // Any warning, such as a binding loop, fails the test.
+    show(
+        "property int thick: 1\n"
+        "RoundedBox { id: box; width: 100; height: 40; radius: 8\n"
+        "    border { width: thick; color: border.width > 1 ? 'gold' : 'grey' } }\n"
+        "ArcRing { id: ring; width: 92; height: 92; thickness: thick * 3; radius: (width - thickness) / 2 }");
+    eval("thick = 3");
+    draw(0.1);
+    EXPECT_EQ(eval("box.border.color").value<QColor>(), QColor("gold"));
+    EXPECT_DOUBLE_EQ(number("ring.radius"), 41.5);
 }

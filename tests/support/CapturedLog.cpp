@@ -13,8 +13,9 @@ void capture(QtMsgType type, const QMessageLogContext&, const QString& line) {
     static const bool echo = qEnvironmentVariableIsSet("CARDROOM_LOG");
     if (echo || type == QtFatalMsg)
         std::fprintf(stderr, "%s\n", qUtf8Printable(line));
-    const bool ours =
-        line.contains("qrc:/") || line.contains(":/assets/") || line.startsWith("A timed sequence failed");
+    // A binding loop in a grouped property, such as a box's border, is reported without a file.
+    const bool ours = line.contains("qrc:/") || line.contains(":/assets/") ||
+                      line.contains("Binding loop detected") || line.startsWith("A timed sequence failed");
     if (type != QtInfoMsg && ours)
         ADD_FAILURE() << line.toStdString();
     if (captured.size() >= mostLines)

@@ -29,7 +29,14 @@ Item {
             yScale: 1 + 0.08 * Math.sin(card.turn * Math.PI)
         }
 
-        RoundedBox { anchors { fill: parent; margins: -2; topMargin: 0; bottomMargin: -5 } radius: card.radius + 2; color: "#48000000" }
+        // The shadow is a rim as wide as the corners and the drop, which is all of it that the card leaves
+        // showing: its middle would be drawn under the card for nothing.
+        RoundedBox {
+            anchors { fill: parent; margins: -2; topMargin: 0; bottomMargin: -5 }
+            radius: card.radius + 2
+            color: "transparent"
+            border { width: card.radius + 7; color: "#48000000" }
+        }
         RoundedBox {
             anchors { fill: parent; margins: -10 }
             visible: card.highlighted
@@ -37,7 +44,8 @@ Item {
             color: "#ffd75e"
             border { width: 5; color: "#66ffd75e" }
         }
-        Art { anchors.fill: parent; antialiasing: true; name: "cards/" + (card.showsFace ? card.face : "back") }
+        // Smoothed edges only where they slant: an upright card then batches with its shadow and its neighbours.
+        Art { anchors.fill: parent; antialiasing: card.rotation % 90 !== 0; name: "cards/" + (card.showsFace ? card.face : "back") }
         RoundedBox { anchors.fill: parent; visible: card.dimmed; radius: card.radius; color: "#8003140d" }
     }
 }

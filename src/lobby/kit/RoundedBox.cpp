@@ -1,12 +1,13 @@
 #include "lobby/kit/RoundedBox.h"
 
+#include "lobby/kit/ColouredMesh.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlListReference>
 #include <QQuickWindow>
 #include <QSGGeometryNode>
 #include <QSGTextureMaterial>
-#include <QSGVertexColorMaterial>
 
 #include <cmath>
 
@@ -95,34 +96,6 @@ private:
     double length_ = 1;
 };
 
-/// Collects coloured triangles in the box's own coordinates.
-class Mesh {
-public:
-    quint16 add(QPointF point, QColor color) {
-        const float alpha = color.alphaF();
-        QSGGeometry::ColoredPoint2D vertex;
-        vertex.set(static_cast<float>(point.x()), static_cast<float>(point.y()),
-                   channel(color.redF() * alpha), channel(color.greenF() * alpha),
-                   channel(color.blueF() * alpha), channel(alpha));
-        vertices.push_back(vertex);
-        return static_cast<quint16>(vertices.size() - 1);
-    }
-
-    void triangle(quint16 a, quint16 b, quint16 c) { indices.insert(indices.end(), {a, b, c}); }
-    void quad(quint16 a, quint16 b, quint16 c, quint16 d) {
-        triangle(a, b, c);
-        triangle(a, c, d);
-    }
-
-    std::vector<QSGGeometry::ColoredPoint2D> vertices;
-    std::vector<quint16> indices;
-
-private:
-    static uchar channel(double value) {
-        return static_cast<uchar>(std::lround(std::clamp(value, 0.0, 1.0) * 255));
-    }
-};
-
 /// The rounded outline of the box, moved inwards by a distance, and the points along it. Every outline of
 /// one box has the same number of points, so that two of them bound a ring of quads.
 class Outline {
@@ -161,8 +134,8 @@ private:
 
 using Colouring = std::function<QColor(QPointF)>;
 
-void ring(Mesh& mesh, const Outline& outline, double outer, const Colouring& outerColour, double inner,
-          const Colouring& innerColour) {
+void ring(ColouredMesh& mesh, const Outline& outline, double outer, const Colouring& outerColour,
+          double inner, const Colouring& innerColour) {
     const std::vector<QPointF> from = outline.inset(outer);
     const std::vector<QPointF> to = outline.inset(inner);
     std::vector<std::pair<quint16, quint16>> pairs;
@@ -176,7 +149,7 @@ void ring(Mesh& mesh, const Outline& outline, double outer, const Colouring& out
 }
 
 /// An upright rectangle, cut across the gradient wherever its slope changes.
-void flat(Mesh& mesh, const Paint& paint, QRectF area) {
+void flat(ColouredMesh& mesh, const Paint& paint, QRectF area) {
     if (area.width() <= 0 || area.height() <= 0)
         return;
     const bool acrossX = paint.isHorizontal();
@@ -197,7 +170,7 @@ void flat(Mesh& mesh, const Paint& paint, QRectF area) {
 
 /// The inside of the outline inset by `distance`: a fan in each corner, and three upright rectangles
 /// between them.
-void fill(Mesh& mesh, const Outline& outline, QSizeF size, double distance, const Paint& paint) {
+void fill(ColouredMesh& mesh, const Outline& outline, QSizeF size, double distance, const Paint& paint) {
     if (size.width() <= 2 * distance || size.height() <= 2 * distance)
         return;
     const std::vector<QPointF> points = outline.inset(distance);
@@ -235,8 +208,10 @@ RoundedBox::RoundedBox(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     setAntialiasing(true);
     const auto redraw = [this] { update(); };
-    connect(this, &RoundedBox::changed, this, redraw);
-    connect(&border_, &RoundedBoxBorder::changed, this, redraw);
+    for (auto changed : {&RoundedBox::colorChanged, &RoundedBox::radiusChanged, &RoundedBox::gradientChanged})
+        connect(this, changed, this, redraw);
+    for (auto changed : {&RoundedBoxBorder::widthChanged, &RoundedBoxBorder::colorChanged})
+        connect(&border_, changed, this, redraw);
     connect(this, &QQuickItem::antialiasingChanged, this, redraw);
     // A parent given here puts the box in its scene before the box can hear of it.
     followWindow(window());
@@ -249,7 +224,7 @@ void RoundedBox::setGradient(QObject* gradient) {
     gradient_ = gradient;
     if (gradient && gradient->metaObject()->indexOfSignal("updated()") >= 0)
         gradientUpdates_ = connect(gradient, SIGNAL(updated()), this, SLOT(update()));
-    emit changed();
+    emit gradientChanged();
 }
 
 void RoundedBox::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
@@ -259,12 +234,6 @@ void RoundedBox::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
 }
 
 namespace {
-
-/// Screen pixels per unit of the item, as it stands now.
-double densityOf(const QQuickItem& item) {
-    return QLineF(item.mapToScene({0, 0}), item.mapToScene({1, 0})).length() *
-           (item.window() ? item.window()->effectiveDevicePixelRatio() : 1);
-}
 
 /// The density of the stage that holds `item`: what a box at its natural size is drawn at.
 double stageDensity(const QQuickItem& item) {
@@ -317,25 +286,6 @@ void RoundedBox::followWindow(QQuickWindow* window) {
 
 namespace {
 
-QSGGeometryNode* meshNode() {
-    auto* node = new QSGGeometryNode;
-    node->setGeometry(new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0,
-                                      QSGGeometry::UnsignedShortType));
-    node->geometry()->setDrawingMode(QSGGeometry::DrawTriangles);
-    node->setMaterial(new QSGVertexColorMaterial);
-    node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
-    return node;
-}
-
-void show(QSGGeometryNode* node, const Mesh& mesh, bool opaque) {
-    QSGGeometry* geometry = node->geometry();
-    geometry->allocate(static_cast<int>(mesh.vertices.size()), static_cast<int>(mesh.indices.size()));
-    std::ranges::copy(mesh.vertices, geometry->vertexDataAsColoredPoint2D());
-    std::ranges::copy(mesh.indices, geometry->indexDataAsUShort());
-    node->material()->setFlag(QSGMaterial::Blending, !opaque);
-    node->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
-}
-
 /// What a box's corners look like, in pixels: the key of its corner picture.
 struct CornerLook {
     double radiusPixels;
@@ -353,11 +303,16 @@ class PatchNode : public QSGGeometryNode {
 public:
     PatchNode()
         : geometry_(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0, QSGGeometry::UnsignedShortType) {
-        geometry_.setDrawingMode(QSGGeometry::DrawTriangles);
+        geometry_.setDrawingMode(QSGGeometry::DrawTriangleStrip);
         setGeometry(&geometry_);
-        material_.setFlag(QSGMaterial::Blending, true);
-        material_.setFiltering(QSGTexture::Linear);
+        // At full opacity the box is drawn as an image is, so that it batches with the images around it.
+        for (QSGOpaqueTextureMaterial* material :
+             std::initializer_list<QSGOpaqueTextureMaterial*>{&material_, &fullyOpaqueMaterial_}) {
+            material->setFlag(QSGMaterial::Blending, true);
+            material->setFiltering(QSGTexture::Linear);
+        }
         setMaterial(&material_);
+        setOpaqueMaterial(&fullyOpaqueMaterial_);
     }
 
     /// `cornerPixels` is the side of a corner patch in the picture.
@@ -385,33 +340,43 @@ public:
             picture, QQuickWindow::CreateTextureOptions(QQuickWindow::TextureCanUseAtlas) |
                          QQuickWindow::TextureHasAlphaChannel));
         material_.setTexture(texture_.get());
+        fullyOpaqueMaterial_.setTexture(texture_.get());
         markDirty(DirtyMaterial);
     }
 
     /// Lays the patches over `size`, each corner `corner` units square, mapping a corner to the picture's
-    /// first `cornerShare` of a side.
-    void lay(QSizeF size, QSizeF corner, double cornerShare) {
+    /// first `cornerShare` of a side. With `middle`, the middle is stretched from the picture's centre too.
+    void lay(QSizeF size, QSizeF corner, double cornerShare, bool middle) {
         const QRectF atlas = texture_->normalizedTextureSubRect();
         const double xs[] = {0, corner.width(), size.width() - corner.width(), size.width()};
         const double ys[] = {0, corner.height(), size.height() - corner.height(), size.height()};
         const double us[] = {0, cornerShare, 1 - cornerShare, 1};
-        geometry_.allocate(16, 8 * 6);
+        // One strip, as an image is drawn, so that the two batch together: row by row, each run of patches
+        // joined to the next by a repeated point.
+        std::vector<quint16> strip;
+        const auto at = [](int row, int column) { return static_cast<quint16>(row * 4 + column); };
+        for (int row = 0; row < 3; ++row) {
+            const bool gap = row == 1 && !middle;
+            for (const auto& [first, last] : gap ? std::vector<std::pair<int, int>>{{0, 1}, {2, 3}}
+                                                 : std::vector<std::pair<int, int>>{{0, 3}}) {
+                if (!strip.empty()) {
+                    strip.push_back(strip.back());
+                    strip.push_back(at(row, first));
+                }
+                for (int column = first; column <= last; ++column) {
+                    strip.push_back(at(row, column));
+                    strip.push_back(at(row + 1, column));
+                }
+            }
+        }
+        geometry_.allocate(16, static_cast<int>(strip.size()));
         QSGGeometry::TexturedPoint2D* vertex = geometry_.vertexDataAsTexturedPoint2D();
         for (int row = 0; row < 4; ++row)
             for (int column = 0; column < 4; ++column)
                 (vertex++)->set(static_cast<float>(xs[column]), static_cast<float>(ys[row]),
                                 static_cast<float>(atlas.x() + us[column] * atlas.width()),
                                 static_cast<float>(atlas.y() + us[row] * atlas.height()));
-        quint16* index = geometry_.indexDataAsUShort();
-        for (int row = 0; row < 3; ++row)
-            for (int column = 0; column < 3; ++column) {
-                if (row == 1 && column == 1)
-                    continue;
-                const auto at = [&](int r, int c) { return static_cast<quint16>(r * 4 + c); };
-                for (quint16 corner : {at(row, column), at(row, column + 1), at(row + 1, column + 1),
-                                       at(row, column), at(row + 1, column + 1), at(row + 1, column)})
-                    *index++ = corner;
-            }
+        std::ranges::copy(strip, geometry_.indexDataAsUShort());
         markDirty(DirtyGeometry);
     }
 
@@ -423,6 +388,7 @@ public:
 private:
     QSGGeometry geometry_;
     QSGTextureMaterial material_;
+    QSGOpaqueTextureMaterial fullyOpaqueMaterial_;
     std::unique_ptr<QSGTexture> texture_;
     CornerLook look_{};
 };
@@ -439,8 +405,8 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     QSGNode* node = old;
     if (!node) {
         node = new QSGNode;
-        node->appendChildNode(meshNode());
-        node->appendChildNode(meshNode());
+        node->appendChildNode(colouredMeshNode());
+        node->appendChildNode(colouredMeshNode());
         node->appendChildNode(new PatchNode);
     }
     auto* insideNode = static_cast<QSGGeometryNode*>(node->childAtIndex(0));
@@ -449,8 +415,8 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
     const QSizeF area = size();
     const Paint paint(color_, gradient_, area);
-    Mesh inside;
-    Mesh edges;
+    ColouredMesh inside;
+    ColouredMesh edges;
     bool patched = false;
     if (area.width() > 0 && area.height() > 0) {
         // One pixel of the screen in the box's units.
@@ -477,8 +443,12 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             const double cornerUnits = (cornerPixels + 0.5) * pixel;
             const QSizeF corner(std::min(cornerUnits, area.width() / 2),
                                 std::min(cornerUnits, area.height() / 2));
-            patchNode->lay(area, corner, (cornerPixels + 0.5) / (2 * cornerPixels + 1));
-            if (fillColour.alpha() > 0)
+            // An opaque middle is a node of its own, for the opaque pass. A translucent one is drawn from
+            // the picture, so that the whole box is one node, which batches with other pictures: a hand of
+            // cards with their shadows is then drawn at once.
+            const bool translucent = fillColour.alpha() > 0 && fillColour.alpha() < 255;
+            patchNode->lay(area, corner, (cornerPixels + 0.5) / (2 * cornerPixels + 1), translucent);
+            if (fillColour.alpha() == 255)
                 flat(inside, paint,
                      QRectF(QPointF(corner.width(), corner.height()),
                             QPointF(area.width() - corner.width(), area.height() - corner.height())));

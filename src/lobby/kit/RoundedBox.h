@@ -6,8 +6,8 @@
 /// The outline of a `RoundedBox`, set as `border { width; color }`.
 class RoundedBoxBorder : public QObject {
     Q_OBJECT
-    Q_PROPERTY(double width MEMBER width_ NOTIFY changed)
-    Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
+    Q_PROPERTY(double width MEMBER width_ NOTIFY widthChanged)
+    Q_PROPERTY(QColor color MEMBER color_ NOTIFY colorChanged)
 
 public:
     using QObject::QObject;
@@ -15,7 +15,9 @@ public:
     QColor color() const { return color_; }
 
 signals:
-    void changed();
+    // One for each property, so that a binding on one of them may read the other.
+    void widthChanged();
+    void colorChanged();
 
 private:
     double width_ = 0;
@@ -30,11 +32,11 @@ private:
 /// inside is a few large quads of its own.
 class RoundedBox : public QQuickItem {
     Q_OBJECT
-    Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
-    Q_PROPERTY(double radius MEMBER radius_ NOTIFY changed)
+    Q_PROPERTY(QColor color MEMBER color_ NOTIFY colorChanged)
+    Q_PROPERTY(double radius MEMBER radius_ NOTIFY radiusChanged)
     Q_PROPERTY(RoundedBoxBorder* border READ border CONSTANT)
     /// A QtQuick `Gradient`, vertical or horizontal; it is drawn in place of `color`.
-    Q_PROPERTY(QObject* gradient READ gradient WRITE setGradient NOTIFY changed)
+    Q_PROPERTY(QObject* gradient READ gradient WRITE setGradient NOTIFY gradientChanged)
 
 public:
     explicit RoundedBox(QQuickItem* parent = nullptr);
@@ -44,7 +46,9 @@ public:
     void setGradient(QObject* gradient);
 
 signals:
-    void changed();
+    void colorChanged();
+    void radiusChanged();
+    void gradientChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
