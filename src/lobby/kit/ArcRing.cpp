@@ -10,13 +10,6 @@
 
 namespace {
 
-/// Enough steps along `angle` (in radians) of a circle of `radiusPixels` that no chord strays more than a
-/// third of a pixel from it.
-int stepsFor(double angle, double radiusPixels) {
-    const double step = 2 * std::acos(1 - 0.35 / std::max(radiusPixels, 0.5));
-    return std::clamp(static_cast<int>(std::ceil(std::abs(angle) / step)), 1, 512);
-}
-
 QPointF towards(double angle) {
     return {std::cos(angle), std::sin(angle)};
 }
@@ -49,7 +42,7 @@ QSGNode* ArcRing::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         const double start = startAngle_ * M_PI / 180;
         const double forward = sweep > 0 ? 1 : -1;
 
-        const int steps = stepsFor(sweep, (radius_ + half) * pixelsPerUnit);
+        const int steps = chordsFor(sweep, (radius_ + half) * pixelsPerUnit);
         std::vector<std::array<quint16, 4>> spokes;
         for (int step = 0; step <= steps; ++step) {
             const QPointF out = towards(start + sweep * step / steps);
@@ -63,7 +56,7 @@ QSGNode* ArcRing::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         }
 
         // A half disc past each end, from the outer rim round to the inner one.
-        const int capSteps = stepsFor(M_PI, half * pixelsPerUnit);
+        const int capSteps = chordsFor(M_PI, half * pixelsPerUnit);
         for (const auto& [angle, away, spoke] : {std::tuple{start, -forward, spokes.front()},
                                                  std::tuple{start + sweep, forward, spokes.back()}}) {
             const QPointF out = towards(angle);
@@ -72,13 +65,8 @@ QSGNode* ArcRing::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             const quint16 middle = mesh.add(end, solid);
             quint16 lastSolid = spoke[1];
             quint16 lastClear = spoke[0];
-            for (int step = 1; step <= capSteps; ++step) {
+            for (int step = 1; step < capSteps; ++step) {
                 const double turn = M_PI * step / capSteps;
-                if (step == capSteps) {
-                    mesh.triangle(middle, lastSolid, spoke[2]);
-                    mesh.quad(lastClear, lastSolid, spoke[2], spoke[3]);
-                    break;
-                }
                 const QPointF direction = out * std::cos(turn) + along * std::sin(turn);
                 const quint16 solidPoint = mesh.add(end + direction * inside, solid);
                 const quint16 clearPoint = mesh.add(end + direction * (half + fringe / 2), clear);
@@ -87,6 +75,9 @@ QSGNode* ArcRing::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
                 lastSolid = solidPoint;
                 lastClear = clearPoint;
             }
+            // The half disc ends on the stroke's inner rim.
+            mesh.triangle(middle, lastSolid, spoke[2]);
+            mesh.quad(lastClear, lastSolid, spoke[2], spoke[3]);
         }
     }
     show(node, mesh, false);

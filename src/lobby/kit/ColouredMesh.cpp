@@ -45,6 +45,11 @@ void show(QSGGeometryNode* node, const ColouredMesh& mesh, bool opaque) {
     node->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
 }
 
+int chordsFor(double angle, double radiusPixels) {
+    const double chord = 2 * std::acos(1 - 0.35 / std::max(radiusPixels, 0.5));
+    return std::clamp(static_cast<int>(std::ceil(std::abs(angle) / chord)), 1, 512);
+}
+
 double densityOf(const QQuickItem& item) {
     return QLineF(item.mapToScene({0, 0}), item.mapToScene({1, 0})).length() *
            (item.window() ? item.window()->effectiveDevicePixelRatio() : 1);

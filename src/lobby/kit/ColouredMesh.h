@@ -30,5 +30,9 @@ QSGGeometryNode* colouredMeshNode();
 /// Puts `mesh` in a node made by `colouredMeshNode`. An opaque mesh goes to the renderer's opaque pass.
 void show(QSGGeometryNode* node, const ColouredMesh& mesh, bool opaque);
 
+/// Enough chords along `angle` (in radians) of a circle of `radiusPixels` that none strays more than a third
+/// of a pixel from its arc; at least one.
+int chordsFor(double angle, double radiusPixels);
+
 /// Screen pixels per unit of `item`, as it stands now.
 double densityOf(const QQuickItem& item);

@@ -10,6 +10,7 @@
 #include <QSGTextureMaterial>
 
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -194,14 +195,6 @@ void fill(ColouredMesh& mesh, const Outline& outline, QSizeF size, double distan
          QRectF(QPointF(bottomRight.x(), topLeft.y()), QPointF(size.width() - distance, bottomRight.y())));
 }
 
-/// Enough segments that no chord strays more than a third of a pixel from its arc.
-int segmentsFor(double radiusPixels) {
-    if (radiusPixels < 0.5)
-        return 1;
-    return std::clamp(
-        static_cast<int>(std::ceil(M_PI / 4 / std::acos(1 - 0.35 / std::max(radiusPixels, 0.5)))), 1, 16);
-}
-
 } // namespace
 
 RoundedBox::RoundedBox(QQuickItem* parent) : QQuickItem(parent) {
@@ -353,12 +346,14 @@ public:
         const double us[] = {0, cornerShare, 1 - cornerShare, 1};
         // One strip, as an image is drawn, so that the two batch together: row by row, each run of patches
         // joined to the next by a repeated point.
+        constexpr std::pair<int, int> wholeRow[] = {{0, 3}};
+        constexpr std::pair<int, int> rowAroundMiddle[] = {{0, 1}, {2, 3}};
         std::vector<quint16> strip;
         const auto at = [](int row, int column) { return static_cast<quint16>(row * 4 + column); };
         for (int row = 0; row < 3; ++row) {
             const bool gap = row == 1 && !middle;
-            for (const auto& [first, last] : gap ? std::vector<std::pair<int, int>>{{0, 1}, {2, 3}}
-                                                 : std::vector<std::pair<int, int>>{{0, 3}}) {
+            for (const auto& [first, last] : gap ? std::span<const std::pair<int, int>>(rowAroundMiddle)
+                                                 : std::span<const std::pair<int, int>>(wholeRow)) {
                 if (!strip.empty()) {
                     strip.push_back(strip.back());
                     strip.push_back(at(row, first));
@@ -454,7 +449,7 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
                             QPointF(area.width() - corner.width(), area.height() - corner.height())));
             patched = true;
         } else {
-            const Outline outline(area, radius, segmentsFor(radius * pixelsPerUnit));
+            const Outline outline(area, radius, std::min(chordsFor(M_PI / 2, radius * pixelsPerUnit), 16));
             const double fringe = smooth ? pixel / 2 : 0;
             const Colouring clear = [](QPointF) { return QColor(Qt::transparent); };
             const Colouring filling = [&](QPointF point) { return paint.at(point); };

@@ -28,7 +28,7 @@ private:
 /// QML `Rectangle` with a radius draws, with the same properties, in far fewer triangles. The stock
 /// rectangle covers its whole width with thin strips, which a software rasteriser must visit tile by tile.
 /// A box of one colour with small corners draws its rim from a small picture of its corners, in eight
-/// patches; any other builds its corners as small fans with a one-pixel smoothed fringe. Either way the
+/// patches, and a ninth for a translucent middle; any other builds its corners as small fans with a one-pixel smoothed fringe. Either way the
 /// inside is a few large quads of its own.
 class RoundedBox : public QQuickItem {
     Q_OBJECT
