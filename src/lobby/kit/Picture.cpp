@@ -1,6 +1,7 @@
 #include "lobby/kit/Picture.h"
 
 #include <QPainter>
+#include <QSGNode>
 
 Picture::Picture(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
@@ -9,6 +10,13 @@ Picture::Picture(QQuickItem* parent) : QQuickPaintedItem(parent) {
 
 bool Picture::isEmpty() const {
     return source_.value<Sprite>().isNull() && source_.toString().isEmpty();
+}
+
+QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
+    if (!isEmpty())
+        return QQuickPaintedItem::updatePaintNode(old, data);
+    delete old;
+    return nullptr;
 }
 
 void Picture::paint(QPainter* painter) {

@@ -19,6 +19,10 @@ public:
     bool isEmpty() const;
     void paint(QPainter* painter) override;
 
+protected:
+    /// An empty picture has no node, which would only cover its area with a clear texture of its own.
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+
 signals:
     void changed();
 

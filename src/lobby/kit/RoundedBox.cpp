@@ -245,6 +245,11 @@ void RoundedBox::followScale() {
         return;
     lastSeenDensity_ = -1;
     scaleWatch_ = connect(window(), &QQuickWindow::afterAnimating, this, [this] {
+        // A hidden box is looked at again when it shows.
+        if (!isVisible()) {
+            disconnect(scaleWatch_);
+            return;
+        }
         const double now = densityOf(*this);
         if (std::abs(now - lastSeenDensity_) > 1e-9 * now) {
             // One more frame, to see whether it has settled.
@@ -263,6 +268,8 @@ void RoundedBox::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
     if (change == ItemSceneChange)
         followWindow(data.window);
+    else if (change == ItemVisibleHasChanged && data.boolValue && drawnDensity_ > 0)
+        followScale();
 }
 
 void RoundedBox::followWindow(QQuickWindow* window) {
@@ -306,6 +313,15 @@ public:
         }
         setMaterial(&material_);
         setOpaqueMaterial(&fullyOpaqueMaterial_);
+    }
+
+    /// Whether a large picture of this look is worth painting: it is at hand already, or the box asked for
+    /// the same look in its last drawing too. A box whose look keeps changing is drawn as a mesh instead.
+    bool isSettledOn(const CornerLook& look) {
+        if ((texture_ && look == look_) || look == lastAsked_)
+            return true;
+        lastAsked_ = look;
+        return false;
     }
 
     /// `cornerPixels` is the side of a corner patch in the picture.
@@ -386,16 +402,19 @@ private:
     QSGOpaqueTextureMaterial fullyOpaqueMaterial_;
     std::unique_ptr<QSGTexture> texture_;
     CornerLook look_{};
+    CornerLook lastAsked_{};
 };
 
-/// Corners larger than this are built as meshes: a picture of them would be mostly empty rim.
-constexpr int largestPatchPixels = 48;
+/// Corners larger than this are built as meshes: a picture of them would take too much of the atlas.
+constexpr int largestPatchPixels = 160;
+/// Up to this, a picture is cheap enough to paint again in every frame in which the look changes.
+constexpr int cheapPatchPixels = 48;
 
 } // namespace
 
 // The inside and the rim are separate nodes, so that an opaque inside goes to the renderer's opaque pass,
-// which spares it everything that it covers. A box of one colour with small corners draws its rim from a
-// picture, in a few triangles; any other builds its rim as a mesh.
+// which spares it everything that it covers. A box of one colour draws its rim from a picture, in a few
+// triangles; any other builds its rim as a mesh.
 QSGNode* RoundedBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     QSGNode* node = old;
     if (!node) {
@@ -428,13 +447,18 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         const int cornerPixels =
             static_cast<int>(std::ceil(std::max(radius, borderWidth) * pixelsPerUnit)) + 1;
 
-        if (window() && paint.isUniform() && (radius > 0 || borderWidth > 0) &&
-            cornerPixels <= largestPatchPixels) {
-            const QColor fillColour = paint.at({});
-            patchNode->update(*window(),
-                              {radius * pixelsPerUnit, borderWidth * pixelsPerUnit, fillColour.rgba(),
-                               border_.color().rgba(), smooth},
-                              cornerPixels);
+        const QColor fillColour = paint.at({});
+        const CornerLook look{radius * pixelsPerUnit, borderWidth * pixelsPerUnit, fillColour.rgba(),
+                              border_.color().rgba(), smooth};
+        bool pictured = window() && paint.isUniform() && (radius > 0 || borderWidth > 0) &&
+                        cornerPixels <= largestPatchPixels;
+        if (pictured && cornerPixels > cheapPatchPixels && !patchNode->isSettledOn(look)) {
+            pictured = false;
+            // Drawn once more, from its picture, unless the look changes again by then.
+            QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+        }
+        if (pictured) {
+            patchNode->update(*window(), look, cornerPixels);
             const double cornerUnits = (cornerPixels + 0.5) * pixel;
             const QSizeF corner(std::min(cornerUnits, area.width() / 2),
                                 std::min(cornerUnits, area.height() / 2));
