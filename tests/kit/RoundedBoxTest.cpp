@@ -159,30 +159,34 @@ TEST_F(RoundedBoxes, ARimIsOneStripAndOnlyAnOpaqueInsideIsDrawnApart) {
     }
 }
 
-TEST_F(RoundedBoxes, ALargeCircleIsPicturedOnlyOnceItsLookHolds) {
+TEST_F(RoundedBoxes, ABoxIsPicturedOnlyOnceItsLookHolds) {
     show("Item { id: holder; objectName: 'holder'; width: 400; height: 200 }");
-    MeasuredBox box(player.find("holder"));
-    box.setSize({128, 128});
-    box.setProperty("radius", 64);
-    box.border()->setProperty("width", 4);
-
-    // A ripple's colour changes in every frame; painting its picture each time would cost more than a mesh.
-    for (int frame = 0; frame < 6; ++frame) {
-        box.border()->setProperty("color", QColor::fromHsv(frame * 40, 200, 230));
+    struct Shape {
+        const char* name;
+        double side;
+        bool picturedAtOnce;
+    };
+    for (const Shape& shape : {Shape{"small", 40, true}, Shape{"large", 128, false}}) {
+        SCOPED_TRACE(shape.name);
+        MeasuredBox box(player.find("holder"));
+        box.setSize({shape.side, shape.side});
+        box.setProperty("radius", shape.side / 2);
+        box.border()->setProperty("width", 4);
         draw(world.frameSeconds);
-        EXPECT_EQ(box.patches, 0) << frame;
-        EXPECT_GT(box.inside, 0) << frame;
-    }
-    draw(0.1);
-    EXPECT_GT(box.patches, 0);
-    EXPECT_NEAR(box.inside, 0, 1e-6) << "the corners cover the whole circle";
+        EXPECT_EQ(box.patches > 0, shape.picturedAtOnce);
 
-    // A small box is pictured from its first frame on.
-    box.setSize({40, 40});
-    box.setProperty("radius", 20);
-    box.border()->setProperty("color", QColor("gold"));
-    draw(world.frameSeconds);
-    EXPECT_GT(box.patches, 0);
+        // A ripple's colour changes in every frame; painting its picture each time would cost more than a
+        // mesh.
+        for (int frame = 0; frame < 6; ++frame) {
+            box.border()->setProperty("color", QColor::fromHsv(frame * 40, 200, 230));
+            draw(world.frameSeconds);
+            EXPECT_EQ(box.patches, 0) << frame;
+            EXPECT_GT(box.inside, 0) << frame;
+        }
+        draw(0.1);
+        EXPECT_GT(box.patches, 0);
+        EXPECT_NEAR(box.inside, 0, 1e-6) << "the corners cover the whole circle";
+    }
 }
 
 namespace {

@@ -315,10 +315,11 @@ public:
         setOpaqueMaterial(&fullyOpaqueMaterial_);
     }
 
-    /// Whether a large picture of this look is worth painting: it is at hand already, or the box asked for
-    /// the same look in its last drawing too. A box whose look keeps changing is drawn as a mesh instead.
-    bool isSettledOn(const CornerLook& look) {
-        if ((texture_ && look == look_) || look == lastAsked_)
+    /// Whether a picture of this look is worth painting: it is at hand already, the box asked for the same
+    /// look in its last drawing too, or this is the box's first look and its picture is small. A box whose
+    /// look keeps changing, as one that grows or fades in does, is drawn as a mesh instead.
+    bool isSettledOn(const CornerLook& look, bool small) {
+        if ((texture_ && look == look_) || look == lastAsked_ || (!texture_ && small))
             return true;
         lastAsked_ = look;
         return false;
@@ -407,7 +408,7 @@ private:
 
 /// Corners larger than this are built as meshes: a picture of them would take too much of the atlas.
 constexpr int largestPatchPixels = 160;
-/// Up to this, a picture is cheap enough to paint again in every frame in which the look changes.
+/// Up to this, a picture is cheap enough to paint for a box's first look, without waiting for it to hold.
 constexpr int cheapPatchPixels = 48;
 
 } // namespace
@@ -452,7 +453,7 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
                               border_.color().rgba(), smooth};
         bool pictured = window() && paint.isUniform() && (radius > 0 || borderWidth > 0) &&
                         cornerPixels <= largestPatchPixels;
-        if (pictured && cornerPixels > cheapPatchPixels && !patchNode->isSettledOn(look)) {
+        if (pictured && !patchNode->isSettledOn(look, cornerPixels <= cheapPatchPixels)) {
             pictured = false;
             // Drawn once more, from its picture, unless the look changes again by then.
             QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
