@@ -81,3 +81,29 @@ TEST_F(ChipFlight, ASweptChipTakesOffOnlyWhenItsTurnComes) {
     EXPECT_EQ(number("flight.count"), 40);
     EXPECT_EQ(number("Array.from(flight.children).filter(chip => chip.visible && flight.centreOf(chip).x === 100).length"), 40);
 }
+
+TEST_F(ChipFlight, AChipEasesOutOnItsWayAndOneThatLingersHidesAfterwards) {
+    eval("toss(1, { value: 10, ms: 1000, lingerMs: 300 })");
+    world.run(0.5);
+    // Half the time has gone and seven eighths of the way, as a cubic eases out; it has fully grown.
+    const QPointF halfway = eval("flight.centreOf(showing(10)[0])").toPointF();
+    EXPECT_NEAR(halfway.x(), 500 * 0.875, 10);
+    EXPECT_NEAR(halfway.y(), 300 * 0.875, 6);
+    EXPECT_EQ(number("showing(10)[0].scale"), 1);
+
+    // Swept while still landing, it leaves from where it was.
+    eval("flight.sweep('', Qt.point(0, 0), 1000)");
+    world.run(0.1);
+    const QPointF leaving = eval("flight.centreOf(Array.from(flight.children).find(chip => chip.flying))").toPointF();
+    EXPECT_LT(leaving.x(), halfway.x());
+    EXPECT_GT(leaving.x(), halfway.x() * 0.5);
+    world.run(1);
+    EXPECT_EQ(number("flight.count"), 0);
+
+    eval("toss(1, { value: 10, ms: 200, lingerMs: 300 })");
+    world.run(0.3);
+    EXPECT_EQ(number("showing(10).length"), 1);
+    world.run(0.3);
+    EXPECT_EQ(number("showing(10).length"), 0) << "it hides once it has lingered";
+    EXPECT_EQ(number("flight.count"), 1) << "and stays on the table, to show again when swept";
+}

@@ -1,4 +1,5 @@
 import QtQuick
+import Cardroom.Native
 
 // Every chip that flies over a table or lies on it. Chips come from a pool and go back to it; at `limit` the oldest
 // gives way, a bot's before a player's. Points are chip centres in this item's coordinates.
@@ -34,9 +35,8 @@ Item {
             const delayMs = staggerMs * (index + 1) || Math.round(0.3 * ms * index / swept.length)
             chip.stay = false
             chip.tag = ""
-            departures.add(chip, to, staggerMs ? ms : 0.7 * ms, delayMs)
+            chip.fly(to, staggerMs ? ms : 0.7 * ms, delayMs)
         })
-        departures.leave()
     }
 
     // Moves the lying chips whose tag starts with the prefix to random points of an item, where they stay.
@@ -100,52 +100,20 @@ Item {
             count = used.length
         }
     }
-    // Swept chips, each of which starts its flight once its delay is over. Starting them all at once, to wait out
-    // their delays in the air, would do the work of a sweep of hundreds in one frame.
-    QtObject {
-        id: departures
-
-        // { chip, trip, to, ms, atMs }, with `atMs` from when the clock started.
-        property var queue: []
-        property real nowMs
-
-        function add(chip, to, ms, delayMs) {
-            // One that is still landing stops where it is, as it would for a flight of its own.
-            if (chip.flying)
-                chip.hold()
-            queue.push({ chip: chip, trip: chip.trip, to: to, ms: ms, atMs: nowMs + delayMs })
+    // Moves every chip. A swept chip lies still until its delay is over; one taken away meanwhile stays away.
+    ChipMover {
+        id: chipMover
+        onLanded: chip => {
+            if (!chip.stay)
+                pool.release(chip)
         }
-
-        // Sends off those whose time has come, in any order: they all leave in this frame.
-        function leave() {
-            const waiting = []
-            for (const departure of queue) {
-                if (departure.atMs > nowMs)
-                    waiting.push(departure)
-                // A chip that went back to the pool meanwhile has been taken away.
-                else if (departure.chip.trip === departure.trip)
-                    departure.chip.fly(departure.to, departure.ms, 0)
-            }
-            queue = waiting
-            if (queue.length === 0) {
-                departureClock.stop()
-                nowMs = 0
-            } else if (!departureClock.running) {
-                departureClock.start()
-            }
-        }
-
-        onNowMsChanged: if (departureClock.running) leave()
     }
-    // Runs in the animations' time, so that departures keep pace with the flights.
-    NumberAnimation { id: departureClock; target: departures; property: "nowMs"; from: 0; to: 3.6e6; duration: 3.6e6 }
     Component {
         id: template
 
         FlyingChip {
-            id: chip
             width: flight.chipSize
-            onLanded: if (!stay) pool.release(chip)
+            mover: chipMover
         }
     }
 }
