@@ -1,7 +1,8 @@
 import QtQuick
 import Cardroom.Kit
 
-// One painted box of the Roulette board: a number, or an outside area.
+// One painted box of the Roulette board: a number, or an outside area. Its label is drawn by the board, over
+// every cell at once.
 Rectangle {
     id: cell
 
@@ -16,6 +17,9 @@ Rectangle {
     readonly property bool isNumber: about.kind === "Number"
     readonly property bool isColour: area === layout.redArea || area === layout.blackArea
     readonly property color paint: isNumber || isColour ? layout.colourOf(about.numbers[0]) : Theme.feltLight
+    readonly property string label: isNumber ? area : about.kind === "Column" ? "2 to 1" : about.name
+    readonly property color labelColor: isNumber || isColour || winning ? Theme.text : Theme.goldLight
+    readonly property real labelSize: isNumber ? layout.cellWidth * 0.42 : about.kind === "Column" ? layout.cellWidth * 0.26 : Theme.largeSize
 
     x: box.x - 1
     y: box.y - 1
@@ -41,11 +45,5 @@ Rectangle {
             NumberAnimation { from: 1; to: 0.3; duration: 300; easing.type: Easing.InQuad }
             NumberAnimation { to: 1; duration: 300; easing.type: Easing.OutQuad }
         }
-    }
-    Heading {
-        anchors.centerIn: parent
-        text: cell.isNumber ? cell.area : cell.about.kind === "Column" ? "2 to 1" : cell.about.name
-        color: cell.isNumber || cell.isColour || cell.winning ? Theme.text : Theme.goldLight
-        font.pixelSize: cell.isNumber ? cell.layout.cellWidth * 0.42 : cell.about.kind === "Column" ? cell.layout.cellWidth * 0.26 : Theme.largeSize
     }
 }
