@@ -53,7 +53,6 @@ Item {
         }
     }
     Repeater {
-        id: cells
         model: board.playable.filter(area => board.layout.cellOf(area))
 
         RouletteCell {
@@ -61,24 +60,12 @@ Item {
 
             layout: board.layout
             area: modelData
+            labels: cellLabels
             aimed: board.aimed === area || board.aimedNumbers.includes(area)
             winning: about.numbers.includes(board.winner)
         }
     }
-    // The labels lie over all the cells together, so that they are drawn in a few batches and not one each.
-    Repeater {
-        model: cells.count
-
-        Heading {
-            required property int index
-            readonly property RouletteCell cell: cells.count > index ? cells.itemAt(index) : null
-
-            anchors.centerIn: cell
-            text: cell?.label ?? ""
-            color: cell?.labelColor ?? Theme.text
-            font.pixelSize: cell?.labelSize ?? Theme.largeSize
-        }
-    }
+    Item { id: cellLabels }
     RoundedBox {
         readonly property point spot: board.aimed >= 0 ? board.layout.anchorOf(board.aimed) : Qt.point(0, 0)
 

@@ -1,13 +1,15 @@
 import QtQuick
 import Cardroom.Kit
 
-// One painted box of the Roulette board: a number, or an outside area. Its label is drawn by the board, over
-// every cell at once.
+// One painted box of the Roulette board: a number, or an outside area. Its label lies in `labels`, over
+// every cell, so that all the labels are drawn together in a few batches and not one each.
 Rectangle {
     id: cell
 
     required property RouletteLayout layout
     required property int area
+    // At the board's origin, above all the cells.
+    required property Item labels
     // Under the bet that a finger is resting on.
     property bool aimed
     property bool winning
@@ -17,9 +19,6 @@ Rectangle {
     readonly property bool isNumber: about.kind === "Number"
     readonly property bool isColour: area === layout.redArea || area === layout.blackArea
     readonly property color paint: isNumber || isColour ? layout.colourOf(about.numbers[0]) : Theme.feltLight
-    readonly property string label: isNumber ? area : about.kind === "Column" ? "2 to 1" : about.name
-    readonly property color labelColor: isNumber || isColour || winning ? Theme.text : Theme.goldLight
-    readonly property real labelSize: isNumber ? layout.cellWidth * 0.42 : about.kind === "Column" ? layout.cellWidth * 0.26 : Theme.largeSize
 
     x: box.x - 1
     y: box.y - 1
@@ -45,5 +44,13 @@ Rectangle {
             NumberAnimation { from: 1; to: 0.3; duration: 300; easing.type: Easing.InQuad }
             NumberAnimation { to: 1; duration: 300; easing.type: Easing.OutQuad }
         }
+    }
+    Heading {
+        parent: cell.labels
+        x: cell.x + (cell.width - width) / 2
+        y: cell.y + (cell.height - height) / 2
+        text: cell.isNumber ? cell.area : cell.about.kind === "Column" ? "2 to 1" : cell.about.name
+        color: cell.isNumber || cell.isColour || cell.winning ? Theme.text : Theme.goldLight
+        font.pixelSize: cell.isNumber ? cell.layout.cellWidth * 0.42 : cell.about.kind === "Column" ? cell.layout.cellWidth * 0.26 : Theme.largeSize
     }
 }
