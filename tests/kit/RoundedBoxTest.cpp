@@ -117,12 +117,15 @@ public:
 
     double inside = 0;
     double patches = 0;
+    int patchVertices = 0;
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override {
         QSGNode* node = RoundedBox::updatePaintNode(old, data);
         inside = coveredArea(*static_cast<QSGGeometryNode*>(node->childAtIndex(0)));
-        patches = coveredArea(*static_cast<QSGGeometryNode*>(node->childAtIndex(2)));
+        const auto& patchNode = *static_cast<QSGGeometryNode*>(node->childAtIndex(2));
+        patches = coveredArea(patchNode);
+        patchVertices = patchNode.geometry()->vertexCount();
         return node;
     }
 };
@@ -186,6 +189,40 @@ TEST_F(RoundedBoxes, ABoxIsPicturedOnlyOnceItsLookHolds) {
         draw(0.1);
         EXPECT_GT(box.patches, 0);
         EXPECT_NEAR(box.inside, 0, 1e-6) << "the corners cover the whole circle";
+    }
+}
+
+TEST_F(RoundedBoxes, ABoxIsDrawnInAsFewPatchesAsItsShapeNeeds) {
+    show("Item { id: holder; objectName: 'holder'; width: 400; height: 200 }"
+         "Gradient { id: shade; GradientStop { position: 0; color: '#1d6b4f' } "
+         "GradientStop { position: 1; color: '#0b3d2c' } }");
+    struct Shape {
+        const char* name;
+        QSizeF size;
+        double radius;
+        bool shaded;
+        // Four for one patch; none when the box is built as a mesh.
+        int patchVertices;
+    };
+    for (const Shape& shape : {Shape{"dot", {22, 22}, 11, false, 4}, Shape{"pill", {120, 40}, 20, false, 8},
+                               Shape{"card", {140, 196}, 12, false, 16},
+                               Shape{"shaded button", {96, 96}, 48, true, 4},
+                               Shape{"shaded plate", {800, 400}, 60, true, 0}}) {
+        SCOPED_TRACE(shape.name);
+        MeasuredBox box(player.find("holder"));
+        box.setSize(shape.size);
+        box.setProperty("radius", shape.radius);
+        box.border()->setProperty("width", 2);
+        if (shape.shaded)
+            box.setGradient(eval("shade").value<QObject*>());
+        draw(0.1);
+        EXPECT_EQ(box.patchVertices, shape.patchVertices);
+        // Whichever way it is drawn, it covers the box once.
+        const double total = shape.size.width() * shape.size.height();
+        if (shape.patchVertices > 0)
+            EXPECT_NEAR(box.patches + box.inside, total, 1e-6);
+        else
+            EXPECT_GT(box.inside, 0.95 * total);
     }
 }
 

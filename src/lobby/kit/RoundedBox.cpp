@@ -70,6 +70,14 @@ public:
     }
 
     bool isUniform() const { return stops_.size() == 1; }
+
+    /// The stops as a picture needs them, and as its key compares them.
+    std::vector<std::pair<double, QRgb>> stops() const {
+        std::vector<std::pair<double, QRgb>> all;
+        for (const Stop& stop : stops_)
+            all.emplace_back(stop.position, stop.color.rgba());
+        return all;
+    }
     bool isHorizontal() const { return horizontal_; }
 
 private:
@@ -286,19 +294,24 @@ void RoundedBox::followWindow(QQuickWindow* window) {
 
 namespace {
 
-/// What a box's corners look like, in pixels: the key of its corner picture.
-struct CornerLook {
+/// What a box looks like, in pixels: the key of its picture. A box of one colour is pictured by its corners
+/// alone, and `wholePixels` is empty; a small box with a gradient is pictured whole, at that size.
+struct Look {
     double radiusPixels;
     double borderPixels;
     QRgb fill;
     QRgb border;
     bool smooth;
-    bool operator==(const CornerLook&) const = default;
+    QSize wholePixels;
+    std::vector<std::pair<double, QRgb>> stops;
+    bool horizontal = false;
+    bool operator==(const Look&) const = default;
 };
 
-/// The box's rim as nine patches of one small picture: four corners, four edges stretched from its middle
-/// row and column, and no middle, which the inside's own node fills. The picture goes into the scene
-/// graph's shared atlas, so that many boxes are drawn together.
+/// The box drawn from one small picture. A box of one colour is laid as nine patches of a picture of its
+/// corners: four corners, four edges stretched from its middle row and column, and a middle that the inside's
+/// own node fills when it is opaque. A small box with a gradient is one patch, pictured whole. The picture
+/// goes into the scene graph's shared atlas, so that many boxes are drawn together.
 class PatchNode : public QSGGeometryNode {
 public:
     PatchNode()
@@ -318,33 +331,43 @@ public:
     /// Whether a picture of this look is worth painting: it is at hand already, the box asked for the same
     /// look in its last drawing too, or this is the box's first look and its picture is small. A box whose
     /// look keeps changing, as one that grows or fades in does, is drawn as a mesh instead.
-    bool isSettledOn(const CornerLook& look, bool small) {
+    bool isSettledOn(const Look& look, bool small) {
         if ((texture_ && look == look_) || look == lastAsked_ || (!texture_ && small))
             return true;
         lastAsked_ = look;
         return false;
     }
 
-    /// `cornerPixels` is the side of a corner patch in the picture.
-    void update(QQuickWindow& window, const CornerLook& look, int cornerPixels) {
+    /// `cornerPixels` is the side of a corner patch in a picture of corners.
+    void update(QQuickWindow& window, const Look& look, int cornerPixels) {
         if (texture_ && look == look_)
             return;
         look_ = look;
         const int side = 2 * cornerPixels + 1;
-        QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
+        const QSize pixels = look.wholePixels.isEmpty() ? QSize(side, side) : look.wholePixels;
+        QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing, look.smooth);
         painter.setPen(Qt::NoPen);
+        const QRectF whole(QPointF(), pixels);
         QPainterPath outer;
-        outer.addRoundedRect(QRectF(0, 0, side, side), look.radiusPixels, look.radiusPixels);
+        outer.addRoundedRect(whole, look.radiusPixels, look.radiusPixels);
         QPainterPath inner;
         const double inset = look.borderPixels;
         const double innerRadius = std::max(look.radiusPixels - inset, 0.0);
-        inner.addRoundedRect(QRectF(inset, inset, side - 2 * inset, side - 2 * inset), innerRadius,
-                             innerRadius);
+        inner.addRoundedRect(whole.adjusted(inset, inset, -inset, -inset), innerRadius, innerRadius);
         painter.fillPath(outer.subtracted(inner), QColor::fromRgba(look.border));
-        painter.fillPath(inner, QColor::fromRgba(look.fill));
+        if (look.stops.empty()) {
+            painter.fillPath(inner, QColor::fromRgba(look.fill));
+        } else {
+            QLinearGradient gradient(whole.topLeft(), look.horizontal ? whole.topRight() : whole.bottomLeft());
+            // As the mesh mixes its colours: premultiplied.
+            gradient.setInterpolationMode(QGradient::ComponentInterpolation);
+            for (const auto& [position, colour] : look.stops)
+                gradient.setColorAt(position, QColor::fromRgba(colour));
+            painter.fillPath(inner, gradient);
+        }
         painter.end();
         texture_.reset(window.createTextureFromImage(
             picture, QQuickWindow::CreateTextureOptions(QQuickWindow::TextureCanUseAtlas) |
@@ -354,23 +377,37 @@ public:
         markDirty(DirtyMaterial);
     }
 
-    /// Lays the patches over `size`, each corner `corner` units square, mapping a corner to the picture's
-    /// first `cornerShare` of a side. With `middle`, the middle is stretched from the picture's centre too.
-    void lay(QSizeF size, QSizeF corner, double cornerShare, bool middle) {
+    /// Lays the patches over `size`, each corner `corner` units square, mapping a corner to half of the
+    /// picture, whose middle row and column are stretched along the edges. With `middle`, the middle is
+    /// stretched from the picture's centre too.
+    /// Where two corners meet, as across a round dot or a pill, the side is one patch: the picture spans it
+    /// evenly, and the software rasteriser is spared the empty patches between.
+    void lay(QSizeF size, QSizeF corner, bool middle) {
         const QRectF atlas = texture_->normalizedTextureSubRect();
-        const double xs[] = {0, corner.width(), size.width() - corner.width(), size.width()};
-        const double ys[] = {0, corner.height(), size.height() - corner.height(), size.height()};
-        const double us[] = {0, cornerShare, 1 - cornerShare, 1};
+        struct Cut {
+            double at;
+            double share;
+        };
+        const auto cuts = [](double length, double cornerLength) {
+            if (2 * cornerLength >= length)
+                return std::vector<Cut>{{0, 0}, {length, 1}};
+            return std::vector<Cut>{{0, 0}, {cornerLength, 0.5}, {length - cornerLength, 0.5}, {length, 1}};
+        };
+        const std::vector<Cut> columns = cuts(size.width(), corner.width());
+        const std::vector<Cut> rows = cuts(size.height(), corner.height());
+        const int across = static_cast<int>(columns.size());
+        const int down = static_cast<int>(rows.size());
+        // Only a box cut three ways both across and down has a middle to leave out.
+        const bool gapInMiddle = !middle && across == 4 && down == 4;
         // One strip, as an image is drawn, so that the two batch together: row by row, each run of patches
         // joined to the next by a repeated point.
-        constexpr std::pair<int, int> wholeRow[] = {{0, 3}};
-        constexpr std::pair<int, int> rowAroundMiddle[] = {{0, 1}, {2, 3}};
         std::vector<quint16> strip;
-        const auto at = [](int row, int column) { return static_cast<quint16>(row * 4 + column); };
-        for (int row = 0; row < 3; ++row) {
-            const bool gap = row == 1 && !middle;
-            for (const auto& [first, last] : gap ? std::span<const std::pair<int, int>>(rowAroundMiddle)
-                                                 : std::span<const std::pair<int, int>>(wholeRow)) {
+        const auto at = [across](int row, int column) { return static_cast<quint16>(row * across + column); };
+        for (int row = 0; row + 1 < down; ++row) {
+            std::vector<std::pair<int, int>> runs = {{0, across - 1}};
+            if (gapInMiddle && row == 1)
+                runs = {{0, 1}, {2, 3}};
+            for (const auto& [first, last] : runs) {
                 if (!strip.empty()) {
                     strip.push_back(strip.back());
                     strip.push_back(at(row, first));
@@ -381,13 +418,13 @@ public:
                 }
             }
         }
-        geometry_.allocate(16, static_cast<int>(strip.size()));
+        geometry_.allocate(across * down, static_cast<int>(strip.size()));
         QSGGeometry::TexturedPoint2D* vertex = geometry_.vertexDataAsTexturedPoint2D();
-        for (int row = 0; row < 4; ++row)
-            for (int column = 0; column < 4; ++column)
-                (vertex++)->set(static_cast<float>(xs[column]), static_cast<float>(ys[row]),
-                                static_cast<float>(atlas.x() + us[column] * atlas.width()),
-                                static_cast<float>(atlas.y() + us[row] * atlas.height()));
+        for (const Cut& row : rows)
+            for (const Cut& column : columns)
+                (vertex++)->set(static_cast<float>(column.at), static_cast<float>(row.at),
+                                static_cast<float>(atlas.x() + column.share * atlas.width()),
+                                static_cast<float>(atlas.y() + row.share * atlas.height()));
         std::ranges::copy(strip, geometry_.indexDataAsUShort());
         markDirty(DirtyGeometry);
     }
@@ -402,8 +439,8 @@ private:
     QSGTextureMaterial material_;
     QSGOpaqueTextureMaterial fullyOpaqueMaterial_;
     std::unique_ptr<QSGTexture> texture_;
-    CornerLook look_{};
-    CornerLook lastAsked_{};
+    Look look_{};
+    Look lastAsked_{};
 };
 
 /// Corners larger than this are built as meshes: a picture of them would take too much of the atlas.
@@ -449,25 +486,36 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             static_cast<int>(std::ceil(std::max(radius, borderWidth) * pixelsPerUnit)) + 1;
 
         const QColor fillColour = paint.at({});
-        const CornerLook look{radius * pixelsPerUnit, borderWidth * pixelsPerUnit, fillColour.rgba(),
-                              border_.color().rgba(), smooth};
-        bool pictured = window() && paint.isUniform() && (radius > 0 || borderWidth > 0) &&
-                        cornerPixels <= largestPatchPixels;
-        if (pictured && !patchNode->isSettledOn(look, cornerPixels <= cheapPatchPixels)) {
+        Look look{radius * pixelsPerUnit, borderWidth * pixelsPerUnit, fillColour.rgba(), border_.color().rgba(),
+                  smooth, {}, {}, paint.isHorizontal()};
+        const QSize boxPixels(std::max(1, qRound(area.width() * pixelsPerUnit)),
+                              std::max(1, qRound(area.height() * pixelsPerUnit)));
+        const int largestSide = 2 * largestPatchPixels + 1;
+        const bool whole = !paint.isUniform() && boxPixels.width() <= largestSide &&
+                           boxPixels.height() <= largestSide;
+        if (whole) {
+            look.wholePixels = boxPixels;
+            look.stops = paint.stops();
+        }
+        bool pictured = window() && (paint.isUniform() ? cornerPixels <= largestPatchPixels : whole) &&
+                        (radius > 0 || borderWidth > 0);
+        const bool small = whole ? std::max(boxPixels.width(), boxPixels.height()) <= 2 * cheapPatchPixels + 1
+                                 : cornerPixels <= cheapPatchPixels;
+        if (pictured && !patchNode->isSettledOn(look, small)) {
             pictured = false;
             // Drawn once more, from its picture, unless the look changes again by then.
             QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
         }
         if (pictured) {
             patchNode->update(*window(), look, cornerPixels);
-            const double cornerUnits = (cornerPixels + 0.5) * pixel;
+            const double cornerUnits = whole ? std::max(area.width(), area.height()) : (cornerPixels + 0.5) * pixel;
             const QSizeF corner(std::min(cornerUnits, area.width() / 2),
                                 std::min(cornerUnits, area.height() / 2));
             // An opaque middle is a node of its own, for the opaque pass. A translucent one is drawn from
             // the picture, so that the whole box is one node, which batches with other pictures: a hand of
             // cards with their shadows is then drawn at once.
             const bool translucent = fillColour.alpha() > 0 && fillColour.alpha() < 255;
-            patchNode->lay(area, corner, (cornerPixels + 0.5) / (2 * cornerPixels + 1), translucent);
+            patchNode->lay(area, corner, translucent);
             if (fillColour.alpha() == 255)
                 flat(inside, paint,
                      QRectF(QPointF(corner.width(), corner.height()),
