@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/MainScene.h"
 #include "lobby/kit/ArcRing.h"
+#include "lobby/kit/ChipLayer.h"
 #include "lobby/kit/ChipMover.h"
 #include "lobby/kit/Picture.h"
 #include "lobby/kit/RoundedBox.h"
@@ -23,6 +24,8 @@ AppWindow::AppWindow(App& app) : app_(app) {
     [[maybe_unused]] static const int ringType = qmlRegisterType<ArcRing>("Cardroom.Native", 1, 0, "ArcRing");
     [[maybe_unused]] static const int moverType =
         qmlRegisterType<ChipMover>("Cardroom.Native", 1, 0, "ChipMover");
+    [[maybe_unused]] static const int chipLayerType =
+        qmlRegisterType<ChipLayer>("Cardroom.Native", 1, 0, "ChipLayer");
     [[maybe_unused]] static const int captureType =
         qmlRegisterType<schot>("Cardroom.Native", 1, 0, "ScreenCapture");
 

@@ -1,4 +1,10 @@
+#include "lobby/kit/ChipLayer.h"
 #include "tests/kit/Showcase.h"
+
+#include <QSGGeometryNode>
+#include <QSGTextureMaterial>
+
+#include <cmath>
 
 class ChipFlight : public Showcase {
 protected:
@@ -106,4 +112,81 @@ TEST_F(ChipFlight, AChipEasesOutOnItsWayAndOneThatLingersHidesAfterwards) {
     world.run(0.3);
     EXPECT_EQ(number("showing(10).length"), 0) << "it hides once it has lingered";
     EXPECT_EQ(number("flight.count"), 1) << "and stays on the table, to show again when swept";
+}
+
+namespace {
+
+/// A layer that keeps the corners of the quads that it last drew, in order, and the picture of each one.
+class MeasuredLayer : public ChipLayer {
+public:
+    using ChipLayer::ChipLayer;
+
+    std::vector<QPointF> corners;
+    std::vector<std::pair<const QSGTexture*, QPointF>> pictures;
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override {
+        QSGNode* node = ChipLayer::updatePaintNode(old, data);
+        corners.clear();
+        pictures.clear();
+        for (QSGNode* run = node->firstChild(); run; run = run->nextSibling()) {
+            const auto& drawn = *static_cast<QSGGeometryNode*>(run);
+            const QSGTexture* texture = static_cast<const QSGTextureMaterial*>(drawn.material())->texture();
+            for (int i = 0; i < drawn.geometry()->vertexCount(); ++i) {
+                const auto& vertex = drawn.geometry()->vertexDataAsTexturedPoint2D()[i];
+                corners.emplace_back(vertex.x, vertex.y);
+                // Pictures may share a texture, as parts of an atlas.
+                pictures.emplace_back(texture, QPointF(vertex.tx, vertex.ty));
+            }
+        }
+        return node;
+    }
+};
+
+} // namespace
+
+class ChipLayers : public Showcase {
+protected:
+    void SetUp() override {
+        [[maybe_unused]] static const int type =
+            qmlRegisterType<MeasuredLayer>("Cardroom.Native", 1, 0, "MeasuredChipLayer");
+        show(R"(
+            MeasuredChipLayer {
+                objectName: "layer"
+                anchors.fill: parent
+                Item { id: upper; property string name: "chips/10"; z: 2; width: 50; height: 50 }
+                Item { id: lower; property string name: "chips/50"; z: 1; x: 100; width: 50; height: 50; rotation: 90; scale: 0.5 }
+                Item { id: hidden; property string name: "chips/100"; width: 50; height: 50; visible: false }
+            })");
+        layer = static_cast<MeasuredLayer*>(player.find("layer"));
+    }
+
+    void draw() {
+        world.step();
+        world.step();
+        player.window().grabWindow();
+    }
+
+    MeasuredLayer* layer = nullptr;
+};
+
+TEST_F(ChipLayers, DrawsEachShowingChipAtItsPlaceInPaintOrderFromItsOwnPicture) {
+    draw();
+    ASSERT_EQ(layer->corners.size(), 8u) << "a hidden chip is not drawn";
+    // The lower chip first, turned a quarter about its centre and at half its size.
+    const std::vector<QPointF> lower(layer->corners.begin(), layer->corners.begin() + 4);
+    for (const QPointF& corner : lower) {
+        EXPECT_NEAR(std::abs(corner.x() - 125), 12.5, 1e-3);
+        EXPECT_NEAR(std::abs(corner.y() - 25), 12.5, 1e-3);
+    }
+    EXPECT_NEAR(lower[0].x(), 137.5, 1e-3) << "its top left corner has turned to the top right";
+    EXPECT_EQ(layer->corners[4], QPointF(0, 0));
+    EXPECT_EQ(layer->corners[6], QPointF(50, 50));
+
+    const auto tenPicture = layer->pictures[4];
+    eval("upper.name = 'chips/500'; hidden.visible = true");
+    draw();
+    ASSERT_EQ(layer->corners.size(), 12u);
+    EXPECT_NE(layer->pictures[8], tenPicture) << "a renamed chip is drawn from its new picture";
+    EXPECT_EQ(layer->corners[0], QPointF(0, 0)) << "the chip that shows again lies lowest, at z 0";
 }

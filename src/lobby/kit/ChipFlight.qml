@@ -3,7 +3,7 @@ import Cardroom.Native
 
 // Every chip that flies over a table or lies on it. Chips come from a pool and go back to it; at `limit` the oldest
 // gives way, a bot's before a player's. Points are chip centres in this item's coordinates.
-Item {
+ChipLayer {
     id: flight
 
     property int chipSize: 56

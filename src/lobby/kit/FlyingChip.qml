@@ -1,10 +1,14 @@
 import QtQuick
 
-// One of ChipFlight's pooled chips. Its flights are the mover's, which moves every chip in one pass.
-Chip {
+// One of ChipFlight's pooled chips. Its flights are the mover's, which moves every chip in one pass, and the
+// flight draws it, with all the others in one pass.
+Item {
     id: chip
 
     required property var mover
+    property int value: 50
+    property bool decoration
+    readonly property string name: Theme.chipArt(value, decoration)
     property string tag
     property bool stay
     // Set by the mover while the chip is on its way.
@@ -24,5 +28,7 @@ Chip {
         visible = false
     }
 
+    width: 72
+    height: width
     visible: false
 }

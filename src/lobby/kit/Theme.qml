@@ -44,6 +44,12 @@ QtObject {
         return name ? "qrc:/assets/" + name + ".svg" : ""
     }
 
+    // A betting chip's picture: the highest denomination that the value reaches. A bot's chip is only
+    // decoration, and says so.
+    function chipArt(value, decoration) {
+        return "chips/" + (decoration ? "bot" : [5000, 1000, 500, 100, 50, 25, 10].find(step => value >= step) ?? 0)
+    }
+
     // The colour a share of the way from one to another.
     function mix(from, to, share) {
         const part = name => from[name] + (to[name] - from[name]) * share
