@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -106,15 +107,22 @@ QSGNode* ChipLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     QQuickWindow* scene = window();
 
     // In paint order: by z, and in the order of children where z is the same.
-    std::vector<QQuickItem*> chips;
-    for (QQuickItem* child : childItems())
+    struct Painted {
+        double z;
+        std::size_t order;
+        const QQuickItem* chip;
+    };
+    std::vector<Painted> chips;
+    for (const QQuickItem* child : childItems())
         if (child->isVisible() && child->width() > 0 && child->height() > 0 && !names_.value(child).isEmpty())
-            chips.push_back(child);
-    std::ranges::stable_sort(chips, {}, &QQuickItem::z);
+            chips.push_back({child->z(), chips.size(), child});
+    std::ranges::sort(chips, [](const Painted& a, const Painted& b) {
+        return std::tie(a.z, a.order) < std::tie(b.z, b.order);
+    });
 
     std::vector<Quad> quads;
     quads.reserve(chips.size());
-    for (const QQuickItem* chip : chips) {
+    for (const auto& [z, order, chip] : chips) {
         const QSizeF size = chip->size();
         const QPointF centre = chip->position() + QPointF(size.width(), size.height()) / 2;
         const double radians = chip->rotation() * M_PI / 180;
