@@ -36,8 +36,10 @@ public:
             QImageReader reader(":/assets/" + name + ".svg");
             reader.setScaledSize(size);
             QImage image = reader.read();
-            if (image.isNull())
-                image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied), image.fill(Qt::transparent);
+            if (image.isNull()) {
+                image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+            }
             texture.reset(window.createTextureFromImage(
                 image, QQuickWindow::CreateTextureOptions(QQuickWindow::TextureCanUseAtlas) |
                            QQuickWindow::TextureHasAlphaChannel));
