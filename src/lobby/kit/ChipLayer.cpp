@@ -113,25 +113,36 @@ QSGNode* ChipLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         double z;
         std::size_t order;
         const QQuickItem* chip;
+        QString name;
     };
     std::vector<Painted> chips;
     for (const QQuickItem* child : childItems())
-        if (child->isVisible() && child->width() > 0 && child->height() > 0 && !names_.value(child).isEmpty())
-            chips.push_back({child->z(), chips.size(), child});
+        if (QString name = names_.value(child);
+            child->isVisible() && child->width() > 0 && child->height() > 0 && !name.isEmpty())
+            chips.push_back({child->z(), chips.size(), child, std::move(name)});
     std::ranges::sort(chips, [](const Painted& a, const Painted& b) {
         return std::tie(a.z, a.order) < std::tie(b.z, b.order);
     });
 
     std::vector<Quad> quads;
     quads.reserve(chips.size());
-    for (const auto& [z, order, chip] : chips) {
+    // Most chips on a table are of one or two kinds, so the last picture is kept at hand.
+    QString lastName;
+    QSize lastPixels;
+    QSGTexture* lastPicture = nullptr;
+    for (const auto& [z, order, chip, name] : chips) {
         const QSizeF size = chip->size();
         const QPointF centre = chip->position() + QPointF(size.width(), size.height()) / 2;
         const double radians = chip->rotation() * M_PI / 180;
         const QPointF across = QPointF(std::cos(radians), std::sin(radians)) * chip->scale() * size.width() / 2;
         const QPointF down = QPointF(-std::sin(radians), std::cos(radians)) * chip->scale() * size.height() / 2;
         const QSize pixels(qRound(size.width()), qRound(size.height()));
-        quads.push_back({scene ? node->picture(*scene, names_.value(chip), pixels) : nullptr,
+        if (scene && (!lastPicture || name != lastName || pixels != lastPixels)) {
+            lastPicture = node->picture(*scene, name, pixels);
+            lastName = name;
+            lastPixels = pixels;
+        }
+        quads.push_back({scene ? lastPicture : nullptr,
                          {centre - across - down, centre + across - down, centre + across + down,
                           centre - across + down}});
     }

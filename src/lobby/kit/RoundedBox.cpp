@@ -452,7 +452,7 @@ constexpr int cheapPatchPixels = 48;
 
 // The inside and the rim are separate nodes, so that an opaque inside goes to the renderer's opaque pass,
 // which spares it everything that it covers. A box of one colour draws its rim from a picture, in a few
-// triangles; any other builds its rim as a mesh.
+// triangles, and a small box with a gradient is one picture; any other builds its rim as a mesh.
 QSGNode* RoundedBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     QSGNode* node = old;
     if (!node) {
@@ -487,7 +487,7 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
         const QColor fillColour = paint.at({});
         Look look{radius * pixelsPerUnit, borderWidth * pixelsPerUnit, fillColour.rgba(), border_.color().rgba(),
-                  smooth, {}, {}, paint.isHorizontal()};
+                  smooth};
         const QSize boxPixels(std::max(1, qRound(area.width() * pixelsPerUnit)),
                               std::max(1, qRound(area.height() * pixelsPerUnit)));
         const int largestSide = 2 * largestPatchPixels + 1;
@@ -496,6 +496,7 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         if (whole) {
             look.wholePixels = boxPixels;
             look.stops = paint.stops();
+            look.horizontal = paint.isHorizontal();
         }
         bool pictured = window() && (paint.isUniform() ? cornerPixels <= largestPatchPixels : whole) &&
                         (radius > 0 || borderWidth > 0);
@@ -508,9 +509,11 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         }
         if (pictured) {
             patchNode->update(*window(), look, cornerPixels);
-            const double cornerUnits = whole ? std::max(area.width(), area.height()) : (cornerPixels + 0.5) * pixel;
-            const QSizeF corner(std::min(cornerUnits, area.width() / 2),
-                                std::min(cornerUnits, area.height() / 2));
+            // A whole picture's corners meet across the box, which makes it one patch.
+            const double cornerUnits = (cornerPixels + 0.5) * pixel;
+            const QSizeF corner = whole ? area / 2
+                                        : QSizeF(std::min(cornerUnits, area.width() / 2),
+                                                 std::min(cornerUnits, area.height() / 2));
             // An opaque middle is a node of its own, for the opaque pass. A translucent one is drawn from
             // the picture, so that the whole box is one node, which batches with other pictures: a hand of
             // cards with their shadows is then drawn at once.

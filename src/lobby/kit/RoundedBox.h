@@ -28,10 +28,10 @@ private:
 /// QML `Rectangle` with a radius draws, with the same properties, in far fewer triangles. The stock
 /// rectangle covers its whole width with thin strips, which a software rasteriser must visit tile by tile.
 /// A box of one colour draws its rim from a picture of its corners, in eight patches, and a ninth for a
-/// translucent middle. The picture lies in the scene graph's shared atlas, so that boxes are drawn in one
-/// batch with the images around them. Any other box builds its corners as small fans with a one-pixel
-/// smoothed fringe, as does a box with large corners while its look keeps changing. Either way an opaque
-/// inside is a few large quads of its own.
+/// translucent middle; a small box with a gradient is drawn from one picture of the whole box. The pictures
+/// lie in the scene graph's shared atlas, so that boxes are drawn in one batch with the images around them.
+/// Any other box builds its corners as small fans with a one-pixel smoothed fringe, as does a pictured box
+/// while its look keeps changing. Either way an opaque inside is a few large quads of its own.
 class RoundedBox : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QColor color MEMBER color_ NOTIFY colorChanged)
