@@ -26,7 +26,8 @@ public:
     Listener(const std::unique_ptr<Server>& server, int port) : server_(server), port_(port) {
         auto* socket = new QTcpServer(this);
         if (!socket->listen(QHostAddress::LocalHost, port))
-            exitWithError(QString("Cannot listen on port %1: %2.").arg(port).arg(socket->errorString()));
+            throw PortBusy(
+                qUtf8Printable(QString("Cannot listen on port %1: %2.").arg(port).arg(socket->errorString())));
         bind(socket);
         connect(this, &QAbstractHttpServer::newWebSocketConnection, this, [this] {
             while (auto webSocket = nextPendingWebSocketConnection()) {

@@ -3,10 +3,18 @@
 #include "platform/SecureRandom.h"
 #include "server/Server.h"
 
+#include <stdexcept>
+
 namespace server {
 
+/// Something else already listens on one of the server's ports.
+class PortBusy : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// The server on real time and real ports. It listens on loopback only, because the protocol trusts its
-/// clients. A busy port or an unusable data folder ends the program.
+/// clients. A busy port throws `PortBusy`, and leaves no port taken; an unusable data folder ends the program.
 class LocalServer {
 public:
     explicit LocalServer(const ServerOptions& options);

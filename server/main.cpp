@@ -4,6 +4,7 @@
 #include <QLoggingCategory>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char** argv) {
     const server::ServerOptions usual;
@@ -35,7 +36,12 @@ int main(int argc, char** argv) {
     QLoggingCategory::setFilterRules("default.warning=false");
     QGuiApplication application(argc, argv);
     QLoggingCategory::setFilterRules({});
-    server::LocalServer local(options);
+    std::optional<server::LocalServer> local;
+    try {
+        local.emplace(options);
+    } catch (const server::PortBusy& busy) {
+        exitWithError(busy.what());
+    }
     onTermination([] { QCoreApplication::exit(); });
     std::puts("ready");
     std::fflush(stdout);

@@ -4,6 +4,8 @@
 
 #include <QTcpSocket>
 
+#include <optional>
+
 bool EmbeddedServer::isOneRunning(const server::ServerOptions& options) {
     QTcpSocket probe;
     probe.connectToHost(QHostAddress::LocalHost, options.apiPort);
@@ -21,7 +23,13 @@ EmbeddedServer::~EmbeddedServer() {
 }
 
 void EmbeddedServer::run() {
-    server::LocalServer local(options_);
+    std::optional<server::LocalServer> local;
+    try {
+        local.emplace(options_);
+    } catch (const server::PortBusy& busy) {
+        failure_ = busy.what();
+    }
     listening_.release();
-    exec();
+    if (local)
+        exec();
 }

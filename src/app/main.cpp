@@ -1,5 +1,6 @@
 #include "app/DesktopApp.h"
 #include "app/EmbeddedServer.h"
+#include "platform/Log.h"
 
 #include <QGuiApplication>
 
@@ -40,8 +41,17 @@ int main(int argc, char** argv) {
     local.dataFolder = options.has("data-dir") ? dataFolder + "/server" : defaultDataFolder("server");
     std::optional<EmbeddedServer> embedded;
     const bool remote = options.has("api-url") || options.has("socket-url") || options.has("rooms-url");
-    if (!remote && !EmbeddedServer::isOneRunning(local))
+    if (!remote && !EmbeddedServer::isOneRunning(local)) {
         embedded.emplace(local);
+        // Two windows started at once: the other one's server took the ports first, so this one joins it.
+        if (!embedded->failure().isEmpty()) {
+            const QString failure = embedded->failure();
+            embedded.reset();
+            if (!EmbeddedServer::isOneRunning(local))
+                exitWithError(failure);
+            logInfo("Joined the local server that another window started.");
+        }
+    }
 
     DesktopApp desktop(backend, dataFolder, options.text("device-id"));
     App& app = desktop.app();
