@@ -1,6 +1,6 @@
 #include "lobby/kit/ChipLayer.h"
+#include "platform/Sprite.h"
 
-#include <QImageReader>
 #include <QQuickWindow>
 #include <QSGGeometryNode>
 #include <QSGTextureMaterial>
@@ -33,9 +33,7 @@ public:
     QSGTexture* picture(QQuickWindow& window, const QString& name, QSize size) {
         std::unique_ptr<QSGTexture>& texture = pictures_[{name, {size.width(), size.height()}}];
         if (!texture) {
-            QImageReader reader(":/assets/" + name + ".svg");
-            reader.setScaledSize(size);
-            QImage image = reader.read();
+            QImage image = Sprite::fromArt(name, size).image();
             if (image.isNull()) {
                 image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
                 image.fill(Qt::transparent);

@@ -3,8 +3,6 @@
 #include <QHash>
 #include <QQuickItem>
 
-#include <vector>
-
 /// Draws every chip among its children in one node. A full table holds hundreds of chips, and as items of
 /// their own each one would be a node that the renderer sorts and batches again whenever anything on the
 /// table comes or goes.
