@@ -40,7 +40,7 @@ void RoomService::receive(Client& client, const Json& message) {
         if (operation == "hello")
             client.version = textAt(message, "version");
         leave(client);
-        client.channel->send(toText({{"op", "ready"}}));
+        client.channel->send(toText({{"op", "ready"}, {"service", identity_}}));
     } else if (!client.room &&
                (operation == "joinRandom" || operation == "create" || operation == "joinOrCreate")) {
         join(client, operation, message);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QUuid>
+
 #include "platform/Network.h"
 #include "rules/Games.h"
 #include "rules/Random.h"
@@ -17,6 +19,9 @@ class RoomService : public QObject {
 public:
     explicit RoomService(rules::Random& random) : random_(random) {}
 
+    /// Differs for every start of the service, so that a client can tell that the rooms it knew are gone.
+    const QString& identity() const { return identity_; }
+
     void accept(ChannelPtr channel);
 
     /// The members of a live game's rooms; with a `tableNumber`, those who chose that table.
@@ -27,6 +32,8 @@ signals:
 
 private:
     struct Room;
+
+    const QString identity_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
 
     struct Client {
         ChannelPtr channel;

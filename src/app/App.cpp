@@ -5,7 +5,7 @@
 App::App(const Environment& environment)
     : environment_(environment), http_(environment.network),
       rooms_(environment.clock, environment.network, QUrl(environment.backend.roomsURL)),
-      sockets_(environment.clock, environment.network), coins_(http_, environment.backend.baseURL),
+      sockets_(environment.clock, environment.network), coins_(environment.clock, http_, environment.preferences, environment.backend.baseURL),
       analytics_(environment.clock), sounds_(mixer_, environment.clock), services_{environment.clock,
                                                                                    environment.random,
                                                                                    http_,
@@ -18,6 +18,7 @@ App::App(const Environment& environment)
                                                                                    sounds_,
                                                                                    carryover_,
                                                                                    scope_} {
+    connect(&rooms_, &RoomClient::serviceReady, &coins_, &CoinClient::roomServiceSeen);
     // A reload waits for the end of the frame, when nothing of the old scene is on the call stack.
     connect(&environment.clock, &FrameClock::ticked, this, [this] {
         if (std::exchange(reloadWanted_, false) && !quitting_)

@@ -23,6 +23,8 @@ struct HttpResponse {
     QByteArray contentType;
     /// Why the request failed: no connection, or a status of 400 or more. Empty otherwise.
     QString error;
+    /// The request certainly never reached the server, as when the connection was refused.
+    bool unsent = false;
 
     bool failed() const { return !error.isEmpty(); }
     /// Null when the body is not JSON.

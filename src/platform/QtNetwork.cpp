@@ -44,6 +44,8 @@ HttpResponse read(QNetworkReply& reply) {
         response.error = "HTTP " + QString::number(response.status);
     else if (reply.error() != QNetworkReply::NoError)
         response.error = reply.errorString();
+    response.unsent = reply.error() == QNetworkReply::ConnectionRefusedError ||
+                      reply.error() == QNetworkReply::HostNotFoundError;
     return response;
 }
 

@@ -121,7 +121,11 @@ void RoomClient::receive(const QByteArray& text) {
     const Json message = parseJson(text);
     const QString operation = textAt(message, "op");
     if (operation == "ready" && (state_ == State::Connecting || state_ == State::Leaving)) {
+        const bool greeting = state_ == State::Connecting;
+        serviceId_ = textAt(message, "service");
         setState(State::Ready);
+        if (greeting)
+            emit serviceReady(serviceId_);
     } else if (operation == "joined" && state_ == State::Joining) {
         enterRoom(message);
     } else if (operation == "joinFailed" && state_ == State::Joining) {

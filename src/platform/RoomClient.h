@@ -52,6 +52,8 @@ public:
     void closeRoom();
     void leaveRoom();
 
+    /// Who answered the last "hello": a room service that has started again since has a new one.
+    const QString& serviceId() const { return serviceId_; }
     const QString& roomName() const { return roomName_; }
     /// By actor number, so the same on every client. Empty outside a room.
     const std::vector<RoomMember>& members() const { return members_; }
@@ -70,6 +72,8 @@ public:
 
 signals:
     void stateChanged();
+    /// The service has answered a "hello".
+    void serviceReady(const QString& serviceId);
     void roomCreated();
     void joinedRoom();
     void joinFailed(const QString& reason);
@@ -104,6 +108,7 @@ private:
     int tableNumber_ = 1;
     bool inLobby_ = false;
     QString roomName_;
+    QString serviceId_;
     std::vector<RoomMember> members_;
     int localActor_ = 0;
     int masterActor_ = 0;

@@ -2,7 +2,16 @@
 
 #include "platform/Log.h"
 
+#include <cassert>
+
 namespace {
+
+constexpr const char* journalKey = "CoinMoves";
+constexpr double longestPauseSeconds = 60;
+/// Readings that fit neither outcome, as when another move of the account lands meanwhile.
+constexpr int mostUnclearReadings = 4;
+/// Owed moves are never dropped; this only bounds the stakes that may be waiting at once.
+constexpr std::size_t mostEntries = 500;
 
 /// The answer's record, unless the request failed or the record's status reports a failure.
 std::optional<Json> accepted(const HttpResponse& answer) {
@@ -14,31 +23,392 @@ std::optional<Json> accepted(const HttpResponse& answer) {
     return std::nullopt;
 }
 
-} // namespace
-
-Pending<CoinClient::Outcome> CoinClient::move(const CraditMapper& transaction) {
-    Pending<Outcome> result;
-    scope_.start(send(transaction, result));
-    return result;
+double pauseSeconds(int failures) {
+    return std::min(longestPauseSeconds, std::pow(2.0, std::min(failures, 8)));
 }
 
-Task CoinClient::send(CraditMapper transaction, Pending<Outcome> result) {
-    const HttpResponse answer =
-        co_await http_.post(baseURL_ + "updateuserscoinapi.php", transaction.toJson());
-    Outcome outcome = Outcome::Moved;
-    if (accepted(answer))
-        logInfo("Amount Debit/Cradit");
+const char* actionName(TransactionActions action) {
+    return action == TransactionActions::credit ? "credit" : "debit";
+}
+
+} // namespace
+
+// The stake handle
+
+Stake& Stake::operator=(Stake&& other) noexcept {
+    if (this != &other) {
+        if (owner_)
+            owner_->release(id_, false);
+        owner_ = std::exchange(other.owner_, nullptr);
+        id_ = other.id_;
+        amount_ = other.amount_;
+        landed_ = other.landed_;
+    }
+    return *this;
+}
+
+Stake::~Stake() {
+    if (owner_)
+        owner_->release(id_, false);
+}
+
+void Stake::keep() {
+    if (owner_)
+        std::exchange(owner_, nullptr)->release(id_, true);
+}
+
+// The journal
+
+CoinClient::CoinClient(FrameClock& clock, HttpClient& http, Preferences& preferences, QString baseURL)
+    : clock_(clock), http_(http), preferences_(preferences), baseURL_(std::move(baseURL)) {
+    load();
+}
+
+CoinClient::~CoinClient() = default;
+
+Stake CoinClient::stake(const QString& code, int amount, const QString& path) {
+    Pending<bool> landed;
+    if (amount <= 0 || entries_.size() >= mostEntries) {
+        landed.resolve(amount == 0);
+        return {nullptr, 0, amount, landed};
+    }
+    const qint64 id =
+        add({.kind = Kind::Stake, .move = {code, amount, TransactionActions::debit}, .path = path});
+    stakeAnswers_[id] = landed;
+    enqueue(id);
+    return {this, id, amount, landed};
+}
+
+void CoinClient::owe(const CraditMapper& transaction, const QString& path) {
+    if (transaction.amount <= 0)
+        return;
+    enqueue(add({.kind = Kind::Owed, .move = transaction, .path = path}));
+}
+
+void CoinClient::oweIfRoomEnds(const CraditMapper& transaction, const QString& serviceId) {
+    if (transaction.amount > 0)
+        add({.kind = Kind::RefundIfRoomEnds, .move = transaction, .serviceId = serviceId});
+}
+
+void CoinClient::roomServiceSeen(const QString& serviceId) {
+    std::vector<qint64> gone;
+    std::vector<qint64> owed;
+    for (const auto& [id, entry] : entries_)
+        if (entry.kind == Kind::RefundIfRoomEnds)
+            (entry.serviceId == serviceId ? gone : owed).push_back(id);
+    // The same service still holds the room, whose round may well go on without this player.
+    for (const qint64 id : gone)
+        erase(id);
+    for (const qint64 id : owed) {
+        Entry& entry = entries_.at(id);
+        logInfo(QString("The room is gone, so a stake of %1 goes back.").arg(entry.move.amount));
+        entry.kind = Kind::Owed;
+        entry.serviceId.clear();
+        enqueue(id);
+    }
+    if (!gone.empty() || !owed.empty())
+        save();
+}
+
+qint64 CoinClient::add(Entry entry) {
+    entry.id = ++lastId_;
+    if (entry.path.isEmpty())
+        entry.path = "updateuserscoinapi.php";
+    const qint64 id = entry.id;
+    const QString code = entry.move.code;
+    entries_.emplace(id, std::move(entry));
+    save();
+    emit balanceChanged(code);
+    return id;
+}
+
+CoinClient::Entry* CoinClient::find(qint64 id) {
+    const auto found = entries_.find(id);
+    return found == entries_.end() ? nullptr : &found->second;
+}
+
+void CoinClient::erase(qint64 id) {
+    entries_.erase(id);
+    stakeAnswers_.erase(id);
+}
+
+void CoinClient::release(qint64 id, bool keep) {
+    Entry* entry = find(id);
+    if (!entry)
+        return;
+    (keep ? entry->kept : entry->released) = true;
+    if (entry->settled && (entry->kept || !entry->landed)) {
+        erase(id);
+    } else if (entry->settled && entry->released) {
+        // Landed, and nothing holds it: the coins go back.
+        logInfo(QString("A stake of %1 was not used and goes back.").arg(entry->move.amount));
+        entry->kind = Kind::Owed;
+        entry->move.action = TransactionActions::credit;
+        entry->settled = entry->landed = false;
+        enqueue(id);
+    }
+    save();
+}
+
+void CoinClient::enqueue(qint64 id) {
+    const QString code = entries_.at(id).move.code;
+    Account& account = accounts_[code];
+    account.queue.push_back(id);
+    if (!account.working)
+        scope_.start(work(code));
+}
+
+void CoinClient::load() {
+    const Json saved = parseJson(preferences_.text(journalKey).toUtf8());
+    if (!saved.is_array())
+        return;
+    for (const Json& item : saved) {
+        Entry entry;
+        entry.kind = static_cast<Kind>(std::clamp(intAt(item, "kind").value_or(1), 0, 2));
+        entry.move = {textAt(item, "code"), intAt(item, "amount").value_or(0),
+                      textAt(item, "action") == "credit" ? TransactionActions::credit
+                                                         : TransactionActions::debit};
+        entry.path = textAt(item, "path");
+        entry.baseline = intAt(item, "baseline");
+        entry.serviceId = textAt(item, "service");
+        entry.settled = at(item, "settled") == true;
+        entry.landed = at(item, "landed") == true;
+        const bool coinPath = entry.path.endsWith(".php") || entry.path.endsWith(".php/");
+        if (entry.move.code.isEmpty() || entry.move.amount <= 0 || !coinPath)
+            continue;
+        // Whoever held a stake is gone: one that may have landed is given back.
+        if (entry.kind == Kind::Stake && !entry.baseline && !entry.settled)
+            continue;
+        entry.released = true;
+        const qint64 id = add(std::move(entry));
+        Entry& added = entries_.at(id);
+        if (added.kind == Kind::Stake && added.settled)
+            release(id, false);
+        else if (added.kind != Kind::RefundIfRoomEnds)
+            enqueue(id);
+    }
+}
+
+void CoinClient::save() {
+    Json journal = Json::array();
+    for (const auto& [id, entry] : entries_) {
+        if (entry.kind == Kind::Stake && entry.settled && !entry.landed)
+            continue;
+        Json item = {{"kind", static_cast<int>(entry.kind)},
+                     {"code", entry.move.code},
+                     {"amount", entry.move.amount},
+                     {"action", actionName(entry.move.action)},
+                     {"path", entry.path},
+                     {"service", entry.serviceId},
+                     {"settled", entry.settled},
+                     {"landed", entry.landed}};
+        if (entry.baseline)
+            item["baseline"] = *entry.baseline;
+        journal.push_back(std::move(item));
+    }
+    if (journal.empty())
+        preferences_.remove(journalKey);
     else
-        outcome = answer.json().is_object() ? Outcome::Refused : Outcome::Unknown;
-    result.resolve(outcome);
-    if (outcome != Outcome::Refused)
-        emit moved();
+        preferences_.set(journalKey, QString::fromUtf8(toText(journal)));
+    preferences_.save();
+}
+
+// The moves
+
+int CoinClient::deltaOf(const CraditMapper& move) {
+    return move.action == TransactionActions::credit ? move.amount : -move.amount;
+}
+
+int CoinClient::shownBalance(const QString& code, int fallback) const {
+    const auto account = accounts_.find(code);
+    qint64 shown = account != accounts_.end() ? account->second.confirmed.value_or(fallback) : fallback;
+    for (const auto& [id, entry] : entries_)
+        if (entry.move.code == code &&
+            (entry.kind == Kind::Owed || (entry.kind == Kind::Stake && !entry.settled)))
+            shown += deltaOf(entry.move);
+    return static_cast<int>(std::clamp<qint64>(shown, 0, INT_MAX));
+}
+
+bool CoinClient::busy(const QString& code) const {
+    const auto account = accounts_.find(code);
+    if (account != accounts_.end() && (account->second.working || !account->second.queue.empty()))
+        return true;
+    return std::ranges::any_of(entries_, [&code](const auto& item) {
+        const Entry& entry = item.second;
+        return entry.move.code == code && (entry.kind == Kind::Owed || !entry.settled);
+    });
 }
 
 Async<std::optional<int>> CoinClient::balance(QString code) {
+    Pending<std::optional<int>> reading;
+    Account& account = accounts_[code];
+    account.readers.push_back(reading);
+    account.queue.push_back(0);
+    if (!account.working)
+        scope_.start(work(code));
+    co_return co_await reading;
+}
+
+Task CoinClient::work(QString code) {
+    Account& account = accounts_[code];
+    account.working = true;
+    while (!account.queue.empty()) {
+        // A move that waits for the server to come back lets the others go first.
+        const auto ready = std::ranges::find_if(account.queue, [this](qint64 id) {
+            const Entry* entry = find(id);
+            return !entry || entry->retrySeconds <= clock_.nowSeconds();
+        });
+        if (ready == account.queue.end()) {
+            co_await clock_.seconds(0.25);
+            continue;
+        }
+        const qint64 id = *ready;
+        account.queue.erase(ready);
+        if (id == 0) {
+            const auto reading = co_await readOnce(code);
+            for (const auto& reader : std::exchange(account.readers, {}))
+                reader.resolve(reading);
+            continue;
+        }
+        Entry* entry = find(id);
+        if (!entry)
+            continue;
+        Verdict verdict = Verdict::Unknown;
+        if (!entry->baseline)
+            verdict = co_await send(id);
+        if (verdict == Verdict::Unknown)
+            verdict = co_await settle(id);
+        conclude(id, verdict);
+    }
+    account.working = false;
+}
+
+Async<std::optional<int>> CoinClient::readOnce(const QString& code) {
     const Invitecode request{code};
     const auto record = accepted(co_await http_.post(baseURL_ + "getuserscoin.php", request.toJson()));
-    co_return record ? intAt(*record, "coins") : std::nullopt;
+    const std::optional<int> coins = record ? intAt(*record, "coins") : std::nullopt;
+    if (coins && *coins >= 0) {
+        accounts_[code].confirmed = *coins;
+        emit balanceChanged(code);
+        co_return coins;
+    }
+    co_return std::nullopt;
+}
+
+/// Reads the balance, sends the move, and judges the answer where it can.
+Async<CoinClient::Verdict> CoinClient::send(qint64 id) {
+    const QString code = entries_.at(id).move.code;
+    const std::optional<int> baseline = co_await readOnce(code);
+    Entry* entry = find(id);
+    if (!entry)
+        co_return Verdict::Refused;
+    // Nothing has been sent yet, and a stake that nobody holds any more need not be.
+    if (!baseline || (entry->kind == Kind::Stake && entry->released))
+        co_return Verdict::Missed;
+    entry->baseline = *baseline;
+    save();
+
+    const QString url = baseURL_ + entry->path;
+    const Json body = entry->move.toJson();
+    const HttpResponse answer = co_await http_.post(url, body);
+    entry = find(id);
+    if (!entry)
+        co_return Verdict::Refused;
+    if (answer.unsent) {
+        logError(answer.error);
+        co_return Verdict::Missed;
+    }
+    const Json record = answer.json();
+    if (!answer.failed() && textAt(record, "status") == "success") {
+        logInfo("Amount Debit/Cradit");
+        const std::optional<int> coins = intAt(record, "coins");
+        if (coins && *coins >= 0) {
+            accounts_[code].confirmed = *coins;
+        } else if (auto& confirmed = accounts_[code].confirmed) {
+            confirmed = *entry->baseline + deltaOf(entry->move);
+        }
+        co_return Verdict::Landed;
+    }
+    logError(answer.failed() ? answer.error : "Not accepted: " + forLog(answer.body));
+    // A refusal that is written out is believed once the balance bears it out.
+    entry->refusedOutright = !answer.failed() && record.is_object() && textAt(record, "status") == "error";
+    co_return Verdict::Unknown;
+}
+
+/// Reads the balance until it shows whether the move landed.
+Async<CoinClient::Verdict> CoinClient::settle(qint64 id) {
+    int failures = 0;
+    int unclear = 0;
+    for (;;) {
+        Entry* entry = find(id);
+        if (!entry)
+            co_return Verdict::Refused;
+        const QString code = entry->move.code;
+        const std::optional<int> reading = co_await readOnce(code);
+        entry = find(id);
+        if (!entry)
+            co_return Verdict::Refused;
+        const int before = *entry->baseline;
+        const int after = before + deltaOf(entry->move);
+        if (!reading) {
+            co_await clock_.seconds(pauseSeconds(failures++));
+            continue;
+        }
+        if (*reading == after)
+            co_return Verdict::Landed;
+        if (*reading == before)
+            co_return entry->refusedOutright ? Verdict::Refused : Verdict::Missed;
+        if (++unclear >= mostUnclearReadings) {
+            const bool landed = std::abs(*reading - after) < std::abs(*reading - before);
+            logWarning(
+                QString("A coin move of %1 could not be told from the balance, which is %2 and was %3; "
+                        "it is taken as %4.")
+                    .arg(entry->move.amount)
+                    .arg(*reading)
+                    .arg(before)
+                    .arg(landed ? "landed" : "not landed"));
+            co_return landed ? Verdict::Landed : Verdict::Missed;
+        }
+        co_await clock_.seconds(0.5);
+    }
+}
+
+void CoinClient::conclude(qint64 id, Verdict verdict) {
+    Entry* entry = find(id);
+    if (!entry)
+        return;
+    assert(verdict != Verdict::Unknown);
+    const QString code = entry->move.code;
+    entry->baseline.reset();
+    entry->refusedOutright = false;
+    if (entry->kind == Kind::Stake) {
+        entry->settled = true;
+        entry->landed = verdict == Verdict::Landed;
+        const auto answer = stakeAnswers_.find(id);
+        if (answer != stakeAnswers_.end()) {
+            const Pending<bool> landed = answer->second;
+            stakeAnswers_.erase(answer);
+            landed.resolve(entry->landed);
+        }
+        entry = find(id);
+        if (entry && (entry->kept || entry->released))
+            release(id, entry->kept);
+    } else if (verdict == Verdict::Landed) {
+        erase(id);
+    } else if (verdict == Verdict::Refused) {
+        logError(QString("The backend refuses a %1 of %2 that is owed to %3; it is dropped.")
+                     .arg(actionName(entry->move.action))
+                     .arg(entry->move.amount)
+                     .arg(code));
+        erase(id);
+    } else {
+        entry->retrySeconds = clock_.nowSeconds() + pauseSeconds(entry->failures++);
+        accounts_[code].queue.push_back(id);
+    }
+    save();
+    emit balanceChanged(code);
+    if (verdict == Verdict::Landed)
+        emit moved();
 }
 
 Async<std::optional<User>> CoinClient::profile(QString code) {

@@ -1,39 +1,138 @@
 #pragma once
 
+#include "platform/FrameClock.h"
 #include "platform/HttpClient.h"
+#include "platform/Preferences.h"
 #include "session/Records.h"
 #include "session/User.h"
 
+#include <deque>
+
+class CoinClient;
+
+/// Coins taken from the local player for a pot, an entry or a fee. The debit leaves when the stake is made.
+/// Once it has landed the caller either keeps it, because it is in a pot now, or lets it go, and then it is
+/// credited back, once, even across a restart of the app.
+class Stake {
+public:
+    Stake() = default;
+    Stake(Stake&& other) noexcept { *this = std::move(other); }
+    Stake& operator=(Stake&& other) noexcept;
+    /// Gives a stake that was not kept back, whenever it lands.
+    ~Stake();
+
+    /// Whether the coins were taken. Never left unknown: a lost answer is settled from the balance.
+    Pending<bool> landed() const { return landed_; }
+    /// The coins stay with the backend, whatever becomes of the stake from now on.
+    void keep();
+    int amount() const { return amount_; }
+    explicit operator bool() const { return owner_ != nullptr; }
+
+private:
+    friend class CoinClient;
+    Stake(CoinClient* owner, qint64 id, int amount, Pending<bool> landed)
+        : owner_(owner), id_(id), amount_(amount), landed_(std::move(landed)) {}
+
+    CoinClient* owner_ = nullptr;
+    qint64 id_ = 0;
+    int amount_ = 0;
+    Pending<bool> landed_;
+};
+
 /// The backend as the tables use it: members' public profiles, the balance, and coin moves. It belongs to
 /// the app, so a move is seen through even when its table has been left.
+///
+/// Moves of one account go one at a time, each after a reading of its balance. So a move whose answer is
+/// lost is settled by reading the balance again: it landed exactly when the balance moved by its amount.
+/// Moves that the app owes, such as a win or a refund, are kept in the preferences and tried again, with
+/// growing pauses, until they land; a refused connection is certain to have moved nothing.
 class CoinClient : public QObject {
     Q_OBJECT
 
 public:
-    enum class Outcome {
-        Moved,
-        Refused,
-        /// No readable answer came, so the coins may or may not have moved. The move is never repeated.
-        Unknown,
-    };
+    CoinClient(FrameClock& clock, HttpClient& http, Preferences& preferences, QString baseURL);
+    ~CoinClient() override;
 
-    CoinClient(HttpClient& http, QString baseURL) : http_(http), baseURL_(std::move(baseURL)) {}
+    /// Debits `amount` from the account at once. `path` is the coin endpoint under the PHP root.
+    Stake stake(const QString& code, int amount, const QString& path = "updateuserscoinapi.php");
+    /// A move that the app owes, carried through until it lands, once.
+    void owe(const CraditMapper& transaction, const QString& path = "updateuserscoinapi.php");
+    /// Owed only if the room service turns out to have restarted since `serviceId`, which means that the
+    /// room, and the round in it, are gone for everyone. Kept until the app next reaches the service.
+    void oweIfRoomEnds(const CraditMapper& transaction, const QString& serviceId);
+    /// The room service has answered under this identity.
+    void roomServiceSeen(const QString& serviceId);
 
-    /// Sent at once, whether or not the result is awaited.
-    Pending<Outcome> move(const CraditMapper& transaction);
-
-    // Nothing when the request fails or the answer reports a failure.
+    /// Reads the balance, in turn with the account's moves. Nothing when the request fails.
     Async<std::optional<int>> balance(QString code);
+    /// The balance to show: the backend's last figure, with the moves under way already applied. The
+    /// fallback stands in for that figure until the first one is read.
+    int shownBalance(const QString& code, int fallback) const;
+    /// Whether anything of the account is still to land or to be settled.
+    bool busy(const QString& code) const;
+
     Async<std::optional<User>> profile(QString code);
 
 signals:
-    /// A move has been answered and may have changed the balance.
+    /// A move has landed.
     void moved();
+    /// The balance to show may have changed.
+    void balanceChanged(const QString& code);
 
 private:
-    Task send(CraditMapper transaction, Pending<Outcome> result);
+    friend class Stake;
+    enum class Kind { Stake, Owed, RefundIfRoomEnds };
+    /// `Refused` when the backend said no, `Missed` when the move did not land for want of a connection.
+    enum class Verdict { Landed, Refused, Missed, Unknown };
 
+    struct Entry {
+        qint64 id = 0;
+        Kind kind = Kind::Owed;
+        CraditMapper move;
+        QString path;
+        /// The balance read just before the move was sent; set from then until it is settled.
+        std::optional<int> baseline;
+        QString serviceId;
+        /// Of a stake: what becomes of it once it has landed.
+        bool kept = false;
+        bool released = false;
+        /// Of a stake: the outcome is known.
+        bool settled = false;
+        bool landed = false;
+        /// The backend's answer was a refusal, still to be borne out by the balance.
+        bool refusedOutright = false;
+        double retrySeconds = 0;
+        int failures = 0;
+    };
+    struct Account {
+        std::optional<int> confirmed;
+        std::deque<qint64> queue;
+        std::vector<Pending<std::optional<int>>> readers;
+        bool working = false;
+    };
+
+    qint64 add(Entry entry);
+    void release(qint64 id, bool keep);
+    Entry* find(qint64 id);
+    void erase(qint64 id);
+    void enqueue(qint64 id);
+    void load();
+    void save();
+
+    Task work(QString code);
+    Async<std::optional<int>> readOnce(const QString& code);
+    Async<Verdict> send(qint64 id);
+    Async<Verdict> settle(qint64 id);
+    void conclude(qint64 id, Verdict verdict);
+    static int deltaOf(const CraditMapper& move);
+
+    FrameClock& clock_;
     HttpClient& http_;
+    Preferences& preferences_;
     const QString baseURL_;
+    std::map<qint64, Entry> entries_;
+    std::map<qint64, Pending<bool>> stakeAnswers_;
+    std::map<QString, Account> accounts_;
+    qint64 lastId_ = 0;
     Scope scope_;
 };

@@ -18,11 +18,13 @@ void SeatManager::SetPlayersPosition() {
 
     for (int index = 0; index < seatCount(); ++index)
         seat(index, index < std::ssize(members) ? std::optional(members[index].actorNumber) : std::nullopt);
-    // Later the table's own balance is the newer one: the session's may lag behind the last win.
-    if (firstSeating)
-        setBalance(services_.session.balance());
-    connect(&services_.coins, &CoinClient::moved, this, &SeatManager::ReciveUpdatedMoneyInfo,
-            Qt::UniqueConnection);
+    if (firstSeating) {
+        sessionBalance_ = services_.session.balance();
+        connect(&services_.coins, &CoinClient::balanceChanged, this, &SeatManager::showBalance);
+        connect(&services_.coins, &CoinClient::moved, this, &SeatManager::ReciveUpdatedMoneyInfo);
+        ReciveUpdatedMoneyInfo();
+    }
+    showBalance();
     scope_.restart(fetchProfiles(members));
 }
 
@@ -64,7 +66,6 @@ void SeatManager::seat(int index, std::optional<int> actorNumber) {
 
 Task SeatManager::fetchProfiles(std::vector<RoomMember> members) {
     for (const RoomMember& member : members) {
-        const int request = GetPlayerByActorNumber(member.actorNumber) == 0 ? ++balanceRequests_ : 0;
         const std::optional<User> profile = co_await services_.coins.profile(member.nickName);
         const auto index = GetPlayerByActorNumber(member.actorNumber);
         if (!profile || !index)
@@ -74,8 +75,6 @@ Task SeatManager::fetchProfiles(std::vector<RoomMember> members) {
         occupant.avatar = QVariant::fromValue(profile->avatarSprite);
         emit occupant.changed();
         emit seatsChanged();
-        if (index == 0)
-            takeBalance(request, asInt(profile->coins));
     }
 }
 
@@ -94,14 +93,26 @@ std::vector<int> SeatManager::bots() const {
     return free;
 }
 
-void SeatManager::setBalance(int balance) {
-    if (std::exchange(balance_, balance) != balance)
+int SeatManager::balance() const {
+    return std::max(0, services_.coins.shownBalance(services_.rooms.nickName(), sessionBalance_) - held_);
+}
+
+void SeatManager::setHeld(int coins) {
+    held_ = coins;
+    showBalance();
+}
+
+void SeatManager::showBalance() {
+    if (std::exchange(shown_, balance()) != shown_)
         emit balanceChanged();
 }
 
-Pending<CoinClient::Outcome> SeatManager::CraditOrDebitMoney(int Amount, bool IsCradit) {
-    return services_.coins.move({services_.rooms.nickName(), Amount,
-                                 IsCradit ? TransactionActions::credit : TransactionActions::debit});
+Stake SeatManager::CraditOrDebitMoney(int Amount, bool IsCradit) {
+    const QString code = services_.rooms.nickName();
+    if (!IsCradit)
+        return services_.coins.stake(code, Amount);
+    services_.coins.owe({code, Amount, TransactionActions::credit});
+    return {};
 }
 
 void SeatManager::ReciveUpdatedMoneyInfo() {
@@ -109,18 +120,9 @@ void SeatManager::ReciveUpdatedMoneyInfo() {
 }
 
 Task SeatManager::readBalance() {
-    const int request = ++balanceRequests_;
     const std::optional<int> balance = co_await services_.coins.balance(services_.rooms.nickName());
-    takeBalance(request, balance);
-}
-
-void SeatManager::takeBalance(int request, std::optional<int> balance) {
-    // Answers can overtake each other, and an older one would show a balance that is no longer true.
-    if (!balance || request < newestBalanceAnswer_)
-        return;
-    newestBalanceAnswer_ = request;
-    setBalance(*balance);
-    emit balanceRead();
+    if (balance)
+        emit balanceRead();
 }
 
 QList<QObject*> SeatManager::playerObjects() const {

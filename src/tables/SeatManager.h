@@ -52,13 +52,15 @@ public:
     /// The seats without a member, in ascending order.
     std::vector<int> bots() const;
 
-    int balance() const { return balance_; }
-    /// For a table that keeps stakes back from the balance on show.
-    void setBalance(int balance);
+    /// The local player's balance as the backend last gave it, with the moves under way and the stakes that
+    /// the table holds back already taken into account.
+    int balance() const;
+    /// For a table that keeps stakes back from the balance on show until the backend has them.
+    void setHeld(int coins);
 
-    /// Moves the local player's coins, at once and whether or not the result is awaited, and then reads the
-    /// balance again.
-    Pending<CoinClient::Outcome> CraditOrDebitMoney(int Amount, bool IsCradit);
+    /// Moves the local player's coins at once. A debit is a stake, which the caller keeps once it is in a
+    /// pot; a credit is owed, and carried through until it lands. The balance is read again after either.
+    Stake CraditOrDebitMoney(int Amount, bool IsCradit);
     /// Reads the balance from the backend. A failure leaves it as it was.
     void ReciveUpdatedMoneyInfo();
 
@@ -74,13 +76,14 @@ private:
     void seat(int index, std::optional<int> actorNumber);
     Task fetchProfiles(std::vector<RoomMember> members);
     Task readBalance();
-    void takeBalance(int request, std::optional<int> balance);
+    void showBalance();
 
     Services& services_;
     const FreeSeats freeSeats_;
     std::vector<std::unique_ptr<Occupant>> players_;
-    int balance_ = 0;
-    int balanceRequests_ = 0;
-    int newestBalanceAnswer_ = 0;
+    /// Stands in for the backend's figure until the first is read.
+    int sessionBalance_ = 0;
+    int held_ = 0;
+    int shown_ = 0;
     Scope scope_;
 };

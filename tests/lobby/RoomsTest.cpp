@@ -101,8 +101,8 @@ TEST(Seats, MembersTakeTheLowestFreeSeatAndFailuresChangeNothing) {
     EXPECT_FALSE(seats.player(2).bot);
     EXPECT_THAT(seats.bots(), ElementsAre(3));
 
-    seats.CraditOrDebitMoney(100, false);
-    seats.CraditOrDebitMoney(99'999, false);
+    seats.CraditOrDebitMoney(100, false).keep();
+    seats.CraditOrDebitMoney(99'999, false).keep();
     world.run(0.5);
     EXPECT_EQ(seats.balance(), 9900);
     for (const char* answer : {R"({"status":"error","coins":0})", R"({"status":"success"})", "<html>"}) {

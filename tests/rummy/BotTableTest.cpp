@@ -194,7 +194,7 @@ TEST_F(RummyBotTable, ARefusedEntryIsNotDealtIn) {
     world.setCoins(phone.code(), entry - 1);
     user.joinBots();
     EXPECT_FALSE(user.reaches(Phase::Dealing, 4));
-    EXPECT_TRUE(phone.sees("Your entry was refused"));
+    EXPECT_TRUE(phone.sees("Your entry could not be taken"));
 }
 
 TEST_F(RummyBotTable, OutlastsALostRequestASecondReplyAndAFailedProfile) {

@@ -167,10 +167,10 @@ TEST_F(RummyOnline, AnEntryStillOnItsWayComesBackAndTheOneLeftIsOfferedTheBots) 
     const RummyPlayer& slow = arrive();
     ASSERT_TRUE(slow.reaches(Phase::Staking));
     slow.phone.network.delaySeconds = [] { return 1.0; };
-    world.run(4.5);
+    world.run(6.5); // The slow debit has landed, and its answer is on its way back.
     EXPECT_EQ(gains(), Gains(2, -entry));
     slow.table().LeaveGame();
-    world.run(5);
+    world.run(8);
     EXPECT_EQ(gains(), Gains(2, 0));
     EXPECT_TRUE(players[0].phone.isShown("botOfferPanel"));
 }

@@ -92,7 +92,9 @@ HttpResponse MemoryNetwork::answer(const HttpRequest& request) {
     for (const auto& [path, response] : stubs_)
         if (request.url.path().contains(path))
             return response;
-    return offline || !server_ ? HttpResponse() : server_->handle(request.url.port(), request);
+    if (offline || !server_)
+        return {.unsent = true};
+    return server_->handle(request.url.port(), request);
 }
 
 ChannelPtr MemoryNetwork::connectTo(const QUrl& url) {

@@ -115,7 +115,7 @@ TEST(TeenPattiBots, NothingIsStakedThatCannotBePaid) {
 
     world.setCoins(player.code(), 10);
     play(table, PlayerAction::Bet);
-    world.run(0.5);
+    world.run(1);
     EXPECT_TRUE(table.place(0).packed);
     EXPECT_EQ(table.place(0).stake, 50);
     ASSERT_TRUE(world.runUntil([&] { return !player.isShown("tpbot"); }, 300))

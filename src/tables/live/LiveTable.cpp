@@ -22,9 +22,9 @@ LiveTable::LiveTable(Services& services, Design design)
     handleRoomMessages();
     connect(&seats_, &SeatManager::seatsChanged, this, &LiveTable::peopleChanged);
     connect(&seats_, &SeatManager::balanceRead, this, [this] {
-        // The backend's figure knows nothing of a stake until it has settled it.
-        if (!resultArrived_)
-            seats_.setBalance(std::max(seats_.balance() - totalStake(), 0));
+        // The backend's figure knows nothing of a stake until it has settled it, which it has by the result.
+        if (resultArrived_)
+            seats_.setHeld(0);
     });
     connect(&bettors_, &InventedBettors::threw, this, [this](int seat, int position, int value) {
         services_.sounds.coinAudio.play();
@@ -198,8 +198,7 @@ void LiveTable::clearTable() {
     showScope_.cancel();
     if (!bets_.empty()) {
         // A stake that saw no result may never have been taken, and only the backend knows.
-        if (!resultArrived_)
-            seats_.setBalance(seats_.balance() + totalStake());
+        seats_.setHeld(0);
         bets_.clear();
         seats_.ReciveUpdatedMoneyInfo();
     }

@@ -79,10 +79,9 @@ void LiveTable::addBet(Bet bet) {
 }
 
 void LiveTable::setBets(std::vector<Bet> bets) {
-    const int before = totalStake();
     bets_ = std::move(bets);
     const int total = totalStake();
-    seats_.setBalance(seats_.balance() + before - total);
+    seats_.setHeld(total);
     if (design_.stakeMessageActorFirst)
         rpc(design_.stakeMessage, RpcTarget::All, rooms_.localActor(), total);
     else

@@ -350,7 +350,7 @@ void CardManager::PlayerWon(int sender, int actorno) {
 /// Everyone credits their own share, except those who left before they heard of it.
 void CardManager::payAbsentee(int actor) {
     if (const auto credit = owed_.extract(actor))
-        services_.coins.move(credit.mapped());
+        services_.coins.owe(credit.mapped());
 }
 
 Task CardManager::nextRound(std::optional<int> winner) {

@@ -3,18 +3,7 @@
 #include "lobby/sound/SoundManager.h"
 #include "platform/Log.h"
 
-using Outcome = CoinClient::Outcome;
 using rules::RummyRound;
-
-namespace {
-
-Task creditIfDebited(CoinClient& coins, Pending<Outcome> debit, CraditMapper credit) {
-    const Outcome outcome = co_await debit;
-    if (outcome == Outcome::Moved)
-        coins.move(credit);
-}
-
-} // namespace
 
 RummyTable::RummyTable(Services& services, const QString& name, int seatCount,
                        SeatManager::FreeSeats freeSeats)
@@ -41,7 +30,6 @@ void RummyTable::enter(Phase phase) {
 
 void RummyTable::InitCards() {
     sequence_.cancel();
-    returnEntryInFlight();
     entryPaid_ = false;
     enter(Phase::Waiting);
     round_.reset();
@@ -56,22 +44,15 @@ void RummyTable::reseat() {
 }
 
 Async<bool> RummyTable::payEntry() {
-    const Pending<Outcome> debit = playermanager.CraditOrDebitMoney(entry(), false);
-    entryInFlight_ = debit;
-    const Outcome outcome = co_await debit;
-    entryInFlight_.reset();
-    entryPaid_ = outcome == Outcome::Moved;
-    if (!entryPaid_)
-        leaveWith(outcome == Outcome::Refused
-                      ? "Your entry was refused, so you were not dealt in."
-                      : "Your entry could not be confirmed, so you were not dealt in.");
+    // Should the sequence end before the entry is known to have landed, the stake gives it back.
+    Stake stake = playermanager.CraditOrDebitMoney(entry(), false);
+    const Pending<bool> answer = stake.landed();
+    entryPaid_ = co_await answer;
+    if (entryPaid_)
+        stake.keep();
+    else
+        leaveWith("Your entry could not be taken, so you were not dealt in.");
     co_return entryPaid_;
-}
-
-void RummyTable::returnEntryInFlight() {
-    if (const auto debit = std::exchange(entryInFlight_, std::nullopt))
-        services_.appScope.start(creditIfDebited(services_.coins, *debit,
-                                                 {rooms_.nickName(), entry(), TransactionActions::credit}));
 }
 
 bool RummyTable::staysForNextRound() {
@@ -237,7 +218,6 @@ Task RummyTable::showResult(std::vector<rules::ShownHand> hands, std::optional<i
 }
 
 void RummyTable::collect(std::optional<int> winner) {
-    returnEntryInFlight();
     if (std::exchange(entryPaid_, false) && winner.value_or(localPlayer()) == localPlayer())
         playermanager.CraditOrDebitMoney(winner ? pot() : entry(), true);
 }

@@ -145,13 +145,11 @@ private:
     Task runTurnClock();
     void timeOut();
     void discard(int place);
-    void returnEntryInFlight();
 
     Phase phase_ = Phase::Waiting;
     double phaseStartSeconds_ = 0;
     /// How many cards the deal has still to show, the open card included.
     int undealt_ = 0;
-    std::optional<Pending<CoinClient::Outcome>> entryInFlight_;
     bool entryPaid_ = false;
     QVariantList results_;
     QVariantMap banner_;

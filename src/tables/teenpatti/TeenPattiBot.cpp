@@ -239,11 +239,8 @@ Task TeenPattiBot::ShowWinner() {
     const std::vector<int> shares = splitPot(TotalTableMoney, static_cast<int>(winners.size()));
     for (std::size_t index = 0; index < winners.size(); ++index) {
         logInfo("Winner : " + nameAt(winners[index]));
-        if (winners[index] == playerSeat) {
-            seats_.setBalance(
-                static_cast<int>(std::min<qint64>(qint64(seats_.balance()) + shares[index], INT_MAX)));
+        if (winners[index] == playerSeat)
             seats_.CraditOrDebitMoney(shares[index], true);
-        }
         celebrate(winners[index], shares[index]);
     }
     for (int seconds = 5; seconds > 0; --seconds) {

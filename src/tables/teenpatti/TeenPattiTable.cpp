@@ -2,23 +2,6 @@
 
 #include "lobby/sound/SoundManager.h"
 
-namespace {
-
-using Outcome = CoinClient::Outcome;
-
-/// Runs in the app's scope, so that it outlives the round and the table that asked.
-Task seeDebitThrough(CoinClient* coins, CraditMapper transaction, std::weak_ptr<Pending<bool>> asker) {
-    const Outcome outcome = co_await coins->move(transaction);
-    if (const auto taken = asker.lock()) {
-        taken->resolve(outcome != Outcome::Refused);
-    } else if (outcome == Outcome::Moved) {
-        transaction.action = TransactionActions::credit;
-        coins->move(transaction);
-    }
-}
-
-} // namespace
-
 TeenPattiTable::TeenPattiTable(Services& services, const QString& name, const QString& view,
                                SeatManager::FreeSeats freeSeats)
     : Table(services, name, view, Timetypes::TPTime), seats_(services, seatCount, freeSeats) {}
@@ -26,17 +9,13 @@ TeenPattiTable::TeenPattiTable(Services& services, const QString& name, const QS
 Async<bool> TeenPattiTable::debit(int amount) {
     if (amount > seats_.balance())
         co_return false;
-    seats_.setBalance(seats_.balance() - amount);
-    const auto taken = std::make_shared<Pending<bool>>();
-    const CraditMapper transaction{rooms_.nickName(), amount, TransactionActions::debit};
-    services_.appScope.start(seeDebitThrough(&services_.coins, transaction, taken));
-    const Pending<bool> answer = *taken;
-    const bool paid = co_await answer;
-    if (paid)
-        co_return true;
-    seats_.setBalance(seats_.balance() + amount);
-    seats_.ReciveUpdatedMoneyInfo();
-    co_return false;
+    Stake stake = seats_.CraditOrDebitMoney(amount, false);
+    const Pending<bool> answer = stake.landed();
+    const bool landed = co_await answer;
+    // The caller puts it into the pot at once, before it next waits.
+    if (landed)
+        stake.keep();
+    co_return landed;
 }
 
 void TeenPattiTable::leaveForLackOf(int amount) {

@@ -49,8 +49,8 @@ protected:
     int potLimit() const { return services_.tiers.tpMaxPotValue; }
     const QString& nameAt(int seat) const { return seats_.player(seat).name; }
 
-    /// Debits the local player; false when the balance does not cover it or the backend refuses. If the
-    /// calling sequence ends before the answer comes, the coins were never staked and are credited back.
+    /// Debits the local player; false when the balance does not cover it or the coins were not taken. If the
+    /// calling sequence ends before that is known, the coins were never staked and go back once they land.
     Async<bool> debit(int amount);
     void leaveForLackOf(int amount);
 
