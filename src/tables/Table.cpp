@@ -23,6 +23,7 @@ void Table::onShown() {
         connect(&rooms_, &RoomClient::roomLost, this,
                 [this] {
                     services_.carryover.message = Matchmaker::connectionLostMessage;
+                    onRoomLost();
                     LeaveGame();
                 }),
         connect(&services_.ui, &UIManager::quitRequested, this, &Table::LeaveGame),

@@ -24,6 +24,9 @@ protected:
     virtual void onMemberEntered(const RoomMember&) {}
     virtual void onMemberLeft(const RoomMember&) {}
     virtual void onMasterChanged() {}
+    /// The connection to the room dropped; `onLeaving` follows at once. `rooms_.serviceId()` still names the
+    /// service that held the room.
+    virtual void onRoomLost() {}
 
     /// Handles a Socket.IO event until the table is left.
     void listen(const QString& event, SocketIoClient::Handler handler);
