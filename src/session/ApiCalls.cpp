@@ -88,15 +88,6 @@ void ApiCalls::takeProfile(User user) {
     }
 }
 
-Task ApiCalls::UpdateUserCoins(int transactionamount, TransactionActions action) {
-    const UserTransaction transaction{session_.code(), transactionamount, action};
-    const HttpResponse answer =
-        co_await http_.post(baseURL + "updateuserscoinapi.php/", transaction.toJson());
-    logInfo("Data sent from UpdateUserCoins" + toText(transaction.toJson()));
-    if (answer.status == 200 && textAt(answer.json(), "status") != "error")
-        logInfo("coins Transaction Successfull");
-}
-
 Task ApiCalls::DailyBonusDay() {
     if (session_.code().isEmpty())
         co_return;

@@ -28,7 +28,6 @@ public:
 
     /// Refreshes the session record; an empty code stands for the record's own.
     Task FetchUserProfile(QString code = {});
-    Task UpdateUserCoins(int transactionamount, TransactionActions action);
     Task DailyBonusDay();
 
     Task CreateGuest();

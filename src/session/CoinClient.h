@@ -15,7 +15,8 @@ class CoinClient;
 /// credited back, once, even across a restart of the app.
 class Stake {
 public:
-    Stake() = default;
+    /// No stake: nothing was taken.
+    Stake() { landed_.resolve(false); }
     Stake(Stake&& other) noexcept { *this = std::move(other); }
     Stake& operator=(Stake&& other) noexcept;
     /// Gives a stake that was not kept back, whenever it lands.

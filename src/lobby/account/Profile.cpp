@@ -126,12 +126,38 @@ Task Profile::save(User record) {
                                      record.phone,
                                      gender == UserGender::female ? "female" : "male",
                                      ImageCompression::CompressAndEncodeImage(picture)};
+    const bool renamed = name != record.name;
     saving_ = true;
     emit changed();
+    // The fee is taken first, so that a name is never changed for free. It goes back unless the name changes.
+    Stake fee;
+    if (renamed) {
+        logInfo("Name Changed from " + record.name + " to " + name);
+        const QString code = record.code.isEmpty() ? record.invite_code : record.code;
+        const bool covered = services_.session.balance() >= nameChangeAmount;
+        if (covered)
+            fee = services_.coins.stake(code, nameChangeAmount, "updateuserscoinapi.php/");
+        const Pending<bool> taken = fee.landed();
+        const bool paid = co_await taken;
+        if (!covered || !paid) {
+            saving_ = false;
+            emit changed();
+            services_.ui.DisplayMessage(
+                QString("A new name costs %1 coins, which your balance does not cover.").arg(nameChangeAmount));
+            co_return;
+        }
+    }
     const HttpResponse answer =
         co_await services_.http.post(services_.api.baseURL + "updateuserprofileapi.php", body.toJson());
     saving_ = false;
     emit changed();
+    const bool saved = !answer.failed() && textAt(answer.json(), "status") == "success";
+    if (!saved && renamed) {
+        // A lost answer may hide a change that was made, which the fee is for.
+        co_await services_.api.FetchUserProfile();
+        if (services_.session.UserData() && services_.session.UserData()->name == name)
+            fee.keep();
+    }
     if (answer.failed()) {
         logError("Error While Sending Profile Update: " + answer.error);
         services_.ui.DisplayMessage("Check your connection!");
@@ -139,20 +165,18 @@ Task Profile::save(User record) {
     }
     logInfo("Update Profile Response: " + forLog(answer.body));
     PopStack();
-    if (textAt(answer.json(), "status") != "success") {
+    if (!saved) {
         logWarning("Profile update returned non-success: " + forLog(answer.body));
         services_.ui.DisplayMessage(textAt(answer.json(), "message"));
         co_return;
     }
-    // Someone else may have logged in meanwhile, and must get neither the name nor the fee.
+    fee.keep();
+    // Someone else may have logged in meanwhile, and must not get the name.
     if (!services_.session.UserData() || services_.session.code() != record.invite_code)
         co_return;
     takeSaved(body, picture);
-    if (name != record.name) {
-        logInfo("Name Changed from " + record.name + " to " + name);
-        co_await services_.api.UpdateUserCoins(nameChangeAmount, TransactionActions::debit);
+    if (renamed)
         co_await services_.api.FetchUserProfile();
-    }
 }
 
 void Profile::takeSaved(const UserDetailsUpdateBody& saved, const Sprite& picture) {
