@@ -196,6 +196,19 @@ TEST(Profile, NoFeeIsTakenUnlessTheNameReallyChanged) {
     }
 }
 
+TEST(Profile, ANameIsNotChangedForLessThanItsFee) {
+    World world;
+    Player& player = world.addPlayer({.loggedIn = true});
+    world.setCoins(player.code(), Profile::nameChangeAmount - 1);
+    player.launch();
+    openProfileForm(player);
+    player.type("newName", "Meera");
+    player.tap("save");
+    EXPECT_TRUE(player.sees("A new name costs 100 coins"));
+    EXPECT_EQ(world.backend().accounts.byCode(player.code())->name, "Player 1");
+    EXPECT_EQ(world.coinsOf(player.code()), Profile::nameChangeAmount - 1);
+}
+
 TEST(Profile, APickedFileBecomesASquareAvatarAndAnyOtherFileChangesNothing) {
     World world;
     Player& player = world.addPlayer();

@@ -143,7 +143,8 @@ Task Profile::save(User record) {
             saving_ = false;
             emit changed();
             services_.ui.DisplayMessage(
-                QString("A new name costs %1 coins, which your balance does not cover.").arg(nameChangeAmount));
+                QString("A new name costs %1 coins, which your balance does not cover.")
+                    .arg(nameChangeAmount));
             co_return;
         }
     }

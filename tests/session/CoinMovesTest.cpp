@@ -1,0 +1,132 @@
+#include "tests/support/World.h"
+
+namespace {
+
+/// One player whose coins are moved straight through the app's `CoinClient`.
+struct Purse {
+    Purse() : player(world.addPlayer({.window = false})), code(player.code()) {}
+
+    CoinClient& coins() { return player.app().services().coins; }
+    int tableRows() {
+        return static_cast<int>(
+            world.backend().db.rows("SELECT id FROM ledger WHERE reason LIKE 'table %'").size());
+    }
+    bool settle(double limitSeconds = 120) {
+        return world.runUntil([this] { return !coins().busy(code); }, limitSeconds);
+    }
+
+    World world;
+    Player& player;
+    const QString code;
+};
+
+/// Makes the answer to the next coin move, and only that one, whatever `answer` makes of it.
+void spoilNextMove(Player& player, std::function<void(HttpResponse&)> answer) {
+    auto spoilt = std::make_shared<bool>(false);
+    player.network.tamperAnswer = [spoilt, answer](const HttpRequest& request, HttpResponse& response) {
+        if (request.url.path().endsWith("updateuserscoinapi.php") && !std::exchange(*spoilt, true))
+            answer(response);
+    };
+}
+
+} // namespace
+
+TEST(CoinMoves, AStakeIsNeverLeftUnknownWhateverBecomesOfItsAnswer) {
+    struct Case {
+        const char* what;
+        /// Whether the server sees the debit at all.
+        bool reaches;
+        std::function<void(HttpResponse&)> answer;
+        bool landed;
+    };
+    const Case cases[] = {
+        {"a plain answer", true, [](HttpResponse&) {}, true},
+        {"a 502 page after the debit landed", true,
+         [](HttpResponse& a) { a = {.status = 502, .body = "<html>"}; }, true},
+        {"no answer after the debit landed", true, [](HttpResponse& a) { a = {}; }, true},
+        {"a damaged answer", true, [](HttpResponse& a) { a.body.truncate(5); }, true},
+        {"a refusal made up on the way", true, [](HttpResponse& a) { a.body = R"({"status":"error"})"; },
+         true},
+        {"a 502 page in the server's place", false, nullptr, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Purse purse;
+        if (each.reaches)
+            spoilNextMove(purse.player, each.answer);
+        else
+            purse.player.network.stub("updateuserscoinapi.php", "<html>Bad gateway</html>", 502);
+        Stake stake = purse.coins().stake(purse.code, 300);
+        EXPECT_EQ(purse.coins().shownBalance(purse.code, 10000), 9700) << "shown at once";
+        ASSERT_TRUE(purse.world.runUntil([&] { return stake.landed().await_ready(); }, 30));
+        EXPECT_EQ(stake.landed().await_resume(), each.landed);
+        EXPECT_EQ(purse.world.coinsOf(purse.code), each.landed ? 9700 : 10000);
+        EXPECT_EQ(purse.coins().shownBalance(purse.code, 0), each.landed ? 9700 : 10000);
+        stake.keep();
+        EXPECT_EQ(purse.tableRows(), each.landed ? 1 : 0) << "one move, never two";
+    }
+}
+
+TEST(CoinMoves, AStakeThatIsLetGoIsGivenBackOnceAndARefusedConnectionTakesNothing) {
+    Purse purse;
+    purse.player.network.delaySeconds = [] { return 0.5; };
+    std::optional<Stake> stake = purse.coins().stake(purse.code, 250);
+    purse.world.run(1.8); // The debit has reached the server, and its answer is on the way back.
+    EXPECT_EQ(purse.world.coinsOf(purse.code), 9750);
+    stake.reset();
+    ASSERT_TRUE(purse.settle());
+    EXPECT_EQ(purse.world.coinsOf(purse.code), 10000);
+    EXPECT_EQ(purse.tableRows(), 2);
+
+    purse.player.network.offline = true;
+    Stake refused = purse.coins().stake(purse.code, 250);
+    purse.world.run(3);
+    ASSERT_TRUE(refused.landed().await_ready());
+    EXPECT_FALSE(refused.landed().await_resume());
+    EXPECT_EQ(purse.tableRows(), 2);
+}
+
+TEST(CoinMoves, AnOwedMoveOutlastsTheServerAndARestartOfTheAppAndLandsOnce) {
+    Purse purse;
+    purse.world.stopServer();
+    purse.coins().owe({purse.code, 500, TransactionActions::credit});
+    EXPECT_EQ(purse.coins().shownBalance(purse.code, 10000), 10500);
+    purse.world.run(20);
+    purse.player.launch(); // With the server still away, so the app starts without a session.
+    purse.world.run(20);
+    purse.world.startServer();
+    ASSERT_TRUE(purse.settle());
+    EXPECT_EQ(purse.world.coinsOf(purse.code), 10500);
+
+    // The answer of a move that landed is lost as the app dies; the next start learns that it landed.
+    spoilNextMove(purse.player, [](HttpResponse& a) { a = {}; });
+    purse.player.network.delaySeconds = [] { return 1.0; };
+    purse.coins().owe({purse.code, 40, TransactionActions::credit});
+    purse.world.run(3.5);
+    EXPECT_EQ(purse.world.coinsOf(purse.code), 10540);
+    purse.player.network.delaySeconds = [] { return 0.0; };
+    purse.player.launch();
+    ASSERT_TRUE(purse.settle());
+    EXPECT_EQ(purse.world.coinsOf(purse.code), 10540);
+    EXPECT_EQ(purse.tableRows(), 2);
+    purse.world.expectLedgerBalanced();
+}
+
+TEST(CoinMoves, AStakeInARoomGoesBackOnlyWhenTheRoomServiceHasStartedAgain) {
+    Purse purse;
+    CoinClient& coins = purse.coins();
+    const QString service = purse.player.app().services().rooms.serviceId();
+    ASSERT_FALSE(service.isEmpty());
+    coins.oweIfRoomEnds({purse.code, 100, TransactionActions::credit}, service);
+    purse.player.network.cutChannels();
+    purse.world.run(10); // The room client has reconnected to the same service.
+    EXPECT_FALSE(coins.busy(purse.code));
+    EXPECT_EQ(purse.world.coinsOf(purse.code), 10000);
+
+    coins.oweIfRoomEnds({purse.code, 100, TransactionActions::credit}, service);
+    purse.world.stopServer();
+    purse.world.run(5);
+    purse.world.startServer();
+    ASSERT_TRUE(purse.settle());
+    EXPECT_EQ(purse.world.coinsOf(purse.code), 10100);
+}
