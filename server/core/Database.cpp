@@ -15,6 +15,8 @@ Database::Database(const QString& folder)
     if (!folder.isEmpty())
         QDir().mkpath(folder);
     connection_.setDatabaseName(folder.isEmpty() ? ":memory:" : folder + "/cardroom.sqlite");
+    // Another writer, such as a backup, may hold the file for a moment; a move waits for it, though not long.
+    connection_.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitMs));
     if (!connection_.open())
         throw DatabaseError(connection_.lastError().text().toStdString());
     run("PRAGMA journal_mode = WAL");
@@ -65,21 +67,38 @@ std::optional<Row> Database::row(const char* sql, const QVariantList& values) {
     return found.empty() ? std::nullopt : std::optional(found.front());
 }
 
-Transaction::Transaction(Database& db) : db_(db) {
-    db_.run("SAVEPOINT work");
+// The outermost transaction takes the write lock at once. Taken later, on the first write after a read, it
+// could not wait for another writer: SQLite would fail at once rather than risk a deadlock.
+Transaction::Transaction(Database& db) : db_(db), outermost_(db.openTransactions_ == 0) {
+    if (outermost_)
+        db_.run("BEGIN IMMEDIATE");
+    try {
+        db_.run("SAVEPOINT work");
+    } catch (const DatabaseError&) {
+        if (outermost_)
+            db_.run("ROLLBACK");
+        throw;
+    }
+    ++db_.openTransactions_;
 }
 
 void Transaction::commit() {
     db_.run("RELEASE work");
+    if (outermost_)
+        db_.run("COMMIT");
     committed_ = true;
+    --db_.openTransactions_;
 }
 
 Transaction::~Transaction() {
     if (committed_)
         return;
+    --db_.openTransactions_;
     try {
         db_.run("ROLLBACK TO work");
         db_.run("RELEASE work");
+        if (outermost_)
+            db_.run("COMMIT");
     } catch (const DatabaseError& error) {
         logError(QString("Rolling back failed: ") + error.what());
     }

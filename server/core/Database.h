@@ -21,6 +21,9 @@ using Row = QVariantHash;
 /// `DatabaseError`, which the router answers with an error status.
 class Database {
 public:
+    /// How long a statement waits for another connection's lock before it fails.
+    static constexpr int lockWaitMs = 5000;
+
     /// In memory when `folder` is empty.
     explicit Database(const QString& folder);
     ~Database();
@@ -35,7 +38,9 @@ public:
 private:
     QSqlQuery execute(const char* sql, const QVariantList& values);
 
+    friend class Transaction;
     QSqlDatabase connection_;
+    int openTransactions_ = 0;
 };
 
 /// Undoes everything done in its lifetime unless committed. Transactions nest, and the outermost commit is
@@ -49,6 +54,7 @@ public:
 
 private:
     Database& db_;
+    const bool outermost_;
     bool committed_ = false;
 };
 

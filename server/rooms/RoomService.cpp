@@ -51,7 +51,7 @@ void RoomService::receive(Client& client, const Json& message) {
         relay(client, message);
     } else if (client.room && operation == "master") {
         handOver(client, intAt(message, "actor").value_or(0));
-    } else if (client.room && operation == "close") {
+    } else if (client.room && operation == "close" && client.actor == client.room->master) {
         client.room->open = false;
         listRooms();
     } else {

@@ -47,6 +47,19 @@ TEST(Rooms, MessagesRunAtTheSenderFirstKeepTheirOrderAndAreBufferedOnRequest) {
     EXPECT_FALSE(tooMany.client.inRoom());
 }
 
+TEST(Rooms, OnlyTheMasterClosesItsRoom) {
+    World world;
+    Member first(world, "a"), second(world, "b");
+    second.client.closeRoom();
+    world.run(0.2);
+    const Member third(world, "c");
+    EXPECT_TRUE(third.client.inRoom()) << "a member who is not the master cannot close the room";
+    first.client.closeRoom();
+    world.run(0.2);
+    const Member fourth(world, "d");
+    EXPECT_FALSE(fourth.client.inRoom());
+}
+
 TEST(Rooms, BadMessagesAndOrdersFromAnyoneButTheMasterAreDropped) {
     World world;
     Member first(world, "a"), second(world, "b");

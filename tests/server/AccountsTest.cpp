@@ -2,7 +2,11 @@
 #include "tests/support/Processes.h"
 #include "tests/support/World.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpSocket>
+
+#include <thread>
 
 namespace {
 
@@ -87,4 +91,34 @@ TEST(ServerProgram, ABadOptionOrABusyPortGetsOneLine) {
         EXPECT_EQ(child.exitCode(), 2);
         EXPECT_EQ(child.output.count('\n'), 1) << child.output.toStdString();
     }
+}
+
+TEST(Accounts, ACoinMoveWaitsForAnotherWriterToLetGoOfTheDatabase) {
+    QTemporaryDir folder;
+    server::Database db(folder.path());
+    db.run("CREATE TABLE moves (coins INTEGER)");
+    std::atomic<bool> locked = false;
+    std::thread other([&] {
+        {
+            QSqlDatabase writer = QSqlDatabase::addDatabase("QSQLITE", "other writer");
+            writer.setDatabaseName(folder.path() + "/cardroom.sqlite");
+            writer.open();
+            QSqlQuery(writer).exec("BEGIN IMMEDIATE");
+            QSqlQuery(writer).exec("INSERT INTO moves VALUES (2)");
+            locked = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            QSqlQuery(writer).exec("COMMIT");
+        }
+        QSqlDatabase::removeDatabase("other writer");
+    });
+    while (!locked)
+        std::this_thread::yield();
+    // As the ledger does: read the balance, then write within one transaction.
+    EXPECT_NO_THROW({
+        server::Transaction transaction(db);
+        db.row("SELECT count(*) FROM moves");
+        db.run("INSERT INTO moves VALUES (1)");
+        transaction.commit();
+    });
+    other.join();
 }
