@@ -235,7 +235,8 @@ bool CoinClient::busy(const QString& code) const {
         return true;
     return std::ranges::any_of(entries_, [&code](const auto& item) {
         const Entry& entry = item.second;
-        return entry.move.code == code && (entry.kind == Kind::Owed || !entry.settled);
+        return entry.move.code == code &&
+               (entry.kind == Kind::Owed || (entry.kind == Kind::Stake && !entry.settled));
     });
 }
 
