@@ -167,7 +167,8 @@ TEST_P(Soak, FourPlayersTapAtRandomOnABadNetwork) {
         if (faults.messagesWhole() && std::ranges::none_of(monkeys, &Monkey::playedBots)) {
             EXPECT_EQ(tableNet(), netBefore)
                 << "in leg " << leg << " of " << games[leg % games.size()].toStdString()
-                << ", whose table moves were:\n"
+                << " (answers dropped " << faults.dropped << ", damaged " << faults.damaged
+                << "), whose table moves were:\n"
                 << tableMovesAfter(idBefore);
         }
         if (!HasFailure())
