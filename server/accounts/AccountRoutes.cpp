@@ -56,7 +56,13 @@ AccountRoutes::AccountRoutes(Backend& backend) : backend_(backend) {
     backend.api.post("getuserprofileapi.php", route(&AccountRoutes::profile));
     backend.api.get("getuserprofilewithcodeapi.php", route(&AccountRoutes::publicProfile));
     backend.api.post("updateuserprofileapi.php", route(&AccountRoutes::updateProfile));
-    backend.api.post("updateuserscoinapi.php", route(&AccountRoutes::moveCoins));
+    backend.api.post("updateuserscoinapi.php", [this](const Request& request) {
+        if (!request.json.is_object())
+            return errorReply(400, "The body must be a JSON object");
+        // The profile pays its fees at the same address with a closing slash, and the tables without one; the
+        // ledger keeps the two apart.
+        return moveCoins(request.json, request.url.path().endsWith('/') ? "profile" : "table");
+    });
     backend.api.post("getuserscoin.php", route(&AccountRoutes::balance));
     backend.rest.post("users-analytics", route(&AccountRoutes::storeUsage));
 }
@@ -129,7 +135,7 @@ HttpResponse AccountRoutes::updateProfile(const Json& body) {
     return jsonReply({{"status", "success"}, {"message", "Profile updated"}});
 }
 
-HttpResponse AccountRoutes::moveCoins(const Json& body) {
+HttpResponse AccountRoutes::moveCoins(const Json& body, const QString& payer) {
     const auto amount = intAt(body, "amount");
     const QString action = textAt(body, "action");
     if (!amount || *amount < 0 || (action != "credit" && action != "debit"))
@@ -137,8 +143,8 @@ HttpResponse AccountRoutes::moveCoins(const Json& body) {
 
     const QString code = textAt(body, "code");
     const auto coins =
-        backend_.ledger.apply(code, action == "credit" ? Ledger::Change{"table credit", *amount, *amount}
-                                                       : Ledger::Change{"table debit", -*amount});
+        backend_.ledger.apply(code, action == "credit" ? Ledger::Change{payer + " credit", *amount, *amount}
+                                                       : Ledger::Change{payer + " debit", -*amount});
     if (!coins)
         return backend_.accounts.byCode(code) ? refusal("The balance does not allow this") : unknownCode();
     return jsonReply({{"status", "success"}, {"coins", *coins}});

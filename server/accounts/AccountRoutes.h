@@ -17,7 +17,8 @@ private:
     HttpResponse profile(const Json& body);
     HttpResponse publicProfile(const Json& body);
     HttpResponse updateProfile(const Json& body);
-    HttpResponse moveCoins(const Json& body);
+    /// `payer` names the move in the ledger: "table" or "profile".
+    HttpResponse moveCoins(const Json& body, const QString& payer);
     HttpResponse balance(const Json& body);
     HttpResponse storeUsage(const Json& body);
 

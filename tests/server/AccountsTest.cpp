@@ -58,6 +58,21 @@ TEST(Accounts, ACoinMoveThatIsNotSoundMovesNothing) {
     world.expectLedgerBalanced();
 }
 
+TEST(Accounts, TheProfilesFeesAreKeptApartFromTheTablesMoves) {
+    World world;
+    const QString code = textAt(world.post("signupapi.php/", asha.toJson()).json(), "code");
+    world.post("updateuserscoinapi.php/", UserTransaction{code, 50, TransactionActions::debit}.toJson());
+    world.post("updateuserscoinapi.php", UserTransaction{code, 30, TransactionActions::debit}.toJson());
+    world.post("updateuserscoinapi.php", UserTransaction{code, 20, TransactionActions::credit}.toJson());
+    QStringList reasons;
+    for (const auto& row :
+         world.backend().db.rows("SELECT reason, coins FROM ledger WHERE code = ? ORDER BY id", {code}))
+        reasons << row["reason"].toString() + " " + row["coins"].toString();
+    EXPECT_EQ(reasons, QStringList({"welcome coins 10000", "profile debit -50", "table debit -30",
+                                    "table credit 20"}));
+    EXPECT_EQ(world.coinsOf(code), 9940);
+}
+
 TEST(ServerProgram, KeepsServingAfterRubbishAndKeepsAnsweredMovesWhenKilled) {
     ServerProgram server;
     for (const int port : {server.apiPort, server.socketPort, server.roomsPort}) {

@@ -34,9 +34,9 @@ void Monkey::suffer(Faults faults) {
             answer.body = damaged(answer.body, world_.random);
     };
     network.tamperMessage = [=, this](const QUrl&, QByteArray& message) {
-        if (chance(faults.dropped))
+        if (chance(faults.messageDropped))
             message.clear();
-        else if (chance(faults.damaged))
+        else if (chance(faults.messageDamaged))
             message = damaged(message, world_.random);
     };
 }

@@ -5,8 +5,17 @@
 /// How often things go wrong on a player's connection, as chances for each answer or message.
 struct Faults {
     double delayed = 0;
+    /// Of an HTTP answer: lost after the server acted on the request, or garbled on the way back.
     double dropped = 0;
     double damaged = 0;
+    /// Of a WebSocket message on a connection that stays up. Over TCP this never happens, since a lost or
+    /// garbled frame takes its connection down with it; it only shows that the readers survive anything.
+    double messageDropped = 0;
+    double messageDamaged = 0;
+    /// Whether the server is stopped and started again now and then.
+    bool serverStops = false;
+
+    bool messagesWhole() const { return messageDropped == 0 && messageDamaged == 0; }
 };
 
 /// Plays one phone at random: taps, drags and types on whatever is on top, pays or cancels the pages that

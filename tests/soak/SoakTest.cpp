@@ -28,7 +28,7 @@ protected:
         for (const double end = world.clock.nowSeconds() + seconds; world.clock.nowSeconds() < end;) {
             monkeys[world.random.range(0, 4)]->act();
             world.run(0.1);
-            if (faults.dropped > 0 && world.random.range(0, world.server ? 3000 : 50) == 0)
+            if (faults.serverStops && world.random.range(0, world.server ? 3000 : 50) == 0)
                 world.server ? world.stopServer() : world.startServer();
         }
     }
@@ -45,6 +45,17 @@ protected:
                 monkey->player().screenshot("dead-screen");
             ASSERT_TRUE(reached) << "A screen has no way out.";
         }
+        // Owed moves are tried again after pauses of up to a minute, and an app may owe another account.
+        const bool settled = world.runUntil(
+            [this] {
+                return std::ranges::none_of(monkeys, [this](const auto& monkey) {
+                    return std::ranges::any_of(monkeys, [&monkey](const auto& owner) {
+                        return monkey->player().app().services().coins.busy(owner->player().code());
+                    });
+                });
+            },
+            300);
+        EXPECT_TRUE(settled) << "Coin moves are still under way five minutes after the server is back.";
         world.expectLedgerBalanced();
     }
 
@@ -53,6 +64,40 @@ protected:
         const auto row =
             world.backend().db.row("SELECT total(coins) AS net FROM ledger WHERE reason LIKE 'table %'");
         return row.value()["net"].toLongLong();
+    }
+
+    qint64 lastLedgerId() {
+        return world.backend()
+            .db.row("SELECT coalesce(max(id), 0) AS id FROM ledger")
+            .value()["id"]
+            .toLongLong();
+    }
+
+    /// The tables' coin moves after a ledger row, one a line, to tell which move went wrong.
+    std::string tableMovesAfter(qint64 id) {
+        std::string moves;
+        for (const auto& row : world.backend().db.rows(
+                 "SELECT id, at, code, coins FROM ledger WHERE id > ? AND reason LIKE 'table %' ORDER BY id",
+                 {id}))
+            moves += QString("%1 %2 %3 %4\n")
+                         .arg(row["id"].toString(), row["at"].toString(), row["code"].toString(),
+                              row["coins"].toString())
+                         .toStdString();
+        return moves;
+    }
+
+    /// Of the tables' moves after a ledger row.
+    void expectNoCreditTwice(qint64 afterId) {
+        server::Database& db = world.backend().db;
+        // A table pays out once a round, a refund once a stake, and no round ends within seconds of the last.
+        const auto twice =
+            db.row(R"(SELECT a.code, a.coins, a.at FROM ledger a JOIN ledger b USING (code, reason, coins)
+            WHERE ? < a.id AND a.id < b.id AND reason = 'table credit' AND unixepoch(b.at) - unixepoch(a.at) < 5)",
+                   {afterId});
+        EXPECT_FALSE(twice) << "A table credit of "
+                            << (twice ? (*twice)["coins"].toString().toStdString() : "") << " to "
+                            << (twice ? (*twice)["code"].toString().toStdString() : "") << " at "
+                            << (twice ? (*twice)["at"].toString().toStdString() : "") << " landed twice.";
     }
 
     void expectNothingPaidTwice() {
@@ -95,17 +140,36 @@ TEST_P(Soak, FourPlayersTapAtRandomOnABadNetwork) {
     SCOPED_TRACE("Replay with CARDROOM_SEED=" + std::to_string(seed) + " and --gtest_filter=*/0");
     const QStringList games = {"teenpatti",   "rummy",    "andarbahar", "dragontiger",
                                "sevenupdown", "roulette", "",           "practice"};
-    const Faults weathers[] = {{0.05, 0, 0}, {0.1, 0.01, 0.02}, {0.02, 0.005, 0.2}};
+    const Faults weathers[] = {
+        {.delayed = 0.05},
+        {.delayed = 0.1, .dropped = 0.01, .damaged = 0.02, .serverStops = true},
+        {.delayed = 0.02, .dropped = 0.005, .damaged = 0.2, .serverStops = true},
+        {.delayed = 0.1, .messageDropped = 0.01, .messageDamaged = 0.02},
+        {.delayed = 0.02,
+         .dropped = 0.005,
+         .damaged = 0.2,
+         .messageDropped = 0.005,
+         .messageDamaged = 0.2,
+         .serverStops = true},
+    };
     for (int leg = seed; world.clock.nowSeconds() < setting("CARDROOM_MINUTES", 12) * 60 && !HasFailure();
          ++leg) {
         const Faults faults = world.random.pick(weathers);
         const qint64 netBefore = tableNet();
+        const qint64 idBefore = lastLedgerId();
         playFor(90, games[leg % games.size()], faults);
         recover();
         expectNothingPaidTwice();
-        // Between members, and with every message arriving whole, no more is paid out than was paid in.
-        if (faults.dropped == 0 && std::ranges::none_of(monkeys, &Monkey::playedBots)) {
-            EXPECT_LE(tableNet(), netBefore) << "in leg " << leg;
+        // Between members, every coin paid in at a table is paid out again, however answers were lost or
+        // garbled and connections or the server went down. A WebSocket message, though, is never lost or
+        // garbled on a connection that stays up, and the tables may trust the room to pass theirs on whole,
+        // so legs that break that only show that nothing crashes and every screen has a way out.
+        if (faults.messagesWhole() && std::ranges::none_of(monkeys, &Monkey::playedBots)) {
+            EXPECT_EQ(tableNet(), netBefore)
+                << "in leg " << leg << " of " << games[leg % games.size()].toStdString()
+                << " (answers dropped " << faults.dropped << ", damaged " << faults.damaged
+                << "), whose table moves were:\n"
+                << tableMovesAfter(idBefore);
         }
         if (!HasFailure())
             checkBalances();
