@@ -127,6 +127,7 @@ TEST(CoinMoves, AStakeInARoomGoesBackOnlyWhenTheRoomServiceHasStartedAgain) {
     purse.world.stopServer();
     purse.world.run(5);
     purse.world.startServer();
-    ASSERT_TRUE(purse.settle());
-    EXPECT_EQ(purse.world.coinsOf(purse.code), 10100);
+    EXPECT_TRUE(purse.world.runUntil([&] { return purse.world.coinsOf(purse.code) == 10100; }));
+    purse.world.run(30);
+    EXPECT_EQ(purse.world.coinsOf(purse.code), 10100) << "once";
 }
