@@ -1,3 +1,4 @@
+#include "rules/Proof.h"
 #include "tests/wallet/WalletFixture.h"
 
 #include <QFile>
@@ -170,6 +171,47 @@ TEST_F(WalletByQr, APackIsPaidByCodeAndProofOnce) {
     EXPECT_TRUE(player.sees("This payment already has its proof."));
     expectMessage("Upload failed");
     EXPECT_EQ(appCoins(), 10'105);
+}
+
+namespace {
+
+/// A 4000 × 3000 camera picture, which is some 2 MB as a JPEG and far more as a PNG.
+QByteArray phonePhoto() {
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    rules::SeededRandom random(7);
+    for (int y = 0; y < photo.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x) {
+            const int grain = static_cast<int>(random() % 24);
+            line[x] = qRgb(x * 200 / photo.width() + grain, y * 200 / photo.height() + grain, 120 + grain);
+        }
+    }
+    return Sprite(photo).encoded("JPEG", 85);
+}
+
+} // namespace
+
+TEST_F(WalletByQr, APhonePhotoIsSentSmallEnoughForTheServerAndStillLegible) {
+    const QByteArray photo = phonePhoto();
+    ASSERT_LT(photo.size(), rules::largestProofBytes);
+    player.tap("addCashButton");
+    player.type("amount", "300");
+    player.type("qrname", "Asha");
+    player.type("qrupi", "asha@test");
+    player.type("qrphone", "555");
+    player.tap("submit");
+    player.tap("ok");
+    pickFile(photo);
+    player.screenshot("add-cash-photo-proof");
+    player.tap("upload");
+    expectMessage("Proof accepted. 300 test coins were added.");
+
+    const auto stored = world.backend().db.row("SELECT picture FROM proofs");
+    ASSERT_TRUE(stored);
+    const QByteArray sent = stored->value("picture").toByteArray();
+    EXPECT_LE(sent.size(), rules::largestProofBytes);
+    EXPECT_EQ(Sprite::fromBytes(sent).image().size(), QSize(rules::proofLongestSide, 1200));
+    EXPECT_EQ(appCoins(), 10'300);
 }
 
 TEST_F(WalletByQr, ACodeWithoutItsPictureGetsNoTile) {
