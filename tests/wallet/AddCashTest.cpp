@@ -123,6 +123,26 @@ TEST_F(Wallet, ASafePackTakesLabelPriceAndCoinsFromOneElement) {
     EXPECT_EQ(appCoins(), 10'000);
 }
 
+TEST_F(Wallet, ASafePackIsOrderedOnceUntilThePlayerComesBack) {
+    player.tap("safeButton");
+    for (int click = 0; click < 3; ++click)
+        player.tap("buySafe1", 0.04);
+    player.tap("close");
+    player.tap("safeButton");
+    player.screenshot("safe-packs-awaiting");
+    player.tap("buySafe2");
+    EXPECT_EQ(requests("generate_order_id"), 1U);
+    EXPECT_EQ(player.device.openedUrls.size(), 1);
+    EXPECT_TRUE(lastBody("generate_order_id").endsWith(R"("amount":199,"coins":220,"bonus":0})"));
+
+    pressOnPage("Complete");
+    comeBack();
+    EXPECT_EQ(appCoins(), 10'220);
+    player.tap("ok");
+    player.tap("buySafe2");
+    EXPECT_EQ(requests("generate_order_id"), 2U) << "once back, the player may buy again";
+}
+
 struct WalletByQr : Wallet {
     WalletByQr() : Wallet("manual") {}
 

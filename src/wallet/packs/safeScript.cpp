@@ -8,8 +8,10 @@ void safeScript::onShown() {
 }
 
 void safeScript::onFocusReturned() {
-    if (!orderID.isEmpty())
-        checking_.start(GetPaymentStatus(std::exchange(orderID, {}), orderedCoins_));
+    if (orderID.isEmpty())
+        return;
+    checking_.start(GetPaymentStatus(std::exchange(orderID, {}), orderedCoins_));
+    emit changed();
 }
 
 QStringList safeScript::labels() const {
@@ -44,17 +46,19 @@ Task safeScript::fetchSafePrices() {
 }
 
 void safeScript::buy(int pack) {
-    if (pack < std::ssize(safes) && !ordering_)
-        scope_.start(order(safes[pack]));
+    if (pack < std::ssize(safes) && !ordering_ && awaitedPack() < 0)
+        scope_.start(order(pack, safes[pack]));
 }
 
-Task safeScript::order(Safe pack) {
-    orderID.clear();
+Task safeScript::order(int index, Safe pack) {
     const GenerateOrderBodyRequest bodyRequest{record().email, pack.rupees, pack.coins, 0};
     orderID = co_await placeOrder(paymentRoad, bodyRequest.toJson(), Reading::Strict);
+    orderedPack_ = index;
     orderedCoins_ = pack.coins;
-    if (!orderID.isEmpty())
-        openOrderPage(paymentRoad, orderID);
+    if (orderID.isEmpty())
+        co_return;
+    openOrderPage(paymentRoad, orderID);
+    emit changed();
 }
 
 Task safeScript::GetPaymentStatus(QString id, int coins) {
