@@ -6,7 +6,7 @@
 namespace {
 
 constexpr const char* statusPath = "check_payment_status";
-constexpr const char* paid = "Amount of ₹ 500 added to your account.";
+constexpr const char* paid = "₹500 paid: 500 coins added to your account.";
 constexpr const char* undecided =
     "Payment was not completed. If amount was deducted, coins will be added shortly.";
 
@@ -137,6 +137,9 @@ TEST_F(Wallet, ASafePackIsOrderedOnceUntilThePlayerComesBack) {
 
     pressOnPage("Complete");
     comeBack();
+    EXPECT_EQ(player.text("message"), "₹199 paid: 220 coins added to your account.");
+    world.run(2);
+    player.screenshot("safe-pack-paid");
     EXPECT_EQ(appCoins(), 10'220);
     player.tap("ok");
     player.tap("buySafe2");

@@ -70,7 +70,7 @@ Pending<HttpResponse> PaymentPanel::askStatus(Road road, const QString& orderID)
     return services_.http.post(services_.api.baseURL + road.status, body);
 }
 
-void PaymentPanel::showPurchase(int coins, int announcedAmount, std::optional<int> serverBalance) {
+void PaymentPanel::showPurchase(int coins, int rupees, std::optional<int> serverBalance) {
     // A refresh may have brought the coins in already, so the count is made to end on the server's figure.
     const qint64 balance = serverBalance ? *serverBalance : qint64{services_.session.balance()} + coins;
     storeBalance(balance - coins);
@@ -82,7 +82,7 @@ void PaymentPanel::showPurchase(int coins, int announcedAmount, std::optional<in
 
     services_.sounds.cashPurchase.play();
     logInfo("Showing payment Successful!");
-    celebrate(QString("Amount of ₹ %1 added to your account.").arg(announcedAmount));
+    celebrate(QString("₹%1 paid: %2 coins added to your account.").arg(rupees).arg(coins));
     emit coinBurst(20);
 }
 

@@ -10,7 +10,7 @@ void safeScript::onShown() {
 void safeScript::onFocusReturned() {
     if (orderID.isEmpty())
         return;
-    checking_.start(GetPaymentStatus(std::exchange(orderID, {}), orderedCoins_));
+    checking_.start(GetPaymentStatus(std::exchange(orderID, {}), ordered_));
     emit changed();
 }
 
@@ -53,15 +53,15 @@ void safeScript::buy(int pack) {
 Task safeScript::order(int index, Safe pack) {
     const GenerateOrderBodyRequest bodyRequest{record().email, pack.rupees, pack.coins, 0};
     orderID = co_await placeOrder(paymentRoad, bodyRequest.toJson(), Reading::Strict);
-    orderedPack_ = index;
-    orderedCoins_ = pack.coins;
+    orderedIndex_ = index;
+    ordered_ = pack;
     if (orderID.isEmpty())
         co_return;
     openOrderPage(paymentRoad, orderID);
     emit changed();
 }
 
-Task safeScript::GetPaymentStatus(QString id, int coins) {
+Task safeScript::GetPaymentStatus(QString id, Safe pack) {
     const HttpResponse answer = co_await askStatus(paymentRoad, id);
     logInfo(forLog(answer.body));
     const Json reply = answer.json();
@@ -72,5 +72,5 @@ Task safeScript::GetPaymentStatus(QString id, int coins) {
         co_return;
     }
     const std::optional<int> balance = co_await services_.coins.balance(services_.session.code());
-    showPurchase(coins, coins, balance);
+    showPurchase(pack.coins, pack.rupees, balance);
 }

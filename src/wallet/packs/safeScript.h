@@ -18,7 +18,7 @@ public:
 
     QStringList labels() const;
     /// The pack whose page has been opened, while the player has not come back from it; else -1.
-    int awaitedPack() const { return orderID.isEmpty() ? -1 : orderedPack_; }
+    int awaitedPack() const { return orderID.isEmpty() ? -1 : orderedIndex_; }
 
 private:
     struct Safe {
@@ -33,12 +33,12 @@ private:
     Task fetchSafePrices();
     void buy(int pack);
     Task order(int index, Safe pack);
-    Task GetPaymentStatus(QString id, int coins);
+    Task GetPaymentStatus(QString id, Safe pack);
 
     std::vector<Safe> safes;
     QString orderID;
-    int orderedPack_ = -1;
-    int orderedCoins_ = 0;
+    int orderedIndex_ = -1;
+    Safe ordered_{};
     /// Not ended by hiding the panel: the player may close it before coming back to pay.
     Scope checking_;
 };
