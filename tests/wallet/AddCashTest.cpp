@@ -2,6 +2,8 @@
 #include "tests/wallet/WalletFixture.h"
 
 #include <QFile>
+#include <climits>
+#include <set>
 
 namespace {
 
@@ -48,15 +50,20 @@ TEST_F(Wallet, APaymentMadeWhileTheAppWasDeadIsFoundAndCountedOnce) {
     player.kill();
     pressOnPage("Complete");
     player.launch();
+    ASSERT_EQ(player.scene().util.shownBalance(), 10'500) << "the start-up refresh has brought the coins in";
 
     int highest = 0;
-    QObject::connect(&player.scene().util, &GameUtil::shownBalanceChanged, &player.network,
-                     [&] { highest = std::max(highest, player.scene().util.shownBalance()); });
+    int lowest = INT_MAX;
+    QObject::connect(&player.scene().util, &GameUtil::shownBalanceChanged, &player.network, [&] {
+        highest = std::max(highest, player.scene().util.shownBalance());
+        lowest = std::min(lowest, player.scene().util.shownBalance());
+    });
     player.tap("addCashButton");
     comeBack(3);
     EXPECT_EQ(player.text("message"), paid);
     EXPECT_EQ(player.text("amount"), "0");
     EXPECT_EQ(highest, 10'500);
+    EXPECT_EQ(lowest, 10'500) << "coins already in are not taken away to be counted again";
     EXPECT_EQ(appCoins(), 10'500);
     EXPECT_EQ(requests(statusPath), 1U);
     QObject::disconnect(&player.scene().util, nullptr, &player.network, nullptr);
@@ -68,9 +75,15 @@ TEST_F(Wallet, APaymentIsFoundOnReturnAlthoughThePanelWasClosed) {
     comeBack(4);
     EXPECT_EQ(player.scene().ui.toast(), "");
     pressOnPage("Complete");
+    std::vector<int> shown;
+    QObject::connect(&player.scene().util, &GameUtil::shownBalanceChanged, &player.network,
+                     [&] { shown.push_back(player.scene().util.shownBalance()); });
     comeBack(2);
     EXPECT_EQ(player.scene().ui.toast(), paid);
     EXPECT_EQ(player.text("balance"), "10500");
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_GT(std::set(shown.begin(), shown.end()).size(), 10U) << "coins not yet in are counted up";
+    QObject::disconnect(&player.scene().util, nullptr, &player.network, nullptr);
 }
 
 TEST_F(Wallet, APaymentIsAnnouncedOnlyToTheAccountThatMadeIt) {

@@ -3,6 +3,7 @@
 #include "lobby/shell/GameUtil.h"
 #include "lobby/sound/SoundManager.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -71,10 +72,14 @@ Pending<HttpResponse> PaymentPanel::askStatus(Road road, const QString& orderID)
 }
 
 void PaymentPanel::showPurchase(int coins, int rupees, std::optional<int> serverBalance) {
-    // A refresh may have brought the coins in already, so the count is made to end on the server's figure.
-    const qint64 balance = serverBalance ? *serverBalance : qint64{services_.session.balance()} + coins;
-    storeBalance(balance - coins);
-    services_.util.countUp(rules::clampCoins(balance) - services_.session.balance());
+    // A refresh may have brought some or all of the coins in already. Only the rest is counted, and the count
+    // ends on the server's figure.
+    const qint64 shown = services_.session.balance();
+    const qint64 balance = serverBalance ? *serverBalance : shown + coins;
+    const qint64 start = std::clamp(shown, balance - coins, balance);
+    storeBalance(start);
+    if (start < balance)
+        services_.util.countUp(rules::clampCoins(balance) - services_.session.balance());
     storeBalance(balance);
     services_.events.TriggerUserUpdatedEvent();
     services_.events.TriggerUserHomeEvent();
