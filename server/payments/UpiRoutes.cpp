@@ -1,6 +1,7 @@
 #include "server/payments/UpiRoutes.h"
 
 #include "platform/Sprite.h"
+#include "rules/Proof.h"
 
 #include <QRegularExpression>
 #include <qrencode.h>
@@ -95,9 +96,9 @@ HttpResponse UpiRoutes::takeProof(const Request& request) {
     if (!order->isPending())
         return errorReply(409, "This payment already has its proof.");
     const QByteArray picture = formPart(request, "image");
-    if (picture.size() > largestProofBytes)
+    if (picture.size() > rules::largestProofBytes)
         return errorReply(
-            413, QString("The proof is too large. The limit is %1 MB.").arg(largestProofBytes >> 20));
+            413, QString("The proof is too large. The limit is %1 MB.").arg(rules::largestProofBytes >> 20));
     if (Sprite::fromBytes(picture).isNull())
         return errorReply(415, "The proof must be a PNG or JPEG picture.");
 

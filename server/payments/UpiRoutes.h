@@ -8,8 +8,6 @@ namespace server {
 /// simulated: any picture is accepted, and completes its payment at once.
 class UpiRoutes {
 public:
-    static constexpr qsizetype largestProofBytes = 8 << 20;
-
     UpiRoutes(Backend& backend, Orders& orders);
 
 private:

@@ -1,11 +1,14 @@
+#include "rules/Proof.h"
 #include "tests/wallet/WalletFixture.h"
 
 #include <QFile>
+#include <climits>
+#include <set>
 
 namespace {
 
 constexpr const char* statusPath = "check_payment_status";
-constexpr const char* paid = "Amount of ₹ 500 added to your account.";
+constexpr const char* paid = "₹500 paid: 500 coins added to your account.";
 constexpr const char* undecided =
     "Payment was not completed. If amount was deducted, coins will be added shortly.";
 
@@ -47,15 +50,20 @@ TEST_F(Wallet, APaymentMadeWhileTheAppWasDeadIsFoundAndCountedOnce) {
     player.kill();
     pressOnPage("Complete");
     player.launch();
+    ASSERT_EQ(player.scene().util.shownBalance(), 10'500) << "the start-up refresh has brought the coins in";
 
     int highest = 0;
-    QObject::connect(&player.scene().util, &GameUtil::shownBalanceChanged, &player.network,
-                     [&] { highest = std::max(highest, player.scene().util.shownBalance()); });
+    int lowest = INT_MAX;
+    QObject::connect(&player.scene().util, &GameUtil::shownBalanceChanged, &player.network, [&] {
+        highest = std::max(highest, player.scene().util.shownBalance());
+        lowest = std::min(lowest, player.scene().util.shownBalance());
+    });
     player.tap("addCashButton");
     comeBack(3);
     EXPECT_EQ(player.text("message"), paid);
     EXPECT_EQ(player.text("amount"), "0");
     EXPECT_EQ(highest, 10'500);
+    EXPECT_EQ(lowest, 10'500) << "coins already in are not taken away to be counted again";
     EXPECT_EQ(appCoins(), 10'500);
     EXPECT_EQ(requests(statusPath), 1U);
     QObject::disconnect(&player.scene().util, nullptr, &player.network, nullptr);
@@ -67,9 +75,15 @@ TEST_F(Wallet, APaymentIsFoundOnReturnAlthoughThePanelWasClosed) {
     comeBack(4);
     EXPECT_EQ(player.scene().ui.toast(), "");
     pressOnPage("Complete");
+    std::vector<int> shown;
+    QObject::connect(&player.scene().util, &GameUtil::shownBalanceChanged, &player.network,
+                     [&] { shown.push_back(player.scene().util.shownBalance()); });
     comeBack(2);
     EXPECT_EQ(player.scene().ui.toast(), paid);
     EXPECT_EQ(player.text("balance"), "10500");
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_GT(std::set(shown.begin(), shown.end()).size(), 10U) << "coins not yet in are counted up";
+    QObject::disconnect(&player.scene().util, nullptr, &player.network, nullptr);
 }
 
 TEST_F(Wallet, APaymentIsAnnouncedOnlyToTheAccountThatMadeIt) {
@@ -122,6 +136,29 @@ TEST_F(Wallet, ASafePackTakesLabelPriceAndCoinsFromOneElement) {
     EXPECT_EQ(appCoins(), 10'000);
 }
 
+TEST_F(Wallet, ASafePackIsOrderedOnceUntilThePlayerComesBack) {
+    player.tap("safeButton");
+    for (int click = 0; click < 3; ++click)
+        player.tap("buySafe1", 0.04);
+    player.tap("close");
+    player.tap("safeButton");
+    player.screenshot("safe-packs-awaiting");
+    player.tap("buySafe2");
+    EXPECT_EQ(requests("generate_order_id"), 1U);
+    EXPECT_EQ(player.device.openedUrls.size(), 1);
+    EXPECT_TRUE(lastBody("generate_order_id").endsWith(R"("amount":199,"coins":220,"bonus":0})"));
+
+    pressOnPage("Complete");
+    comeBack();
+    EXPECT_EQ(player.text("message"), "₹199 paid: 220 coins added to your account.");
+    world.run(2);
+    player.screenshot("safe-pack-paid");
+    EXPECT_EQ(appCoins(), 10'220);
+    player.tap("ok");
+    player.tap("buySafe2");
+    EXPECT_EQ(requests("generate_order_id"), 2U) << "once back, the player may buy again";
+}
+
 struct WalletByQr : Wallet {
     WalletByQr() : Wallet("manual") {}
 
@@ -170,6 +207,47 @@ TEST_F(WalletByQr, APackIsPaidByCodeAndProofOnce) {
     EXPECT_TRUE(player.sees("This payment already has its proof."));
     expectMessage("Upload failed");
     EXPECT_EQ(appCoins(), 10'105);
+}
+
+namespace {
+
+/// A 4000 × 3000 camera picture, which is some 2 MB as a JPEG and far more as a PNG.
+QByteArray phonePhoto() {
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    rules::SeededRandom random(7);
+    for (int y = 0; y < photo.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x) {
+            const int grain = static_cast<int>(random() % 24);
+            line[x] = qRgb(x * 200 / photo.width() + grain, y * 200 / photo.height() + grain, 120 + grain);
+        }
+    }
+    return Sprite(photo).encoded("JPEG", 85);
+}
+
+} // namespace
+
+TEST_F(WalletByQr, APhonePhotoIsSentSmallEnoughForTheServerAndStillLegible) {
+    const QByteArray photo = phonePhoto();
+    ASSERT_LT(photo.size(), rules::largestProofBytes);
+    player.tap("addCashButton");
+    player.type("amount", "300");
+    player.type("qrname", "Asha");
+    player.type("qrupi", "asha@test");
+    player.type("qrphone", "555");
+    player.tap("submit");
+    player.tap("ok");
+    pickFile(photo);
+    player.screenshot("add-cash-photo-proof");
+    player.tap("upload");
+    expectMessage("Proof accepted. 300 test coins were added.");
+
+    const auto stored = world.backend().db.row("SELECT picture FROM proofs");
+    ASSERT_TRUE(stored);
+    const QByteArray sent = stored->value("picture").toByteArray();
+    EXPECT_LE(sent.size(), rules::largestProofBytes);
+    EXPECT_EQ(Sprite::fromBytes(sent).image().size(), QSize(rules::proofLongestSide, 1200));
+    EXPECT_EQ(appCoins(), 10'300);
 }
 
 TEST_F(WalletByQr, ACodeWithoutItsPictureGetsNoTile) {

@@ -1,4 +1,5 @@
 #include "rules/LuckySpin.h"
+#include "rules/Proof.h"
 #include "server/payments/UpiRoutes.h"
 #include "tests/support/World.h"
 
@@ -95,7 +96,7 @@ TEST_F(PaymentRoutes, AProofMustBeAPictureOfModestSize) {
         return world.backend().rest.handle({"POST", url, form, "multipart/form-data; boundary=b"}).status;
     };
     EXPECT_EQ(upload(id, "#!/bin/sh"), 415);
-    EXPECT_EQ(upload(id, picture + QByteArray(server::UpiRoutes::largestProofBytes, 0)), 413);
+    EXPECT_EQ(upload(id, picture + QByteArray(rules::largestProofBytes, 0)), 413);
     EXPECT_EQ(upload("99", picture), 404);
     const QString reference =
         world.backend().db.row("SELECT reference FROM orders").value()["reference"].toString();

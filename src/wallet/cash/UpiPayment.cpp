@@ -1,7 +1,22 @@
 #include "wallet/cash/UpiPayment.h"
 
+#include "rules/Proof.h"
+
 #include <QDir>
 #include <QFile>
+
+namespace {
+
+/// A camera's picture is far larger than a proof needs to be, and as a PNG larger than the server takes.
+Sprite fittedProof(const Sprite& picture) {
+    const QImage& image = picture.image();
+    if (std::max(image.width(), image.height()) <= rules::proofLongestSide)
+        return picture;
+    return Sprite(image.scaled(rules::proofLongestSide, rules::proofLongestSide, Qt::KeepAspectRatio,
+                               Qt::SmoothTransformation));
+}
+
+} // namespace
 
 void UpiPayment::reset() {
     if (busy_)
@@ -108,7 +123,7 @@ void UpiPayment::LoadImage(const QString& fileName) {
         logError("Error loading image: " + reason);
         return panel_.tell(reason);
     }
-    proof_ = picture;
+    proof_ = fittedProof(picture);
     emit changed();
 }
 
@@ -120,10 +135,17 @@ void UpiPayment::Upload_upi_payment_proof() {
 }
 
 Task UpiPayment::upload() {
-    setBusy(true);
     const QByteArray id = QByteArray::number(*upiorderid);
-    const std::vector<FormPart> form{{"id", id, {}, {}},
-                                     {"image", proof_.encoded("PNG"), "proof_" + id + ".png", "image/png"}};
+    // A PNG keeps the print sharp; a picture too detailed for one within the limit goes as a JPEG.
+    FormPart image{"image", proof_.encoded("PNG"), "proof_" + id + ".png", "image/png"};
+    if (image.data.size() > rules::largestProofBytes)
+        image = {"image", proof_.encoded("JPEG", 90), "proof_" + id + ".jpg", "image/jpeg"};
+    if (image.data.size() > rules::largestProofBytes) {
+        panel_.tell("That picture is too large to send.");
+        co_return;
+    }
+    setBusy(true);
+    const std::vector<FormPart> form{{"id", id, {}, {}}, image};
     const HttpResponse answer =
         co_await services_.http.postForm(services_.api.socketURL + "upload_upi_payment_proof", form);
     setBusy(false);

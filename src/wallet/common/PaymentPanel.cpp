@@ -3,6 +3,7 @@
 #include "lobby/shell/GameUtil.h"
 #include "lobby/sound/SoundManager.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -70,11 +71,15 @@ Pending<HttpResponse> PaymentPanel::askStatus(Road road, const QString& orderID)
     return services_.http.post(services_.api.baseURL + road.status, body);
 }
 
-void PaymentPanel::showPurchase(int coins, int announcedAmount, std::optional<int> serverBalance) {
-    // A refresh may have brought the coins in already, so the count is made to end on the server's figure.
-    const qint64 balance = serverBalance ? *serverBalance : qint64{services_.session.balance()} + coins;
-    storeBalance(balance - coins);
-    services_.util.countUp(rules::clampCoins(balance) - services_.session.balance());
+void PaymentPanel::showPurchase(int coins, int rupees, std::optional<int> serverBalance) {
+    // A refresh may have brought some or all of the coins in already. Only the rest is counted, and the count
+    // ends on the server's figure.
+    const qint64 shown = services_.session.balance();
+    const qint64 balance = serverBalance ? *serverBalance : shown + coins;
+    const qint64 start = std::clamp(shown, balance - coins, balance);
+    storeBalance(start);
+    if (start < balance)
+        services_.util.countUp(rules::clampCoins(balance) - services_.session.balance());
     storeBalance(balance);
     services_.events.TriggerUserUpdatedEvent();
     services_.events.TriggerUserHomeEvent();
@@ -82,7 +87,7 @@ void PaymentPanel::showPurchase(int coins, int announcedAmount, std::optional<in
 
     services_.sounds.cashPurchase.play();
     logInfo("Showing payment Successful!");
-    celebrate(QString("Amount of ₹ %1 added to your account.").arg(announcedAmount));
+    celebrate(QString("₹%1 paid: %2 coins added to your account.").arg(rupees).arg(coins));
     emit coinBurst(20);
 }
 

@@ -33,9 +33,9 @@ protected:
     void openOrderPage(Road road, const QString& orderID);
     Pending<HttpResponse> askStatus(Road road, const QString& orderID);
 
-    /// Counts in coins that the server has credited, and says so. `serverBalance` is its own figure, if
-    /// known.
-    void showPurchase(int coins, int announcedAmount, std::optional<int> serverBalance);
+    /// Counts in coins that the server has credited for a payment of `rupees`, and says so. `serverBalance`
+    /// is its own figure, if known.
+    void showPurchase(int coins, int rupees, std::optional<int> serverBalance);
     void showUnpaid(const QString& paymentStatus);
 
     rules::MoneyRules money_;

@@ -26,8 +26,8 @@ WalletDialog {
                 Button {
                     objectName: "buySafe" + (index + 1)
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 36 }
-                    enabled: !view.controller.ordering
-                    text: "Buy"
+                    enabled: !view.controller.ordering && view.controller.awaitedPack < 0
+                    text: view.controller.awaitedPack === index ? "Waiting for your payment" : "Buy"
                     onClicked: index === 0 ? view.controller.ProcessSafe1Payment() : view.controller.ProcessSafe2Payment()
                 }
             }

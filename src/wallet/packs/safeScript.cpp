@@ -8,8 +8,10 @@ void safeScript::onShown() {
 }
 
 void safeScript::onFocusReturned() {
-    if (!orderID.isEmpty())
-        checking_.start(GetPaymentStatus(std::exchange(orderID, {}), orderedCoins_));
+    if (orderID.isEmpty())
+        return;
+    checking_.start(GetPaymentStatus(std::exchange(orderID, {}), ordered_));
+    emit changed();
 }
 
 QStringList safeScript::labels() const {
@@ -44,20 +46,22 @@ Task safeScript::fetchSafePrices() {
 }
 
 void safeScript::buy(int pack) {
-    if (pack < std::ssize(safes) && !ordering_)
-        scope_.start(order(safes[pack]));
+    if (pack < std::ssize(safes) && !ordering_ && awaitedPack() < 0)
+        scope_.start(order(pack, safes[pack]));
 }
 
-Task safeScript::order(Safe pack) {
-    orderID.clear();
+Task safeScript::order(int index, Safe pack) {
     const GenerateOrderBodyRequest bodyRequest{record().email, pack.rupees, pack.coins, 0};
     orderID = co_await placeOrder(paymentRoad, bodyRequest.toJson(), Reading::Strict);
-    orderedCoins_ = pack.coins;
-    if (!orderID.isEmpty())
-        openOrderPage(paymentRoad, orderID);
+    orderedIndex_ = index;
+    ordered_ = pack;
+    if (orderID.isEmpty())
+        co_return;
+    openOrderPage(paymentRoad, orderID);
+    emit changed();
 }
 
-Task safeScript::GetPaymentStatus(QString id, int coins) {
+Task safeScript::GetPaymentStatus(QString id, Safe pack) {
     const HttpResponse answer = co_await askStatus(paymentRoad, id);
     logInfo(forLog(answer.body));
     const Json reply = answer.json();
@@ -68,5 +72,5 @@ Task safeScript::GetPaymentStatus(QString id, int coins) {
         co_return;
     }
     const std::optional<int> balance = co_await services_.coins.balance(services_.session.code());
-    showPurchase(coins, coins, balance);
+    showPurchase(pack.coins, pack.rupees, balance);
 }

@@ -3,10 +3,11 @@
 #include "wallet/common/PaymentPanel.h"
 
 /// Sells the two fixed coin packs through the payment page. An order is held in memory only and checked once,
-/// when the player comes back from the browser.
+/// when the player comes back from the browser; until then no other order is placed.
 class safeScript : public PaymentPanel {
     Q_OBJECT
     Q_PROPERTY(QStringList labels READ labels NOTIFY changed)
+    Q_PROPERTY(int awaitedPack READ awaitedPack NOTIFY changed)
 
 public:
     explicit safeScript(Services& services) : PaymentPanel(services, "safePanel", "SafePacksView") {}
@@ -16,6 +17,8 @@ public:
     Q_INVOKABLE void ProcessSafe2Payment() { buy(1); }
 
     QStringList labels() const;
+    /// The pack whose page has been opened, while the player has not come back from it; else -1.
+    int awaitedPack() const { return orderID.isEmpty() ? -1 : orderedIndex_; }
 
 private:
     struct Safe {
@@ -29,12 +32,13 @@ private:
 
     Task fetchSafePrices();
     void buy(int pack);
-    Task order(Safe pack);
-    Task GetPaymentStatus(QString id, int coins);
+    Task order(int index, Safe pack);
+    Task GetPaymentStatus(QString id, Safe pack);
 
     std::vector<Safe> safes;
     QString orderID;
-    int orderedCoins_ = 0;
+    int orderedIndex_ = -1;
+    Safe ordered_{};
     /// Not ended by hiding the panel: the player may close it before coming back to pay.
     Scope checking_;
 };
