@@ -134,16 +134,29 @@ TEST_F(AndarBaharTable, TheJokerIsAskedForOnlyWhenItWasMissed) {
     count(8);
     EXPECT_EQ(requests(), 1u);
     finishRound({0, 12});
+    EXPECT_EQ(requests(), 2u) << "asked for again by the result";
     EXPECT_EQ(table.jokerRank(), "K") << "without a joker, the last card stands in";
 
     openBetting();
     finishRound({18});
-    EXPECT_EQ(requests(), 1u);
+    EXPECT_EQ(requests(), 2u);
 
     player.network.stub("AB_Joker", R"({"value":23})");
     count(17);
     count(14);
     EXPECT_EQ(table.jokerRank(), "J");
+}
+
+TEST_F(AndarBaharTable, APlayerWhoJoinsDuringARoundAsksForTheJokerBeforeTheDeal) {
+    player.network.stub("AB_Joker", R"({"value":5})");
+    count(30);
+    EXPECT_TRUE(player.network.requestsTo("AB_Joker").empty());
+    send("abresult", {{"cards", {0, 51, 1, 44}}});
+    world.run(2);
+    EXPECT_EQ(player.network.requestsTo("AB_Joker").size(), 1u);
+    EXPECT_EQ(table.jokerRank(), "6");
+    EXPECT_EQ(table.cards()->faces(), (QStringList{"spade_2", "diamond_6", "spade_6"}));
+    EXPECT_EQ(table.boardText(), "Winning Side : Bahar\n You Won: 0");
 }
 
 TEST_F(AndarBaharTable, TheHistoryFillsItsThreeBoards) {
