@@ -159,6 +159,33 @@ TEST_F(AndarBaharTable, APlayerWhoJoinsDuringARoundAsksForTheJokerBeforeTheDeal)
     EXPECT_EQ(table.boardText(), "Winning Side : Bahar\n You Won: 0");
 }
 
+TEST_F(AndarBaharTable, AMastersResetAfterCountZeroWaitsForTheResult) {
+    Player& guest = world.addPlayer({.window = false});
+    MultiABController& other = join(guest);
+    openBetting();
+    for (MultiABController* each : {&table, &other}) {
+        each->SetCoin(static_cast<int>(each->chips().indexOf(100)) + 1);
+        each->placeBet(Andar);
+    }
+    count(0);
+    player.scene().rooms.send("ResetGameRPC", RpcTarget::All);
+    world.run(0.5);
+    for (MultiABController* each : {&table, &other})
+        EXPECT_EQ(each->totalStake(), 100);
+
+    const auto balanceReads = [](Player& who) { return who.network.requestsTo("getuserscoin.php").size(); };
+    const std::array readsBefore = {balanceReads(player), balanceReads(guest)};
+    send("abresult", {{"cards", {18}}});
+    world.run(2);
+    for (MultiABController* each : {&table, &other})
+        EXPECT_EQ(each->boardText(), "Winning Side : Andar\n You Won: 200");
+    EXPECT_EQ(balanceReads(player), readsBefore[0] + 1);
+    EXPECT_EQ(balanceReads(guest), readsBefore[1] + 1);
+    world.run(3);
+    EXPECT_EQ(pops[0], 100);
+    EXPECT_EQ(pops[1], 100);
+}
+
 TEST_F(AndarBaharTable, TheHistoryFillsItsThreeBoards) {
     EXPECT_EQ(player.network.sentMessages("abresults"), QByteArrayList{R"(42["abresults"])"});
     send("abresults", {{"winners", {7, 0, 0}}, {"cardNumbers", {12, 13, 9}}});
