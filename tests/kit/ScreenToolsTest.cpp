@@ -1,5 +1,6 @@
 #include "tests/kit/Showcase.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/Stacking.h"
 
 class ScreenTools : public Showcase {
 protected:
@@ -49,4 +50,18 @@ TEST_F(ScreenTools, TheDragonAndTheTigerPulseOnTheirTile) {
     EXPECT_TRUE(world.runUntil([tiger] { return tiger->scale() > 1.099; }, 3));
     world.run(1.6);
     EXPECT_NEAR(tiger->scale(), 1, 0.005);
+}
+
+TEST_F(ScreenTools, APopUpsScrimDimsTheStarsThatTwinkleOverTheLobby) {
+    player.tap("settingsButton", 1.5);
+    ASSERT_TRUE(player.isShown("SettingsPanel"));
+    QStringList order;
+    stacking::inPaintOrder(player.window().contentItem(), [&order](const QQuickItem* item) {
+        if (item->objectName() == "star" || item->objectName() == "scrim")
+            order << item->objectName();
+    });
+    ASSERT_TRUE(order.contains("star"));
+    EXPECT_EQ(order.lastIndexOf("star"), order.size() - 2) << "stars are drawn after the scrim";
+    EXPECT_EQ(order.back(), "scrim");
+    player.screenshot("lobby-popup-stars");
 }

@@ -2,6 +2,8 @@
 #include "rules/Card.h"
 #include "tests/kit/Showcase.h"
 
+#include <QJSValue>
+
 using TableWidgets = Showcase;
 
 TEST_F(TableWidgets, EveryCardHasAPictureThatShowsOnlyOnceItHasTurned) {
@@ -23,8 +25,8 @@ TEST_F(TableWidgets, EveryCardHasAPictureThatShowsOnlyOnceItHasTurned) {
     }
 }
 
-TEST_F(TableWidgets, ASeatBadgesBotsAndShowsEveryBotNameInFull) {
-    show("Seat { id: seat; objectName: 'seat' }");
+TEST_F(TableWidgets, ASeatBadgesBotsAndShowsEveryNameOnOneReadableLine) {
+    show("Seat { id: seat; objectName: 'seat'; x: 860; y: 440 }");
     EXPECT_FALSE(player.find("seat"));
     eval("seat.occupant = { present: true, bot: false, name: 'Asha' }");
     EXPECT_FALSE(player.find("seat/botBadge"));
@@ -32,13 +34,23 @@ TEST_F(TableWidgets, ASeatBadgesBotsAndShowsEveryBotNameInFull) {
     const QStringList& avatars = BotResources::Avatars();
     ASSERT_FALSE(avatars.isEmpty());
     ASSERT_EQ(BotResources::names().size(), 206);
+    const auto sitting = [&](const QString& name, bool bot, const QString& avatar) {
+        eval(QString("seat.occupant = { present: true, bot: %1, name: '%2', avatar: '%3' }")
+                 .arg(bot ? "true" : "false", name, avatar));
+        const QQuickItem* label = player.find("seatName");
+        const int pixels = label->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+        EXPECT_EQ(label->property("lineCount").toInt(), 1) << name.toStdString();
+        EXPECT_GE(pixels, 18) << name.toStdString();
+        return !label->property("truncated").toBool();
+    };
     int turn = 0;
-    for (const QString& name : BotResources::names()) {
-        eval(QString("seat.occupant = { present: true, bot: true, name: '%1', avatar: '%2' }")
-                 .arg(name, avatars[turn++ % avatars.size()]));
-        EXPECT_FALSE(player.find("seatName")->property("truncated").toBool()) << name.toStdString();
-    }
+    for (const QString& name : BotResources::names())
+        EXPECT_TRUE(sitting(name, true, avatars[turn++ % avatars.size()]) || name.size() > 20)
+            << name.toStdString();
     EXPECT_TRUE(player.find("seat/botBadge"));
+    for (const char* name : {"WWWWWWWWWWWWWWWWWWWWWWWW", "Asha", "abhimanyu venkataramanan"})
+        sitting(name, false, "");
+    player.screenshot("seat-long-name");
 }
 
 TEST_F(TableWidgets, AResultPopsWithItsSignAndALaterOneGetsItsFullTime) {

@@ -134,16 +134,56 @@ TEST_F(AndarBaharTable, TheJokerIsAskedForOnlyWhenItWasMissed) {
     count(8);
     EXPECT_EQ(requests(), 1u);
     finishRound({0, 12});
+    EXPECT_EQ(requests(), 2u) << "asked for again by the result";
     EXPECT_EQ(table.jokerRank(), "K") << "without a joker, the last card stands in";
 
     openBetting();
     finishRound({18});
-    EXPECT_EQ(requests(), 1u);
+    EXPECT_EQ(requests(), 2u);
 
     player.network.stub("AB_Joker", R"({"value":23})");
     count(17);
     count(14);
     EXPECT_EQ(table.jokerRank(), "J");
+}
+
+TEST_F(AndarBaharTable, APlayerWhoJoinsDuringARoundAsksForTheJokerBeforeTheDeal) {
+    player.network.stub("AB_Joker", R"({"value":5})");
+    count(30);
+    EXPECT_TRUE(player.network.requestsTo("AB_Joker").empty());
+    send("abresult", {{"cards", {0, 51, 1, 44}}});
+    world.run(2);
+    EXPECT_EQ(player.network.requestsTo("AB_Joker").size(), 1u);
+    EXPECT_EQ(table.jokerRank(), "6");
+    EXPECT_EQ(table.cards()->faces(), (QStringList{"spade_2", "diamond_6", "spade_6"}));
+    EXPECT_EQ(table.boardText(), "Winning Side : Bahar\n You Won: 0");
+}
+
+TEST_F(AndarBaharTable, AMastersResetAfterCountZeroWaitsForTheResult) {
+    Player& guest = world.addPlayer({.window = false});
+    MultiABController& other = join(guest);
+    openBetting();
+    for (MultiABController* each : {&table, &other}) {
+        each->SetCoin(static_cast<int>(each->chips().indexOf(100)) + 1);
+        each->placeBet(Andar);
+    }
+    count(0);
+    player.scene().rooms.send("ResetGameRPC", RpcTarget::All);
+    world.run(0.5);
+    for (MultiABController* each : {&table, &other})
+        EXPECT_EQ(each->totalStake(), 100);
+
+    const auto balanceReads = [](Player& who) { return who.network.requestsTo("getuserscoin.php").size(); };
+    const std::array readsBefore = {balanceReads(player), balanceReads(guest)};
+    send("abresult", {{"cards", {18}}});
+    world.run(2);
+    for (MultiABController* each : {&table, &other})
+        EXPECT_EQ(each->boardText(), "Winning Side : Andar\n You Won: 200");
+    EXPECT_EQ(balanceReads(player), readsBefore[0] + 1);
+    EXPECT_EQ(balanceReads(guest), readsBefore[1] + 1);
+    world.run(3);
+    EXPECT_EQ(pops[0], 100);
+    EXPECT_EQ(pops[1], 100);
 }
 
 TEST_F(AndarBaharTable, TheHistoryFillsItsThreeBoards) {

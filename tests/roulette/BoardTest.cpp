@@ -1,3 +1,4 @@
+#include "platform/Sprite.h"
 #include "rules/Roulette.h"
 #include "tests/roulette/RouletteGuest.h"
 
@@ -59,4 +60,31 @@ TEST(RouletteBoard, TheBallComesToRestInThePocketPaintedWithItsNumber) {
             << number;
         EXPECT_NEAR(std::hypot(spot.x(), spot.y()) / rotor->width(), 0.27, 0.01) << "it has left the track";
     }
+}
+
+TEST(RouletteBoard, TheBotsChipsLetTheNumbersUnderThemShowThrough) {
+    World world;
+    world.frameSeconds = 0.1;
+    RouletteGuest guest(world);
+    guest.untilNextBetting();
+    guest.tapArea(17);
+    world.run(4);
+    guest.player.screenshot("roulette-bots-chips");
+
+    std::map<bool, int> lying;
+    for (const QQuickItem* chip : guest.player.find("chipFlight")->childItems()) {
+        if (!chip->isVisible())
+            continue;
+        const bool bot = chip->property("decoration").toBool();
+        const QString name = chip->property("name").toString();
+        const QImage picture = Sprite::fromArt(name, {54, 54}).image();
+        int mostCover = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                mostCover = std::max(mostCover, qAlpha(picture.pixel(x, y)));
+        EXPECT_EQ(mostCover <= 140, bot) << name.toStdString() << " covers up to " << mostCover << " in 255";
+        ++lying[bot];
+    }
+    EXPECT_GT(lying[true], 0);
+    EXPECT_EQ(lying[false], 1) << "the player's own chip";
 }

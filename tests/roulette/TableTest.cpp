@@ -213,6 +213,38 @@ TEST(RouletteTable, TheCapIsTestedBeforeAChipAndAfterADouble) {
     EXPECT_EQ(guest.ledger(), 70'000 + (number == 5 ? 36 * 30'000 : 0));
 }
 
+TEST(RouletteTable, ADoubleIsTestedOnWhatItAdds) {
+    struct Case {
+        std::vector<int> chips;
+        int stakeAfter;
+        QStringList messages;
+    };
+    World world;
+    world.frameSeconds = 0.1;
+    RouletteGuest guest(world, unseen);
+    SpawnCoins& table = guest.table();
+    Seen seen(table);
+    const QStringList refused{"insufficient balance\r\nplease recharge"};
+    for (const Case& round : {
+             Case{{1000, 1000, 1000, 1000}, 8000, {}},
+             Case{{5000}, 10000, {}},
+             Case{{5000, 10}, 5010, refused},
+         }) {
+        SCOPED_TRACE(round.stakeAfter);
+        guest.untilNextBetting();
+        seen.messages.clear();
+        for (int value : round.chips) {
+            table.SetCoin(table.chips().indexOf(value) + 1);
+            table.spwanthecoin(5);
+        }
+        table.DoubleTheBet();
+        EXPECT_EQ(table.totalStake(), round.stakeAfter);
+        EXPECT_EQ(guest.balance(), guest.ledger() - round.stakeAfter);
+        EXPECT_EQ(seen.messages, round.messages);
+        table.CancleBetBtnFunc();
+    }
+}
+
 TEST(RouletteTable, ALateJoinerWaitsAndANumberOffTheWheelSpoilsNoRound) {
     World world;
     world.frameSeconds = 0.1;

@@ -1,4 +1,5 @@
 #include "RummyPlayer.h"
+#include "tests/support/Stacking.h"
 
 #include <QQuickItem>
 
@@ -90,6 +91,11 @@ TEST_F(RummyBotTable, IsReachedOfflineByTapsAndPlaysARoundForTheEntry) {
     EXPECT_TRUE(phone.find("seat1/botBadge"));
     EXPECT_FALSE(phone.find("seat0/botBadge"));
     EXPECT_FALSE(phone.find("declare"));
+    for (QQuickItem* item : phone.visibleItems()) {
+        if (item->objectName() == "botBadge") {
+            EXPECT_TRUE(stacking::showsOnTop(item)) << "a bot's cards cover its badge";
+        }
+    }
 
     phone.tap("rules");
     phone.screenshot("rummy-rules");

@@ -7,6 +7,8 @@ ChipLayer {
     id: flight
 
     property int chipSize: 56
+    // The picture of the bots' chips.
+    property string decorationArt: Theme.chipArt(0, true)
     property int pooledAmount: 20
     readonly property int limit: 750
     // The chips in the air or on the table.
@@ -114,6 +116,7 @@ ChipLayer {
         FlyingChip {
             width: flight.chipSize
             mover: chipMover
+            decorationArt: flight.decorationArt
         }
     }
 }

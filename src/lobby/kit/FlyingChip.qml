@@ -8,7 +8,9 @@ Item {
     required property var mover
     property int value: 50
     property bool decoration
-    readonly property string name: Theme.chipArt(value, decoration)
+    // The picture of a bot's chip, which a table may give its own.
+    property string decorationArt: Theme.chipArt(0, true)
+    readonly property string name: decoration ? decorationArt : Theme.chipArt(value, false)
     property string tag
     property bool stay
     // Set by the mover while the chip is on its way.

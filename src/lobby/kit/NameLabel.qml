@@ -1,10 +1,9 @@
 import QtQuick
 
-// A player's name, of up to 24 characters. It shrinks, or takes a second line, to fit the size it is given.
+// A player's name, of up to 24 characters, on one line. It shrinks to fit the width it is given, and what still
+// does not fit is elided, so that the name stays readable.
 Label {
     font.bold: true
-    fontSizeMode: Text.Fit
-    wrapMode: Text.Wrap
-    maximumLineCount: 2
-    minimumPixelSize: 13
+    fontSizeMode: Text.HorizontalFit
+    minimumPixelSize: 18
 }

@@ -84,7 +84,8 @@ Item {
         }
     }
     WinEffect { id: result; anchors.centerIn: portrait; anchors.verticalCenterOffset: -14 }
-    BotBadge { x: 132; y: 82; visible: seat.occupant?.bot ?? false }
+    // Over anything that a table lays beside the seat, such as a bot's cards.
+    BotBadge { x: 132; y: 82; z: 1; visible: seat.occupant?.bot ?? false }
     SequentialAnimation {
         id: jerk
         NumberAnimation { id: lunge; target: portrait; property: "x"; from: 40; duration: 75; easing.type: Easing.OutQuad }

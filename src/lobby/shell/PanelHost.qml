@@ -48,9 +48,10 @@ Item {
         anchors.fill: parent
         active: host.visible && !host.panel.screen
         opacity: host.openness
+        // The stars twinkle over the lobby, and the scrim dims them with the rest of it.
         sourceComponent: Item {
-            Scrim {}
             Stars { anchors.fill: parent; running: popups.starPanel === host.objectName }
+            Scrim { objectName: "scrim" }
         }
     }
     Item {

@@ -1,7 +1,7 @@
 import QtQuick
 import Cardroom.Kit
 
-// Bursts of stars that twinkle behind a pop-up, one burst after another.
+// Bursts of stars that twinkle under a pop-up's scrim, one burst after another.
 Item {
     id: sky
 
@@ -26,6 +26,7 @@ Item {
         Art {
             id: star
 
+            objectName: "star"
             readonly property int seconds: Math.floor(Theme.between(3, 7))
 
             x: Theme.between(0, 1920 - width)

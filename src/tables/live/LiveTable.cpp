@@ -188,8 +188,13 @@ Task LiveTable::DestributionToWinners(double waitSeconds) {
 }
 
 void LiveTable::resetRound() {
-    if (phase_ != Phase::Betting)
-        clearTable();
+    if (phase_ == Phase::Betting)
+        return;
+    // The stake is out and its result is on the way: the reset waits for the result, whose sequence clears
+    // the table once it has paid out. Should the result never come, the lead-in clears it.
+    if (phase_ == Phase::Closed && !resultArrived_)
+        return logInfo("The reset waits for the result.");
+    clearTable();
 }
 
 void LiveTable::clearTable() {

@@ -197,7 +197,7 @@ protected:
     /// After the wait, pops each bot's and each member's net on its seat and flies the chips out.
     Task DestributionToWinners(double waitSeconds);
     /// Clears the table for the next round and ends `showScope_`, whose running sequence goes on to its
-    /// next wait. Does nothing to a table that is clear already or is taking bets.
+    /// next wait. Does nothing to a table that is clear already, is taking bets, or awaits its result.
     void resetRound();
 
     /// Whether anyone's chip lies on the table, real or decoration.

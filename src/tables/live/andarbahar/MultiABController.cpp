@@ -148,15 +148,19 @@ bool MultiABController::onResult(const Json& result) {
     const auto cards = decode<std::vector<int>>(at(result, "cards"));
     if (!cards || cards->empty() || !std::ranges::all_of(*cards, rules::isCardNumber))
         return false;
-    if (!joker) {
-        joker = cards->back();
-        RevealJoker();
-    }
     showScope_.start(deal(*cards));
     return true;
 }
 
 Task MultiABController::deal(std::vector<int> AllGeneratedCards) {
+    // A player who joined after the joker was turned up has none yet: the deciding card is not the joker,
+    // only of its rank, so it is asked for. Without an answer, the deciding card stands in for its rank.
+    if (!joker)
+        co_await fetchJoker();
+    if (!joker) {
+        joker = AllGeneratedCards.back();
+        emit jokerChanged();
+    }
     bool decided = false;
     for (int index = 0; !decided && index < std::ssize(AllGeneratedCards); ++index) {
         const SideType side = sideOfCard(index);

@@ -11,6 +11,8 @@ LiveFrame {
     inventedLingerMs: 3000
     finalCountdown: true
     cloth { x: 12; width: 1896 }
+    // The bots' chips lie on the numbers, which show through them.
+    chips.decorationArt: "chips/bot-clear"
     usersGroup { x: 340; y: 112 }
     seatPlace: seat => [Qt.point(12, 746), Qt.point(400, 204), Qt.point(1300, 204), Qt.point(1520, 204)][seat]
     landingPoint: area => {

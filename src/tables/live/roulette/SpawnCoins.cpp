@@ -93,8 +93,9 @@ void SpawnCoins::sendRepeatedChip(Bet bet) {
 void SpawnCoins::DoubleTheBet() {
     if (!isBettingOpen())
         return;
+    // The balance on show has the stake taken off already, so it has to cover only what the double adds.
     const int doubledTotal = 2 * totalStake();
-    if (seats_.balance() < doubledTotal) {
+    if (seats_.balance() < totalStake()) {
         emit message(insufficientBalance);
     } else if (doubledTotal > ApiCalls::MaxBetAmount) {
         emit message(capReached);
