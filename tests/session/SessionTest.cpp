@@ -180,3 +180,25 @@ TEST(Session, ARecordWithoutACodeIsNoSessionAndTheGuestRoadResumes) {
     world.run(6);
     EXPECT_EQ(player.code(), guestCode);
 }
+
+TEST(ImageCompression, APictureIsDecodedAtTheSizeItIsShownAndAnAbsurdOneNotAtAll) {
+    using namespace ImageCompression;
+    constexpr QSize none(0, 0);
+    const std::pair<QSize, QSize> cases[] = {{{4096, 4096}, {400, 400}},
+                                             {{4096, 1024}, {400, 100}},
+                                             {{120, 90}, {120, 90}},
+                                             {{4097, 4096}, none},
+                                             {{5600, 5600}, none}};
+    for (const auto& [declared, decoded] : cases) {
+        // A palette picture is cheap to make at any size, and compresses to almost nothing.
+        QImage image(declared, QImage::Format_Indexed8);
+        image.setColorTable({qRgb(10, 20, 200)});
+        image.fill(0);
+        const QString base64 = QString::fromLatin1(Sprite(image).encoded("png").toBase64());
+        EXPECT_EQ(DecodeAndCreateSprite(base64).image().size(), decoded) << declared.width();
+    }
+    QImage big(1500, 1000, QImage::Format_RGB32);
+    big.fill(Qt::darkGreen);
+    const QString base64 = QString::fromLatin1(Sprite(big).encoded("jpeg").toBase64());
+    EXPECT_EQ(DecodeAndCreateSprite(base64, {1200, 1200}).image().size(), QSize(1200, 800));
+}
