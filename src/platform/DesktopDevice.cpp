@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QUuid>
 #include <QWindow>
@@ -37,14 +38,56 @@ DesktopDevice::DesktopDevice(QString dataFolder, QString identifier)
             [this](Qt::ApplicationState state) { emit focusChanged(state == Qt::ApplicationActive); });
 }
 
-bool DesktopDevice::openUrl(const QString& url) {
+DesktopDevice::~DesktopDevice() {
+    // An opener that still runs is waiting for the browser that it started, which stays open.
+    for (QProcess* opener : findChildren<QProcess*>()) {
+        opener->disconnect(this);
+        opener->kill();
+        opener->waitForFinished(100);
+    }
+}
+
+Pending<bool> DesktopDevice::openUrl(const QString& url) {
     // Links come from the server, and must not be able to start a local file or program.
     static const QStringList schemes = {"http", "https", "mailto", "tg", "whatsapp", "instagram"};
     const QUrl link(url);
-    if (schemes.contains(link.scheme()) && QDesktopServices::openUrl(link))
-        return true;
-    logWarning("Could not open " + link.toDisplayString(QUrl::RemoveQuery));
-    return false;
+    Pending<bool> opened;
+    const auto report = [opened, shown = link.toDisplayString(QUrl::RemoveQuery)](bool success) {
+        if (!success)
+            logWarning("Could not open " + shown);
+        opened.resolve(success);
+    };
+    if (!schemes.contains(link.scheme())) {
+        report(false);
+        return opened;
+    }
+#ifdef Q_OS_LINUX
+    // The desktop's own way of opening a link starts its opener and does not wait to hear whether that found
+    // a program; the opener's exit status says so.
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty()) {
+        report(false);
+        return opened;
+    }
+    auto* process = new QProcess(this);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    connect(process, &QProcess::finished, this, [process, report](int code, QProcess::ExitStatus status) {
+        report(status == QProcess::NormalExit && code == 0);
+        process->deleteLater();
+    });
+    connect(process, &QProcess::errorOccurred, this, [process, report](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        report(false);
+        process->deleteLater();
+    });
+    process->start(opener, {link.toString(QUrl::FullyEncoded)});
+#else
+    report(QDesktopServices::openUrl(link));
+#endif
+    return opened;
 }
 
 Pending<QString> DesktopDevice::pickImage() {
@@ -74,11 +117,11 @@ QString DesktopDevice::saveToDownloads(const QString& fileName, const QByteArray
     return {};
 }
 
-void DesktopDevice::share(const QString& subject, const QString& text, const QImage& picture) {
+Pending<bool> DesktopDevice::share(const QString& subject, const QString& text, const QImage& picture) {
     copyToClipboard(text);
     if (!picture.isNull())
         saveToDownloads("cardroom-share.png", Sprite(picture).encoded("png"));
-    openUrl("mailto:?subject=" + urlEscaped(subject) + "&body=" + urlEscaped(text));
+    return openUrl("mailto:?subject=" + urlEscaped(subject) + "&body=" + urlEscaped(text));
 }
 
 void DesktopDevice::copyToClipboard(const QString& text) {

@@ -12,14 +12,16 @@ class DesktopDevice : public Device {
 public:
     /// Without an `identifier`, a random one is made and kept in the data folder.
     DesktopDevice(QString dataFolder, QString identifier);
+    ~DesktopDevice() override;
 
     QString identifier() const override { return identifier_; }
     QString dataFolder() const override { return dataFolder_; }
-    bool openUrl(const QString& url) override;
+    /// The desktop's opener says whether it found a program for the link.
+    Pending<bool> openUrl(const QString& url) override;
     Pending<QString> pickImage() override;
     bool isPickerBusy() const override { return picking_.has_value(); }
     QString saveToDownloads(const QString& fileName, const QByteArray& bytes) override;
-    void share(const QString& subject, const QString& text, const QImage& picture) override;
+    Pending<bool> share(const QString& subject, const QString& text, const QImage& picture) override;
     void copyToClipboard(const QString& text) override;
     void vibrate() override { emit shakeRequested(); }
 

@@ -1,12 +1,19 @@
 #include "platform/HttpClient.h"
 
+#include <QPointer>
 #include <QUuid>
 
 Pending<HttpResponse> HttpClient::send(const HttpRequest& request) {
     Pending<HttpResponse> answer;
-    ++*waiting_;
-    network_.request(request, [answer, waiting = waiting_](HttpResponse response) {
-        --*waiting;
+    ++state_->waiting;
+    network_.request(request, [answer, state = state_, self = QPointer(this)](HttpResponse response) {
+        --state->waiting;
+        // A status of 0 is an answer that came from no server.
+        const bool reached = response.status != 0;
+        const bool wasReachable = std::exchange(state->reachable, reached);
+        const bool again = reached && !wasReachable;
+        if (again && self)
+            emit self->reachedAgain();
         answer.resolve(std::move(response));
     });
     return answer;

@@ -30,7 +30,7 @@ Task ApiCalls::watchSession() {
     constexpr double retrySeconds = 5.95;
     for (;;) {
         co_await clock_.seconds(retrySeconds);
-        if (!session_.UserData()) {
+        if (!session_.hasSession()) {
             logInfo("No session yet: setting up the guest.");
             scope_.start(bootstrapGuest());
         }
@@ -118,7 +118,7 @@ Async<std::optional<User>> ApiCalls::signUp(RegisterData account, QString failur
         co_return std::nullopt;
     }
     logInfo("Result status : " + forLog(answer.body));
-    co_return User::fromJson(answer.json());
+    co_return accountOf(User::fromJson(answer.json()));
 }
 
 Async<std::optional<User>> ApiCalls::logIn(LoginData credentials) {
@@ -127,9 +127,21 @@ Async<std::optional<User>> ApiCalls::logIn(LoginData credentials) {
     if (answer.failed())
         co_return std::nullopt;
     logInfo("Raw Json : " + forLog(answer.body));
-    const User user = User::fromJson(answer.json()).value_or(User());
-    logInfo("Result status : " + user.status);
+    const std::optional<User> user = accountOf(User::fromJson(answer.json()).value_or(User()));
+    if (user)
+        logInfo("Result status : " + user->status);
     co_return user;
+}
+
+std::optional<User> ApiCalls::accountOf(std::optional<User> answer) {
+    if (!answer)
+        return std::nullopt;
+    answer->mirrorCodes();
+    if (answer->status == "success" && !UserSession::namesAccount(*answer)) {
+        logWarning("Dropped a success answer that names no account.");
+        return std::nullopt;
+    }
+    return answer;
 }
 
 Task ApiCalls::CreateGuest() {

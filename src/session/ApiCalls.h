@@ -34,7 +34,8 @@ public:
     Task GuestLoginProcess();
     static QString ComputeHash(const QString& input, int length);
 
-    // The two account requests that guests and registered players share. Nothing when the request failed.
+    // The two account requests that guests and registered players share. Nothing when the request failed, or
+    // when its answer is a success that names no account.
     Async<std::optional<User>> signUp(RegisterData account, QString failurePrefix);
     Async<std::optional<User>> logIn(LoginData credentials);
 
@@ -47,6 +48,7 @@ private:
     Task bootstrapGuest();
     Task watchSession();
     void takeProfile(User user);
+    static std::optional<User> accountOf(std::optional<User> answer);
 
     FrameClock& clock_;
     HttpClient& http_;

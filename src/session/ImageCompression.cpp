@@ -21,8 +21,8 @@ int shorterSide(int shorter, int longer, int limit) {
 
 } // namespace
 
-Sprite DecodeAndCreateSprite(const QString& base64String) {
-    return Sprite::fromBytes(QByteArray::fromBase64(base64String.toLatin1()));
+Sprite DecodeAndCreateSprite(const QString& base64String, QSize within) {
+    return Sprite::fromBytes(QByteArray::fromBase64(base64String.toLatin1()), within);
 }
 
 QString CompressAndEncodeImage(const Sprite& sprite) {

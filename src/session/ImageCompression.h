@@ -9,8 +9,9 @@ constexpr int maxWidth = 400;
 constexpr int maxHeight = 400;
 constexpr int quality = 70;
 
-/// No picture for empty text, bad base64, or bytes that are neither PNG nor JPEG.
-Sprite DecodeAndCreateSprite(const QString& base64String);
+/// Decoded no larger than `within`, which is an avatar's size unless given. No picture for empty text, bad
+/// base64, bytes that are neither PNG nor JPEG, or a picture that declares an absurd size.
+Sprite DecodeAndCreateSprite(const QString& base64String, QSize within = {maxWidth, maxHeight});
 
 /// The base64 of the PNG of `ResizeAndCompress`; empty text for no picture.
 QString CompressAndEncodeImage(const Sprite& sprite);

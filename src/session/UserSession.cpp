@@ -6,12 +6,14 @@
 
 UserSession::UserSession(Preferences& preferences, RoomClient& rooms)
     : preferences_(preferences), rooms_(rooms) {
-    const auto stored = User::fromJson(parseJson(preferences_.text("UserData").toUtf8()));
+    auto stored = User::fromJson(parseJson(preferences_.text("UserData").toUtf8()));
+    if (stored)
+        stored->mirrorCodes();
     if (preferences_.integer("IsLoggedIn") == 1) {
         kind_ = Kind::LoggedIn;
-        userData_ = stored;
-        if (userData_) {
-            userData_->mirrorCodes();
+        // A record that names no account is no session: the watch of `ApiCalls` then brings in the guest.
+        if (stored && namesAccount(*stored)) {
+            userData_ = stored;
             rooms_.setNickName(userData_->code);
         }
     } else if (preferences_.integer("IsGuest") == 1) {
@@ -47,13 +49,19 @@ void UserSession::forgetStoredGuest() {
 }
 
 void UserSession::set(Kind kind, std::optional<User> userData) {
+    if (userData) {
+        userData->mirrorCodes();
+        if (!namesAccount(*userData)) {
+            logWarning("Kept the session: the new record names no account.");
+            return;
+        }
+    }
     kind_ = kind;
     userData_ = std::move(userData);
     storedGuest_ = {};
     preferences_.set("IsLoggedIn", IsLoggedIn() ? 1 : 0);
     preferences_.set("IsGuest", IsGuest() ? 1 : 0);
     if (userData_) {
-        userData_->mirrorCodes();
         preferences_.set("UserData", QString::fromUtf8(toText(userData_->toJson())));
     } else {
         preferences_.remove("UserData");

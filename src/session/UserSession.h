@@ -24,9 +24,14 @@ public:
     /// True for an e-mail account only.
     bool IsLoggedIn() const { return kind_ == Kind::LoggedIn; }
     bool IsGuest() const { return kind_ == Kind::Guest; }
-    /// May be absent although a flag is set: a stored guest's record comes with its login answer.
+    /// May be absent although a flag is set: a stored guest's record comes with its login answer. When
+    /// present, it names an account: only a record with a code makes a session.
     const std::optional<User>& UserData() const { return userData_; }
+    /// Whether the session record is there, which only an answer of the backend brings.
+    bool hasSession() const { return userData_.has_value(); }
+    static bool namesAccount(const User& user) { return !user.code.isEmpty(); }
 
+    // These refuse a record that names no account, and keep the session as it was.
     void SetUserData(User userData);
     void SetGuestData(User userData);
     /// Stores the record and keeps the kind of session. Without a session it does nothing.

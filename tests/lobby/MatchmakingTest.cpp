@@ -127,3 +127,24 @@ TEST(Matchmaking, TheBotTabOfTeenPattiSkipsTheWaitButNotTheQuestion) {
     EXPECT_TRUE(player.sees("boot is 50 coins"));
     EXPECT_TRUE(player.network.sentMessages("joinRandom").isEmpty());
 }
+
+TEST(Matchmaking, OnlinePlayNeedsASessionThatTheBackendHasAnswered) {
+    World world;
+    Player& player = world.addPlayer();
+    player.network.stub("loginapi.php", "", 503);
+    player.launch();
+    ASSERT_FALSE(player.scene().session.UserData());
+    ASSERT_EQ(player.scene().session.balance(), 10000) << "the stored guest's last known balance";
+    for (const char* tile : {"andarbaharTile", "teenpattiTile"}) {
+        player.tap(tile);
+        EXPECT_FALSE(player.scene().rooms.inRoom()) << tile;
+        EXPECT_FALSE(player.isShown("AndarBaharPanel") || player.isShown("teenPattiPopup")) << tile;
+        EXPECT_TRUE(player.sees("Still signing in")) << tile;
+    }
+    player.screenshot("online-play-before-sign-in");
+
+    player.network.clearStubs();
+    world.run(7);
+    player.tap("andarbaharTile");
+    EXPECT_TRUE(player.isShown("AndarBaharPanel"));
+}

@@ -110,3 +110,28 @@ TEST(Shell, ThePurchaseCounterEndsOnTheExactTotalAndALateCoinAddsNothing) {
     EXPECT_EQ(player.text("balance"), "11010");
     EXPECT_EQ(player.scene().session.balance(), 11010);
 }
+
+TEST(Shell, ALinkThatNoBrowserCanOpenIsToldWithItsAddress) {
+    World world;
+    Player& player = world.addPlayer({.loggedIn = true});
+    player.device.browserOpens = false;
+    // Each road ends on a link; the toast of one has faded before the next.
+    const std::vector<std::vector<const char*>> roads = {{"menuButton", "menuHelp", "help_website"},
+                                                         {"nextPage", "about_privacy"},
+                                                         {"about_terms"},
+                                                         {"close", "withdrawButton", "withdraw_youtube"},
+                                                         {"withdrawcontact"},
+                                                         {"close", "menuButton", "menuShare", "website"},
+                                                         {"whatsapp"}};
+    for (const auto& road : roads) {
+        for (const char* button : road)
+            player.tap(button);
+        ASSERT_FALSE(player.device.openedUrls.isEmpty());
+        EXPECT_EQ(player.text("toast"), "No browser could open " + player.device.openedUrls.takeLast())
+            << road.back();
+        player.screenshot(QString("no-browser-") + road.back());
+        world.run(4.5);
+    }
+    player.tap("moreWays");
+    EXPECT_EQ(player.text("toast"), "Nothing could share " + player.device.sharedTexts.last());
+}

@@ -2,6 +2,7 @@
 #include "platform/Speaker.h"
 #include "tests/support/World.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 TEST(Preferences, SurviveARestartAndADamagedFile) {
@@ -32,7 +33,38 @@ TEST(DesktopDevice, KeepsItsIdentifierAndOpensNoLocalFile) {
     DesktopDevice device(one.path(), {});
     EXPECT_EQ(DesktopDevice(one.path(), {}).identifier(), device.identifier());
     EXPECT_NE(DesktopDevice(other.path(), {}).identifier(), device.identifier());
-    EXPECT_FALSE(device.openUrl("file:///bin/sh"));
+    const Pending<bool> refused = device.openUrl("file:///bin/sh");
+    EXPECT_TRUE(refused.await_ready() && !refused.await_resume());
+}
+
+TEST(DesktopDevice, SaysWhetherTheDesktopsOpenerFoundAProgramForALink) {
+    // A stand-in for the desktop's opener, which exits as one does that found a browser, or none.
+    const QTemporaryDir bin;
+    QFile opener(bin.filePath("xdg-open"));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\necho \"$1\" >> \"${0%/*}/opened\"\ncase \"$1\" in *found*) exit 0;; "
+                 "esac\nexit 3\n");
+    opener.close();
+    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8());
+
+    const QTemporaryDir data;
+    DesktopDevice device(data.path(), "device");
+    for (const auto& [url, opens] :
+         {std::pair{"https://found.test/a?b=c d", true}, {"https://none.test/", false}}) {
+        const Pending<bool> answer = device.openUrl(url);
+        QElapsedTimer waited;
+        waited.start();
+        while (!answer.await_ready() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_TRUE(answer.await_ready()) << url;
+        EXPECT_EQ(answer.await_resume(), opens) << url;
+    }
+    qputenv("PATH", path);
+    QFile opened(bin.filePath("opened"));
+    ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+    EXPECT_EQ(opened.readAll(), "https://found.test/a?b=c%20d\nhttps://none.test/\n");
 }
 
 TEST(Sounds, EachIsAudibleWithoutClippingAndNeedsNoDevice) {

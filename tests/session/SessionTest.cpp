@@ -1,3 +1,4 @@
+#include "lobby/account/AuthenticationManager.h"
 #include "session/ImageCompression.h"
 #include "tests/support/World.h"
 
@@ -146,4 +147,58 @@ TEST(ImageCompression, UploadsKeepTheProportionsAndShowTheCentredSquare) {
     }
     for (const char* text : {"", "%%% not base64", "aGVsbG8=", "iVBORw0KGgoAAAAN"})
         EXPECT_TRUE(DecodeAndCreateSprite(text).isNull()) << text;
+}
+
+TEST(Session, ARecordWithoutACodeIsNoSessionAndTheGuestRoadResumes) {
+    constexpr const char* codeless = R"({"status":"success","name":"Half","coins":"500"})";
+    for (const char* flag : {"IsLoggedIn", "IsGuest"}) {
+        World world;
+        Player& player = world.addPhone();
+        player.preferences.set(flag, 1);
+        player.preferences.set("UserData", codeless);
+        player.launch();
+        world.run(7);
+        EXPECT_FALSE(player.code().isEmpty()) << flag;
+        EXPECT_FALSE(player.sees("Signing in…")) << flag;
+        player.screenshot(QString("codeless-record-") + flag);
+    }
+
+    // The guest's and the e-mail login answer "success" without naming an account.
+    World world;
+    Player& player = world.addPlayer();
+    const QString guestCode = player.code();
+    player.network.stub("loginapi.php", codeless);
+    player.panel<AuthenticationManager>("loginPanel").Login(player.email, Player::password);
+    world.run(1);
+    EXPECT_EQ(player.code(), guestCode);
+    EXPECT_FALSE(player.sees("Logged in Successfully"));
+    player.preferences.remove("UserData");
+    player.launch();
+    world.run(7);
+    EXPECT_FALSE(player.scene().session.UserData());
+    player.network.clearStubs();
+    world.run(6);
+    EXPECT_EQ(player.code(), guestCode);
+}
+
+TEST(ImageCompression, APictureIsDecodedAtTheSizeItIsShownAndAnAbsurdOneNotAtAll) {
+    using namespace ImageCompression;
+    constexpr QSize none(0, 0);
+    const std::pair<QSize, QSize> cases[] = {{{4096, 4096}, {400, 400}},
+                                             {{4096, 1024}, {400, 100}},
+                                             {{120, 90}, {120, 90}},
+                                             {{4097, 4096}, none},
+                                             {{5600, 5600}, none}};
+    for (const auto& [declared, decoded] : cases) {
+        // A palette picture is cheap to make at any size, and compresses to almost nothing.
+        QImage image(declared, QImage::Format_Indexed8);
+        image.setColorTable({qRgb(10, 20, 200)});
+        image.fill(0);
+        const QString base64 = QString::fromLatin1(Sprite(image).encoded("png").toBase64());
+        EXPECT_EQ(DecodeAndCreateSprite(base64).image().size(), decoded) << declared.width();
+    }
+    QImage big(1500, 1000, QImage::Format_RGB32);
+    big.fill(Qt::darkGreen);
+    const QString base64 = QString::fromLatin1(Sprite(big).encoded("jpeg").toBase64());
+    EXPECT_EQ(DecodeAndCreateSprite(base64, {1200, 1200}).image().size(), QSize(1200, 800));
 }

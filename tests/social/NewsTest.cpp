@@ -176,3 +176,25 @@ TEST(GameLogic, TheSettingsAreStoredFromAnyReadableAnswer) {
                   player.preferences.text("SetUd"),
               "tau");
 }
+
+TEST(Banners, AFailureThatHasPassedLeavesTheLobbyOnceTheServerAnswers) {
+    World world;
+    Player& player = world.addPlayer();
+    world.stopServer();
+    player.launch();
+    Panel& leaderboard = player.panel("rank_Panel");
+    player.panel<ListPanel>("rank_Panel").Fetch();
+    world.run(1);
+    const auto* banners = player.panel("billboardPanel").property("banners").value<QObject*>();
+    EXPECT_TRUE(player.text("alertText").startsWith("Sorry!!Network Failure...!!!:"));
+    EXPECT_EQ(banners->property("cardCount").toInt(), 0);
+    EXPECT_EQ(leaderboard.property("status"), "failed");
+    player.screenshot("server-away");
+
+    world.startServer();
+    world.run(7);
+    EXPECT_EQ(player.text("alertText"), "Fair deals  ·  Labelled bots  ·  Test coins");
+    EXPECT_EQ(banners->property("cardCount").toInt(), 3);
+    EXPECT_EQ(leaderboard.property("status"), "ready");
+    player.screenshot("server-back");
+}

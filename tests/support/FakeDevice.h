@@ -12,9 +12,9 @@ public:
 
     QString identifier() const override { return identifier_; }
     QString dataFolder() const override { return folder_.path(); }
-    bool openUrl(const QString& url) override {
+    Pending<bool> openUrl(const QString& url) override {
         openedUrls << url;
-        return true;
+        return answered(browserOpens);
     }
     Pending<QString> pickImage() override {
         Pending<QString> picked;
@@ -26,13 +26,16 @@ public:
         downloads[fileName] = bytes;
         return "Downloads/" + fileName;
     }
-    void share(const QString&, const QString& text, const QImage& picture) override {
+    Pending<bool> share(const QString&, const QString& text, const QImage& picture) override {
         sharedTexts << text;
         sharedPicture = picture;
+        return answered(browserOpens);
     }
     void copyToClipboard(const QString& text) override { clipboard = text; }
     void vibrate() override { ++vibrations; }
 
+    /// Whether a link or a share finds a program that takes it.
+    bool browserOpens = true;
     QStringList openedUrls;
     QString fileToPick;
     QMap<QString, QByteArray> downloads;
@@ -42,6 +45,12 @@ public:
     int vibrations = 0;
 
 private:
+    static Pending<bool> answered(bool value) {
+        Pending<bool> answer;
+        answer.resolve(value);
+        return answer;
+    }
+
     QString identifier_;
     QTemporaryDir folder_;
 };

@@ -121,6 +121,14 @@ TEST_F(Wallet, TheOrderFollowsTheServersRulesAndIsNeverEmpty) {
     EXPECT_TRUE(player.device.openedUrls.isEmpty());
 }
 
+TEST_F(Wallet, APaymentPageThatNoBrowserCanOpenIsToldWithItsAddress) {
+    player.device.browserOpens = false;
+    orderCash(500);
+    ASSERT_FALSE(player.device.openedUrls.isEmpty());
+    EXPECT_EQ(player.text("toast"), "No browser could open " + player.device.openedUrls.last());
+    player.screenshot("no-browser-payment");
+}
+
 TEST_F(Wallet, ASafePackTakesLabelPriceAndCoinsFromOneElement) {
     player.network.stub("getsafeprices", R"([{"coins":"60","price":"10"},{"coins":"70","price":"20"},
                                              {"coins":"80","price":"49.9"},{"coins":"many","price":"5"}])");

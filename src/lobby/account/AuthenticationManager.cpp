@@ -22,8 +22,10 @@ void AuthenticationManager::Login(const QString& email, const QString& password)
 Task AuthenticationManager::logIn(LoginData credentials) {
     logInfo("Entered Login Process");
     const std::optional<User> user = co_await services_.api.logIn(credentials);
-    if (!user)
+    if (!user) {
+        services_.ui.DisplayMessage("Could not log in. Check your connection!");
         co_return;
+    }
     if (user->status == "success") {
         services_.session.SetUserData(*user);
         OnLoggedIn();

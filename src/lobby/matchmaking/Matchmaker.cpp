@@ -84,6 +84,8 @@ RoomOptions Matchmaker::roomOptions() const {
 }
 
 void Matchmaker::QuickMatch() {
+    if (!services_.session.hasSession())
+        return services_.ui.DisplayMessage(signingInMessage);
     RoomClient& rooms = services_.rooms;
     if (rooms.state() == State::Ready) {
         const RoomOptions options = roomOptions();

@@ -18,6 +18,9 @@ public:
     /// Shown when the room service drops the player, whether still waiting or already at the table.
     static constexpr const char* connectionLostMessage = "The connection to the table was lost.";
 
+    /// Shown when online play is asked for before the backend has answered the session's login.
+    static constexpr const char* signingInMessage = "Still signing in. Please try again in a moment.";
+
     static constexpr const char* gameVersion = "1";
 
     explicit Matchmaker(Services& services);
@@ -35,6 +38,7 @@ public:
     /// The selected tier's boot or entry.
     int entry() const;
 
+    /// Joins a room of the selected game; only with a session that the backend has answered.
     void QuickMatch();
     Q_INVOKABLE void CancleWaitingAndExitRoom();
     void CreatOrJoinRoom();

@@ -56,6 +56,9 @@ void MultiplayerUIManager::selectGame(int number) {
 
 void MultiplayerUIManager::OnGameSelectedInMultiplayerMode(Games game) {
     constexpr int balanceToExceed = 50;
+    // Until the backend has answered, the balance is only the last one known.
+    if (!services_.session.hasSession())
+        return services_.ui.DisplayMessage(Matchmaker::signingInMessage);
     if (services_.session.balance() <= balanceToExceed)
         return services_.popups.addCashPanelAppearAnimation(AnimationScript::addcashButton);
 

@@ -39,8 +39,25 @@ void GameUtil::openLink(const QString& key) {
 }
 
 void GameUtil::OpenUrl(const QString& url) {
-    if (url.isEmpty() || !services_.device.openUrl(url))
-        services_.ui.DisplayMessage("This link cannot be opened right now.");
+    if (url.isEmpty())
+        return services_.ui.DisplayMessage("This link cannot be opened right now.");
+    scope_.start(openInBrowser(url));
+}
+
+Task GameUtil::openInBrowser(QString url) {
+    const bool opened = co_await services_.device.openUrl(url);
+    if (!opened)
+        services_.ui.DisplayMessage("No browser could open " + url);
+}
+
+void GameUtil::share(const QString& text) {
+    scope_.start(shareText(text));
+}
+
+Task GameUtil::shareText(QString text) {
+    const bool shared = co_await services_.device.share("Cardroom", text, {});
+    if (!shared)
+        services_.ui.DisplayMessage("Nothing could share " + text);
 }
 
 void GameUtil::VibrateDevice() {

@@ -14,7 +14,10 @@ public:
     void FetchAdminContact();
     /// Opens one of the server's links by its key, such as "help_website".
     Q_INVOKABLE void openLink(const QString& key);
+    /// Says so, with the address, when no browser can open it.
     void OpenUrl(const QString& url);
+    /// Hands the text to the device's sharing, and says so when nothing takes it.
+    void share(const QString& text);
 
     Q_INVOKABLE void VibrateDevice();
     void setVibration(bool allowed) { vibrationAllowed_ = allowed; }
@@ -43,6 +46,8 @@ private:
     };
 
     Task fetchLinks();
+    Task openInBrowser(QString url);
+    Task shareText(QString text);
     Task flyCoins(int count);
 
     Services& services_;

@@ -17,6 +17,14 @@ RoundedBox {
     visible: text !== ""
     onTextChanged: fading.restart()
 
-    Label { id: line; anchors.centerIn: parent; width: Math.min(implicitWidth, 1500); font.bold: true }
+    // A long message, such as an address, is broken over lines rather than cut.
+    Label {
+        id: line
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, 1500)
+        font.bold: true
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        horizontalAlignment: Text.AlignHCenter
+    }
     NumberAnimation on opacity { id: fading; from: 1; to: 0; duration: 4000; easing.type: Easing.InQuint }
 }

@@ -14,6 +14,14 @@ constexpr Setting settings[] = {{"SetTd", "tiger", "tiger_vs_dragon"},
 
 } // namespace
 
+AdminManager::AdminManager(Services& services) : services_(services) {
+    // Another request may be the first to find the server back.
+    connect(&services.http, &HttpClient::reachedAgain, this, [this] {
+        if (!alertText_.isEmpty() && !asking_)
+            GetAdminLogic();
+    });
+}
+
 void AdminManager::start() {
     for (const Setting& setting : settings)
         if (!services_.preferences.has(setting.preference))
@@ -23,16 +31,24 @@ void AdminManager::start() {
 }
 
 Task AdminManager::fetchLogic() {
+    constexpr double retrySeconds = 5;
     const QString url = services_.api.baseURL + "pages/ui-features/insert.php?action=get_games_logic";
     logInfo(url);
-    const HttpResponse answer = co_await services_.http.get(url);
-    const bool unreachable = answer.status == 0;
-    alertText_ = unreachable ? "Sorry!!Network Failure...!!!:" + answer.error : QString();
-    emit alertTextChanged();
-    if (unreachable) {
+    asking_ = true;
+    HttpResponse answer = co_await services_.http.get(url);
+    // The alert stays until the server answers, and the server is asked again now and then until it does.
+    while (answer.status == 0) {
+        asking_ = false;
+        alertText_ = "Sorry!!Network Failure...!!!:" + answer.error;
+        emit alertTextChanged();
         logInfo("Failure...!!!:" + answer.error);
-        co_return;
+        co_await services_.clock.seconds(retrySeconds);
+        asking_ = true;
+        answer = co_await services_.http.get(url);
     }
+    asking_ = false;
+    alertText_.clear();
+    emit alertTextChanged();
 
     logInfo("BORIK:" + forLog(answer.body));
     // The backend may print a warning ahead of the record.

@@ -9,7 +9,7 @@ class AdminManager : public QObject {
     Q_PROPERTY(QString alertText MEMBER alertText_ NOTIFY alertTextChanged)
 
 public:
-    explicit AdminManager(Services& services) : services_(services) {}
+    explicit AdminManager(Services& services);
 
     void start();
     Q_INVOKABLE void GetAdminLogic() { scope_.restart(fetchLogic()); }
@@ -23,5 +23,7 @@ private:
     Services& services_;
     /// Why the server could not be reached; empty once it has answered.
     QString alertText_;
+    /// A request is on its way, so the answer that it brings needs no other.
+    bool asking_ = false;
     Scope scope_;
 };

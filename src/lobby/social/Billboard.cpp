@@ -11,6 +11,10 @@ void Billboard::start() {
     const Panel* lobby = services_.ui.panel("lobbyPanel");
     connect(lobby, &Panel::shownChanged, this, [this, lobby] { lobby->isShown() ? show() : hide(); });
     connect(&services_.ui, &UIManager::tableOpened, this, [this] { fetching_.cancel(); });
+    connect(&services_.http, &HttpClient::reachedAgain, this, [this] {
+        if (banners_.failed() && !fetching_.busy())
+            fetching_.start(banners_.FetchBanner_ADs());
+    });
     show();
     fetching_.start(banners_.FetchBanner_ADs());
     admin_.start();

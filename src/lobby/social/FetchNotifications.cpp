@@ -55,8 +55,11 @@ void FetchNotifications::DisplayNotification(const Json& responseNotification) {
     const QString message = shownText(responseNotification, "message");
     logInfo("Title : " + title + ", Message : " + message);
 
-    // The text "null", like any other that holds no picture, decodes to none.
-    const Sprite picture = ImageCompression::DecodeAndCreateSprite(textAt(responseNotification, "image"));
+    // As wide as a row shows it, and as tall as the row lets it grow. The text "null", like any other that
+    // holds no picture, decodes to none.
+    constexpr QSize shownAtMost(1100, 4400);
+    const Sprite picture =
+        ImageCompression::DecodeAndCreateSprite(textAt(responseNotification, "image"), shownAtMost);
     if (picture.isNull())
         logInfo("Image is not present Removing Image component");
     if (rows_.rowCount() == mostRows)

@@ -32,8 +32,16 @@ QString ListPanel::shownText(const Json& record, std::string_view key) {
 }
 
 void ListPanel::setStatus(Status status) {
+    if (status == Status::Failed)
+        connect(&services_.http, &HttpClient::reachedAgain, this, &ListPanel::retryFailed,
+                Qt::UniqueConnection);
     if (std::exchange(status_, status) != status)
         emit statusChanged();
+}
+
+void ListPanel::retryFailed() {
+    if (status_ == Status::Failed)
+        Fetch();
 }
 
 QString ListPanel::status() const {

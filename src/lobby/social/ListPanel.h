@@ -35,6 +35,8 @@ protected:
     Status status_ = Status::Loading;
 
 private:
+    /// A list that failed is fetched again once the server answers again.
+    void retryFailed();
     QObject* rowsObject() { return &rows_; }
     QString status() const;
 };

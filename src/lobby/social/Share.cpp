@@ -24,7 +24,7 @@ void LinkPanel::sendByWhatsApp(const QString& text) {
 }
 
 void LinkPanel::openShareSheet(const QString& text) {
-    services_.device.share("Cardroom", text, {});
+    services_.util.share(text);
 }
 
 ReferScript::ReferScript(Services& services) : LinkPanel(services, "referPanel", "Lobby/ReferView") {

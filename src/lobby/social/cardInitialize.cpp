@@ -21,7 +21,8 @@ QByteArray fileBytes(const Json& data) {
 
 Task cardInitialize::FetchBanner_ADs() {
     const HttpResponse answer = co_await services_.http.get(services_.api.socketURL + "banner_ads");
-    if (answer.failed()) {
+    failed_ = answer.failed();
+    if (failed_) {
         logError("Error: " + answer.error);
         co_return;
     }

@@ -28,6 +28,8 @@ public:
     Q_INVOKABLE void OpenUrlInBrowser();
 
     int cardCount() const { return static_cast<int>(banners_.size()); }
+    /// The last fetch found no server or got no answer.
+    bool failed() const { return failed_; }
     Sprite currentCard() const { return banners_.value(front_).picture; }
     Sprite behindCard() const { return banners_.value(after(front_)).picture; }
 
@@ -40,4 +42,5 @@ private:
     Services& services_;
     QList<BannerAD> banners_;
     int front_ = 0;
+    bool failed_ = false;
 };

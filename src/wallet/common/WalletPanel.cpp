@@ -1,5 +1,6 @@
 #include "wallet/common/WalletPanel.h"
 
+#include "lobby/shell/GameUtil.h"
 #include "lobby/shell/UIManager.h"
 #include "lobby/sound/SoundManager.h"
 
@@ -84,6 +85,5 @@ std::optional<Json> WalletPanel::takeList(const HttpResponse& answer) {
 
 void WalletPanel::openPage(const QString& path) {
     const QString url = services_.api.baseURL + path;
-    if (!services_.device.openUrl(url))
-        tell("The browser could not be opened. Please open this address yourself:", url);
+    services_.util.OpenUrl(url);
 }
