@@ -125,6 +125,14 @@ void Player::tapAt(QPointF windowPoint) {
 }
 
 void Player::tap(const QString& name, double settleSeconds) {
+    // As a person would, it waits for a button that has just moved under the finger to settle.
+    world_.runUntil(
+        [&] {
+            const QQuickItem* item = find(name);
+            return !item || item->property("steadiness").toDouble() >= 1 ||
+                   !item->property("steadiness").isValid();
+        },
+        2);
     tapAt(centreOf(name));
     world_.run(settleSeconds);
 }

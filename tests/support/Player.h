@@ -45,7 +45,8 @@ public:
     /// Whether any visible text contains this.
     bool sees(const QString& text);
 
-    /// Taps the control's centre, then lets `settleSeconds` pass. A missing control fails the test.
+    /// Taps the control's centre once it holds still, then lets `settleSeconds` pass. A missing control fails
+    /// the test.
     void tap(const QString& name, double settleSeconds = 0.4);
     void tapAt(QPointF windowPoint);
     void drag(QPointF from, QPointF to);

@@ -274,3 +274,31 @@ TEST(OnlineTeenPatti, BadMessagesAreLoggedAndDropped) {
     EXPECT_EQ(room.coins(0), 9900);
     EXPECT_EQ(room.coins(1), 10100) << "a pot is paid once";
 }
+
+TEST(OnlineTeenPatti, TheSecondTapOfADoubleTapOnSeeStakesNothing) {
+    Room room;
+    Player& first = room.world.addPlayer();
+    room.players.push_back(&first);
+    first.tap("teenpattiTile");
+    first.tap("play2");
+    room.add();
+    room.awaitTurn(0);
+    room.world.run(1);
+    const auto bounds = [&first](const char* name) {
+        const QQuickItem* item = first.find(name);
+        return item->mapRectToScene(item->boundingRect());
+    };
+    const QRectF see = bounds("see_btn");
+    first.tap("see_btn", 0.15);
+    // Where the finger lands again: on See as it was, and on Chaal as it is now.
+    const QRectF both = see & bounds("chaal");
+    ASSERT_FALSE(both.isEmpty());
+    first.tapAt(both.center());
+    room.world.run(1);
+    EXPECT_TRUE(room.table(0).hasSeen());
+    EXPECT_TRUE(room.table(0).canAct()) << "the turn is still the player's";
+    EXPECT_EQ(room.table(1).pot(), 200);
+    first.tap("chaal");
+    room.world.run(1);
+    EXPECT_EQ(room.table(1).pot(), 300) << "a button that has settled takes its tap";
+}

@@ -9,6 +9,11 @@ Item {
     property string icon
     property string kind: "gold"
     property int fontSize: Theme.bodySize
+    /// For a row of buttons that changes as the player taps: a button that has just appeared, moved or
+    /// changed its words takes no tap for this long, so that the second tap of a double tap meant for a
+    /// button that has gone does not land on it.
+    property int settleMs: 0
+    property real steadiness: 1
     readonly property var shades: ({
         gold: [Theme.goldLight, "#d99f35"], green: ["#35b378", "#15704a"], red: ["#e2565a", "#94202a"],
         blue: ["#4f93e6", "#214f96"], dark: [Theme.woodLight, Theme.woodDark]
@@ -22,6 +27,14 @@ Item {
     scale: area.pressed ? 0.95 : 1
 
     Behavior on scale { NumberAnimation { duration: 70 } }
+    NumberAnimation { id: settling; target: button; property: "steadiness"; from: 0; to: 1; duration: button.settleMs }
+    function unsettle() {
+        if (settleMs > 0)
+            settling.restart()
+    }
+    onXChanged: unsettle()
+    onTextChanged: unsettle()
+    onVisibleChanged: if (visible) unsettle()
 
     RoundedBox { y: 5; width: parent.width; height: parent.height; radius: face.radius; color: Theme.well }
     RoundedBox {
@@ -48,5 +61,11 @@ Item {
             horizontalAlignment: Text.AlignHCenter
         }
     }
-    TapArea { id: area; onTapped: centre => button.clicked(centre) }
+    TapArea {
+        id: area
+        onTapped: centre => {
+            if (button.steadiness >= 1)
+                button.clicked(centre)
+        }
+    }
 }

@@ -37,6 +37,8 @@ QtObject {
     readonly property int margin: 40
     readonly property int radius: 22
     readonly property int touchSize: 88
+    /// How long a button in a row that rearranges itself under the finger ignores taps after it moves.
+    readonly property int settleMs: 300
     // How far bars and scrims reach past the stage, to fill a window of another shape.
     readonly property int bleed: 2000
 

@@ -15,6 +15,7 @@ Item {
         property int action
         property int chips: 0
 
+        settleMs: Theme.settleMs
         enabled: table.canAct && chips * table.chip <= table.seats.balance
         onClicked: table.ChangePlayerAction(action)
     }

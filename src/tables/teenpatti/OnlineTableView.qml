@@ -22,8 +22,8 @@ Item {
         wrapMode: Text.Wrap
     }
     ActionBar {
-        Button { objectName: "pack"; visible: view.controller.canAct; kind: "red"; text: "Pack"; onClicked: view.controller.Pack() }
-        Button { objectName: "see_btn"; visible: view.controller.canAct && !view.controller.seen; kind: "blue"; icon: "icons/eye"; text: "See"; onClicked: view.controller.See() }
+        Button { objectName: "pack"; settleMs: Theme.settleMs; visible: view.controller.canAct; kind: "red"; text: "Pack"; onClicked: view.controller.Pack() }
+        Button { objectName: "see_btn"; settleMs: Theme.settleMs; visible: view.controller.canAct && !view.controller.seen; kind: "blue"; icon: "icons/eye"; text: "See"; onClicked: view.controller.See() }
         Repeater {
             model: 2
             Button {
@@ -32,6 +32,7 @@ Item {
                 readonly property bool blind: !view.controller.seen
 
                 objectName: (blind ? "blind" : "chaal") + (times === 2 ? "2x" : "")
+                settleMs: Theme.settleMs
                 visible: view.controller.canAct
                 kind: times === 2 ? "green" : "gold"
                 text: (blind ? "Blind" : "Chaal") + (times === 2 ? "x2 - " : " - ") + times * (blind ? view.controller.blind : view.controller.chaal)
@@ -39,7 +40,7 @@ Item {
             }
         }
         Label { objectName: "hint"; visible: !view.controller.canAct; height: Theme.touchSize; text: view.controller.hint; color: Theme.textMuted }
-        Button { objectName: "show"; visible: view.controller.canShow; kind: "blue"; text: "Show"; onClicked: view.controller.SendShowRequest() }
+        Button { objectName: "show"; settleMs: Theme.settleMs; visible: view.controller.canShow; kind: "blue"; text: "Show"; onClicked: view.controller.SendShowRequest() }
     }
     ChipCarousel {
         id: carousel
