@@ -3,6 +3,7 @@
 #include "tables/rummy/RummyWire.h"
 
 #include <deque>
+#include <numeric>
 
 namespace {
 
@@ -248,3 +249,80 @@ TEST(RummyWire, WritesCompactJson) {
     EXPECT_EQ(RummyWire::deckText(cards("Heart_6 Ace")), "[[5,2],[13,1]]");
     EXPECT_EQ(RummyWire::handText({cards("Heart_10 Q"), {}}), R"([["Heart_10","Spade_Q"],[]])");
 }
+
+namespace {
+
+/// Whether the request is a debit of this player's coins.
+bool isDebit(const HttpRequest& request) {
+    return request.url.path().contains("updateuserscoinapi") && request.body.contains("\"debit\"");
+}
+
+struct RummyCoins : RummyOnline {
+    int sumOfGains() {
+        const Gains all = gains();
+        return std::accumulate(all.begin(), all.end(), 0);
+    }
+
+    /// Runs until no app has a coin move left to land or settle.
+    bool settles(double limitSeconds = 120) {
+        return world.runUntil(
+            [&] {
+                return std::ranges::none_of(players, [](const RummyPlayer& player) {
+                    return player.phone.scene().coins.busy(player.phone.code());
+                });
+            },
+            limitSeconds);
+    }
+};
+
+} // namespace
+
+/// A lost answer to one entrant's debit, and whether the debit reached the ledger all the same.
+struct LostEntryAnswer {
+    const char* name;
+    std::function<void(MemoryNetwork&)> spoil;
+    bool taken;
+};
+
+void PrintTo(const LostEntryAnswer& answer, std::ostream* stream) {
+    *stream << answer.name;
+}
+
+struct RummyLostEntryAnswer : RummyCoins, testing::WithParamInterface<LostEntryAnswer> {};
+
+TEST_P(RummyLostEntryAnswer, IsSettledFromTheBalanceAndTheSumStays) {
+    arrive();
+    GetParam().spoil(arrive().phone.network);
+    const bool taken = GetParam().taken;
+    deal(3);
+    MemoryNetwork& network = players[1].phone.network;
+    network.clearStubs();
+    EXPECT_EQ(std::ranges::count_if(network.requestsTo("updateuserscoinapi"), isDebit), 1);
+    EXPECT_EQ(players[1].isSeated(), taken);
+    EXPECT_EQ(players[0].table().pot(), (taken ? 3 : 2) * entry);
+    declare(players[2]);
+    ASSERT_TRUE(players[2].reaches(Phase::Banner));
+    ASSERT_TRUE(settles());
+    EXPECT_EQ(sumOfGains(), 0);
+    EXPECT_EQ(gains()[2], (taken ? 2 : 1) * entry);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, RummyLostEntryAnswer,
+    testing::Values(LostEntryAnswer{"TakenButAnsweredWithABadGateway",
+                                    [](MemoryNetwork& network) {
+                                        network.tamperAnswer = [spoilt =
+                                                                    false](const HttpRequest& request,
+                                                                           HttpResponse& answer) mutable {
+                                            if (isDebit(request) && !std::exchange(spoilt, true))
+                                                answer = {.status = 502,
+                                                          .body = "<html><h1>502 Bad Gateway</h1></html>"};
+                                        };
+                                    },
+                                    true},
+                    LostEntryAnswer{"NeverReachingTheLedger",
+                                    [](MemoryNetwork& network) {
+                                        network.stub("updateuserscoinapi", "<html>Bad Gateway</html>", 502);
+                                    },
+                                    false}),
+    [](const auto& info) { return std::string(info.param.name); });
