@@ -263,8 +263,10 @@ struct RummyCoins : RummyOnline {
         return std::accumulate(all.begin(), all.end(), 0);
     }
 
-    /// Runs until no app has a coin move left to land or settle.
+    /// Runs, for long enough that the apps can reconnect, and then until none has a coin move left to land
+    /// or settle.
     bool settles(double limitSeconds = 120) {
+        world.run(5);
         return world.runUntil(
             [&] {
                 return std::ranges::none_of(players, [](const RummyPlayer& player) {
@@ -326,3 +328,42 @@ INSTANTIATE_TEST_SUITE_P(
                                     },
                                     false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RummyCoins, ARestartedServerEndsTheRoundAndEveryEntryComesBackOnce) {
+    deal(3);
+    players[0].drawAndDiscard();
+    world.stopServer();
+    world.run(20);
+    world.startServer();
+    ASSERT_TRUE(settles());
+    EXPECT_EQ(gains(), Gains(3, 0));
+    for (RummyPlayer& player : players) {
+        EXPECT_FALSE(player.isSeated());
+        EXPECT_EQ(player.phone.preferences.text("CoinMoves"), "") << "nothing is left owed";
+    }
+}
+
+TEST_F(RummyCoins, AMemberWhoseOwnConnectionDropsLeavesItsEntryInThePot) {
+    deal(3);
+    players[1].phone.network.cutChannels();
+    world.run(5);
+    EXPECT_FALSE(players[1].isSeated());
+    declare(players[2]);
+    ASSERT_TRUE(players[0].reaches(Phase::Banner));
+    ASSERT_TRUE(settles());
+    EXPECT_EQ(gains(), Gains({-entry, -entry, 2 * entry}));
+}
+
+TEST_F(RummyCoins, AnOwedRefundOutlivesTheAppWhileTheServerIsAway) {
+    deal(3);
+    world.stopServer();
+    world.run(5);
+    players[1].phone.kill();
+    EXPECT_NE(players[1].phone.preferences.text("CoinMoves"), "");
+    world.run(5);
+    world.startServer();
+    world.run(5);
+    players[1].phone.launch();
+    ASSERT_TRUE(settles());
+    EXPECT_EQ(gains(), Gains(3, 0));
+}

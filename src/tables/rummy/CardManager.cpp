@@ -62,6 +62,14 @@ void CardManager::onLeaving() {
     RummyTable::onLeaving();
 }
 
+/// Whether the round goes on without this player depends on the service: one that has started again holds
+/// no room, so every entrant's entry comes back. If it is the same service, the entry stays in the pot.
+void CardManager::onRoomLost() {
+    if (isUnsettled() && isEntryPaid())
+        services_.coins.oweIfRoomEnds({rooms_.nickName(), entry(), TransactionActions::credit},
+                                      rooms_.serviceId());
+}
+
 void CardManager::onMemberLeft(const RoomMember& member) {
     reseat();
     if (phase() == Phase::Staking)

@@ -33,6 +33,7 @@ private:
     void sendDeclaration() override { rpc("getallplayercardgroups", RpcTarget::All); }
     void onOpened() override;
     void onLeaving() override;
+    void onRoomLost() override;
     void onMemberEntered(const RoomMember&) override { reseat(); }
     void onMemberLeft(const RoomMember& member) override;
 

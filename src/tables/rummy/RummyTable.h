@@ -99,6 +99,8 @@ protected:
     void reseat();
     /// False when the entry was not taken, in which case the table has been left.
     Async<bool> payEntry();
+    /// Whether the local player's entry for this round was taken and is yet to be collected.
+    bool isEntryPaid() const { return entryPaid_; }
     /// False when the balance no longer covers the entry, in which case the table has been left.
     bool staysForNextRound();
     void leaveWith(const QString& message);
