@@ -367,3 +367,20 @@ TEST_F(RummyCoins, AnOwedRefundOutlivesTheAppWhileTheServerIsAway) {
     ASSERT_TRUE(settles());
     EXPECT_EQ(gains(), Gains(3, 0));
 }
+
+TEST_F(RummyCoins, AWinnerWhoseConnectionDropsBeforeHearingOfItsWinIsPaidOnce) {
+    deal(3);
+    RummyPlayer& winner = players[2];
+    bool heard = false;
+    winner.phone.network.tamperMessage = [&heard](const QUrl&, QByteArray& text) {
+        heard = heard || text.contains("PlayerWon");
+        if (heard)
+            text.clear();
+    };
+    declare(winner);
+    ASSERT_TRUE(world.runUntil([&] { return heard; }));
+    winner.phone.network.cutChannels();
+    winner.phone.network.tamperMessage = {};
+    ASSERT_TRUE(settles());
+    EXPECT_EQ(gains(), Gains({-entry, -entry, 2 * entry}));
+}

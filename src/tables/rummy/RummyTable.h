@@ -89,6 +89,8 @@ protected:
     virtual void sendPack() { applyPack(localPlayer()); }
     virtual void sendDeclaration() = 0;
     virtual void onTurnStarted() {}
+    /// Names the round to the backend, which then pays an account once for it, whoever asks.
+    virtual QString roundReference() const { return {}; }
     void onLeaving() override;
 
     void enter(Phase phase);
