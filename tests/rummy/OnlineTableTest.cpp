@@ -368,19 +368,32 @@ TEST_F(RummyCoins, AnOwedRefundOutlivesTheAppWhileTheServerIsAway) {
     EXPECT_EQ(gains(), Gains(3, 0));
 }
 
-TEST_F(RummyCoins, AWinnerWhoseConnectionDropsBeforeHearingOfItsWinIsPaidOnce) {
-    deal(3);
-    RummyPlayer& winner = players[2];
-    bool heard = false;
-    winner.phone.network.tamperMessage = [&heard](const QUrl&, QByteArray& text) {
-        heard = heard || text.contains("PlayerWon");
-        if (heard)
-            text.clear();
-    };
-    declare(winner);
-    ASSERT_TRUE(world.runUntil([&] { return heard; }));
-    winner.phone.network.cutChannels();
-    winner.phone.network.tamperMessage = {};
-    ASSERT_TRUE(settles());
-    EXPECT_EQ(gains(), Gains({-entry, -entry, 2 * entry}));
+TEST_F(RummyCoins, AWinnerWhoseConnectionDropsAsItsWinIsAnnouncedIsPaidOnce) {
+    for (const bool heard : {false, true}) {
+        SCOPED_TRACE(heard ? "the winner heard of its win" : "the word was lost");
+        players.clear();
+        deal(3);
+        RummyPlayer& winner = players[2];
+        bool announced = false;
+        winner.phone.network.tamperMessage = [&announced, heard](const QUrl&, QByteArray& text) {
+            announced = announced || text.contains("PlayerWon");
+            if (announced && !heard)
+                text.clear();
+        };
+        declare(winner);
+        ASSERT_TRUE(world.runUntil([&] { return announced; }));
+        world.step();
+        winner.phone.network.cutChannels();
+        winner.phone.network.tamperMessage = {};
+        ASSERT_TRUE(settles());
+        EXPECT_EQ(gains(), Gains({-entry, -entry, 2 * entry}));
+        const auto paidByMaster = [&winner](const HttpRequest& request) {
+            return request.body.contains(winner.phone.code().toUtf8()) && request.body.contains("\"credit\"");
+        };
+        EXPECT_EQ(
+            std::ranges::count_if(players[0].phone.network.requestsTo("updateuserscoinapi"), paidByMaster), 1)
+            << "the master cannot tell whether the word reached the winner, and pays it too";
+        for (RummyPlayer& player : players)
+            player.phone.kill();
+    }
 }
