@@ -397,3 +397,33 @@ TEST_F(RummyCoins, AWinnerWhoseConnectionDropsAsItsWinIsAnnouncedIsPaidOnce) {
             player.phone.kill();
     }
 }
+
+TEST_F(RummyCoins, AWinnersShareOwedAcrossARestartOfItsAppIsStillPaidOnce) {
+    deal(3);
+    RummyPlayer& winner = players[2];
+    MemoryNetwork& network = winner.phone.network;
+    bool announced = false;
+    network.tamperMessage = [&announced](const QUrl&, QByteArray& text) {
+        announced = announced || text.contains("PlayerWon");
+    };
+    declare(winner);
+    const QString code = winner.phone.code();
+    ASSERT_TRUE(world.runUntil([&] { return announced; }));
+    network.offline = true;
+    world.step();
+    network.cutChannels();
+    network.tamperMessage = {};
+    world.run(3);
+    ASSERT_TRUE(world.runUntil([&] { return !players[0].phone.scene().coins.busy(code); }));
+    EXPECT_EQ(world.coinsOf(code), startingCoins + 2 * entry)
+        << "the master paid the share of a winner who left";
+
+    winner.phone.kill();
+    EXPECT_TRUE(winner.phone.preferences.text("CoinMoves").contains("rummy/"))
+        << "its own credit of the share";
+    network.offline = false;
+    winner.phone.launch();
+    ASSERT_TRUE(settles());
+    EXPECT_EQ(winner.phone.preferences.text("CoinMoves"), "");
+    EXPECT_EQ(world.coinsOf(code), startingCoins + 2 * entry);
+}
