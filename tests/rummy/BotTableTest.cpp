@@ -244,3 +244,32 @@ TEST(RummyBots, WinAboutHalfOfTheTiesAtATableOfTwo) {
     }
     EXPECT_NEAR(won, 20, 10);
 }
+
+TEST_F(RummyBotTable, EveryEntryAndWinLandsOnceThoughEveryCoinAnswerIsLost) {
+    phone.network.tamperAnswer = [](const HttpRequest& request, HttpResponse& answer) {
+        if (request.url.path().contains("updateuserscoinapi"))
+            answer = {.status = 502, .body = "<html><h1>502 Bad Gateway</h1></html>"};
+    };
+    world.frameSeconds = 0.1;
+    user.joinBots();
+    int expected = startingCoins;
+    int rounds = 0, wins = 0;
+    while (wins == 0 && rounds < 12) {
+        ASSERT_TRUE(user.reaches(Phase::Playing, 120));
+        ++rounds;
+        expected -= entry;
+        user.arrange();
+        user.table().FinishBtn();
+        user.table().Pack();
+        ASSERT_TRUE(user.reaches(Phase::Result, 300));
+        const bool won = user.table().property("results").toList()[0].toMap()["won"].toBool();
+        wins += won;
+        expected += won ? user.table().pot() : 0;
+        ASSERT_TRUE(user.reaches(Phase::Banner));
+    }
+    EXPECT_EQ(wins, 1);
+    const QString code = phone.code();
+    user.table().LeaveGame();
+    ASSERT_TRUE(world.runUntil([&] { return !phone.scene().coins.busy(code); }));
+    EXPECT_EQ(world.coinsOf(code), expected) << rounds << " rounds";
+}

@@ -3,6 +3,7 @@
 #include "tables/rummy/RummyWire.h"
 
 #include <deque>
+#include <numeric>
 
 namespace {
 
@@ -247,4 +248,182 @@ TEST(RummyWire, WritesCompactJson) {
     EXPECT_EQ(RummyWire::rotationText({2, 1, 3}), "[2,1,3]");
     EXPECT_EQ(RummyWire::deckText(cards("Heart_6 Ace")), "[[5,2],[13,1]]");
     EXPECT_EQ(RummyWire::handText({cards("Heart_10 Q"), {}}), R"([["Heart_10","Spade_Q"],[]])");
+}
+
+namespace {
+
+/// Whether the request is a debit of this player's coins.
+bool isDebit(const HttpRequest& request) {
+    return request.url.path().contains("updateuserscoinapi") && request.body.contains("\"debit\"");
+}
+
+struct RummyCoins : RummyOnline {
+    int sumOfGains() {
+        const Gains all = gains();
+        return std::accumulate(all.begin(), all.end(), 0);
+    }
+
+    /// Runs, for long enough that the apps can reconnect, and then until none has a coin move left to land
+    /// or settle.
+    bool settles(double limitSeconds = 120) {
+        world.run(5);
+        return world.runUntil(
+            [&] {
+                return std::ranges::none_of(players, [](const RummyPlayer& player) {
+                    return player.phone.scene().coins.busy(player.phone.code());
+                });
+            },
+            limitSeconds);
+    }
+};
+
+} // namespace
+
+/// A lost answer to one entrant's debit, and whether the debit reached the ledger all the same.
+struct LostEntryAnswer {
+    const char* name;
+    std::function<void(MemoryNetwork&)> spoil;
+    bool taken;
+};
+
+void PrintTo(const LostEntryAnswer& answer, std::ostream* stream) {
+    *stream << answer.name;
+}
+
+struct RummyLostEntryAnswer : RummyCoins, testing::WithParamInterface<LostEntryAnswer> {};
+
+TEST_P(RummyLostEntryAnswer, IsSettledFromTheBalanceAndTheSumStays) {
+    arrive();
+    GetParam().spoil(arrive().phone.network);
+    const bool taken = GetParam().taken;
+    deal(3);
+    MemoryNetwork& network = players[1].phone.network;
+    network.clearStubs();
+    EXPECT_EQ(std::ranges::count_if(network.requestsTo("updateuserscoinapi"), isDebit), 1);
+    EXPECT_EQ(players[1].isSeated(), taken);
+    EXPECT_EQ(players[0].table().pot(), (taken ? 3 : 2) * entry);
+    declare(players[2]);
+    ASSERT_TRUE(players[2].reaches(Phase::Banner));
+    ASSERT_TRUE(settles());
+    EXPECT_EQ(sumOfGains(), 0);
+    EXPECT_EQ(gains()[2], (taken ? 2 : 1) * entry);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, RummyLostEntryAnswer,
+    testing::Values(LostEntryAnswer{"TakenButAnsweredWithABadGateway",
+                                    [](MemoryNetwork& network) {
+                                        network.tamperAnswer = [spoilt =
+                                                                    false](const HttpRequest& request,
+                                                                           HttpResponse& answer) mutable {
+                                            if (isDebit(request) && !std::exchange(spoilt, true))
+                                                answer = {.status = 502,
+                                                          .body = "<html><h1>502 Bad Gateway</h1></html>"};
+                                        };
+                                    },
+                                    true},
+                    LostEntryAnswer{"NeverReachingTheLedger",
+                                    [](MemoryNetwork& network) {
+                                        network.stub("updateuserscoinapi", "<html>Bad Gateway</html>", 502);
+                                    },
+                                    false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RummyCoins, ARestartedServerEndsTheRoundAndEveryEntryComesBackOnce) {
+    deal(3);
+    players[0].drawAndDiscard();
+    world.stopServer();
+    world.run(20);
+    world.startServer();
+    ASSERT_TRUE(settles());
+    EXPECT_EQ(gains(), Gains(3, 0));
+    for (RummyPlayer& player : players) {
+        EXPECT_FALSE(player.isSeated());
+        EXPECT_EQ(player.phone.preferences.text("CoinMoves"), "") << "nothing is left owed";
+    }
+}
+
+TEST_F(RummyCoins, AMemberWhoseOwnConnectionDropsLeavesItsEntryInThePot) {
+    deal(3);
+    players[1].phone.network.cutChannels();
+    world.run(5);
+    EXPECT_FALSE(players[1].isSeated());
+    declare(players[2]);
+    ASSERT_TRUE(players[0].reaches(Phase::Banner));
+    ASSERT_TRUE(settles());
+    EXPECT_EQ(gains(), Gains({-entry, -entry, 2 * entry}));
+}
+
+TEST_F(RummyCoins, AnOwedRefundOutlivesTheAppWhileTheServerIsAway) {
+    deal(3);
+    world.stopServer();
+    world.run(5);
+    players[1].phone.kill();
+    EXPECT_NE(players[1].phone.preferences.text("CoinMoves"), "");
+    world.run(5);
+    world.startServer();
+    world.run(5);
+    players[1].phone.launch();
+    ASSERT_TRUE(settles());
+    EXPECT_EQ(gains(), Gains(3, 0));
+}
+
+TEST_F(RummyCoins, AWinnerWhoseConnectionDropsAsItsWinIsAnnouncedIsPaidOnce) {
+    for (const bool heard : {false, true}) {
+        SCOPED_TRACE(heard ? "the winner heard of its win" : "the word was lost");
+        players.clear();
+        deal(3);
+        RummyPlayer& winner = players[2];
+        bool announced = false;
+        winner.phone.network.tamperMessage = [&announced, heard](const QUrl&, QByteArray& text) {
+            announced = announced || text.contains("PlayerWon");
+            if (announced && !heard)
+                text.clear();
+        };
+        declare(winner);
+        ASSERT_TRUE(world.runUntil([&] { return announced; }));
+        world.step();
+        winner.phone.network.cutChannels();
+        winner.phone.network.tamperMessage = {};
+        ASSERT_TRUE(settles());
+        EXPECT_EQ(gains(), Gains({-entry, -entry, 2 * entry}));
+        const auto paidByMaster = [&winner](const HttpRequest& request) {
+            return request.body.contains(winner.phone.code().toUtf8()) && request.body.contains("\"credit\"");
+        };
+        EXPECT_EQ(
+            std::ranges::count_if(players[0].phone.network.requestsTo("updateuserscoinapi"), paidByMaster), 1)
+            << "the master cannot tell whether the word reached the winner, and pays it too";
+        for (RummyPlayer& player : players)
+            player.phone.kill();
+    }
+}
+
+TEST_F(RummyCoins, AWinnersShareOwedAcrossARestartOfItsAppIsStillPaidOnce) {
+    deal(3);
+    RummyPlayer& winner = players[2];
+    MemoryNetwork& network = winner.phone.network;
+    bool announced = false;
+    network.tamperMessage = [&announced](const QUrl&, QByteArray& text) {
+        announced = announced || text.contains("PlayerWon");
+    };
+    declare(winner);
+    const QString code = winner.phone.code();
+    ASSERT_TRUE(world.runUntil([&] { return announced; }));
+    network.offline = true;
+    world.step();
+    network.cutChannels();
+    network.tamperMessage = {};
+    world.run(3);
+    ASSERT_TRUE(world.runUntil([&] { return !players[0].phone.scene().coins.busy(code); }));
+    EXPECT_EQ(world.coinsOf(code), startingCoins + 2 * entry)
+        << "the master paid the share of a winner who left";
+
+    winner.phone.kill();
+    EXPECT_TRUE(winner.phone.preferences.text("CoinMoves").contains("rummy/"))
+        << "its own credit of the share";
+    network.offline = false;
+    winner.phone.launch();
+    ASSERT_TRUE(settles());
+    EXPECT_EQ(winner.phone.preferences.text("CoinMoves"), "");
+    EXPECT_EQ(world.coinsOf(code), startingCoins + 2 * entry);
 }

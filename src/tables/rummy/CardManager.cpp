@@ -4,6 +4,8 @@
 #include "platform/Log.h"
 #include "tables/rummy/RummyWire.h"
 
+#include <QCryptographicHash>
+
 namespace {
 
 /// Stands for the winner of a round that has none, and whose entries go back.
@@ -62,8 +64,19 @@ void CardManager::onLeaving() {
     RummyTable::onLeaving();
 }
 
+/// Whether the round goes on without this player depends on the service: one that has started again holds
+/// no room, so every entrant's entry comes back. If it is the same service, the entry stays in the pot.
+void CardManager::onRoomLost() {
+    if (isUnsettled() && isEntryPaid())
+        services_.coins.oweIfRoomEnds({rooms_.nickName(), entry(), TransactionActions::credit},
+                                      rooms_.serviceId());
+}
+
 void CardManager::onMemberLeft(const RoomMember& member) {
     reseat();
+    // It may have left before the word of its share reached it. If it did hear, the backend takes the share
+    // once all the same.
+    payAbsentee(member.actorNumber);
     if (phase() == Phase::Staking)
         return dealIfStaked();
     if (!isUnsettled())
@@ -180,6 +193,10 @@ void CardManager::startRound() {
     InitCards();
     logInfo("INIT PLAYER FOR RESSETTING");
     deck_ = *deck;
+    const QByteArray dealt =
+        QCryptographicHash::hash(RummyWire::deckText(deck_).toUtf8(), QCryptographicHash::Sha1);
+    roundReference_ = QString("rummy/%1/%2/%3")
+                          .arg(rooms_.serviceId(), rooms_.roomName(), QString::fromLatin1(dealt.toHex()));
     if (rooms_.isMaster())
         playerHand.assign(10, deck_.front());
     entrants_.clear();
@@ -340,7 +357,8 @@ void CardManager::PlayerWon(int sender, int actorno) {
         if (sender != localActor_ || entrant.actor == localActor_ || !entrant.paid ||
             winner.value_or(entrant.actor) != entrant.actor)
             continue;
-        owed_[entrant.actor] = {entrant.code, winner ? pot() : entry(), TransactionActions::credit};
+        owed_[entrant.actor] = {entrant.code, winner ? pot() : entry(), TransactionActions::credit,
+                                roundReference_};
         if (!rooms_.member(entrant.actor))
             payAbsentee(entrant.actor);
     }

@@ -33,6 +33,8 @@ private:
     void sendDeclaration() override { rpc("getallplayercardgroups", RpcTarget::All); }
     void onOpened() override;
     void onLeaving() override;
+    void onRoomLost() override;
+    QString roundReference() const override { return roundReference_; }
     void onMemberEntered(const RoomMember&) override { reseat(); }
     void onMemberLeft(const RoomMember& member) override;
 
@@ -80,6 +82,8 @@ private:
     std::optional<rules::RummyCards> nextDeck_;
 
     rules::RummyCards deck_;
+    /// The same on every client of the round, and never the same for two rounds.
+    QString roundReference_;
     std::vector<Entrant> entrants_;
     /// In order of arrival.
     std::vector<rules::ShownHand> allplayercards_;

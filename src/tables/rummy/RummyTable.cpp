@@ -219,7 +219,8 @@ Task RummyTable::showResult(std::vector<rules::ShownHand> hands, std::optional<i
 
 void RummyTable::collect(std::optional<int> winner) {
     if (std::exchange(entryPaid_, false) && winner.value_or(localPlayer()) == localPlayer())
-        playermanager.CraditOrDebitMoney(winner ? pot() : entry(), true);
+        services_.coins.owe({services_.rooms.nickName(), winner ? pot() : entry(), TransactionActions::credit,
+                             roundReference()});
 }
 
 Task RummyTable::showBanner(std::optional<int> winner) {

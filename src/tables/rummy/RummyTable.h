@@ -89,6 +89,8 @@ protected:
     virtual void sendPack() { applyPack(localPlayer()); }
     virtual void sendDeclaration() = 0;
     virtual void onTurnStarted() {}
+    /// Names the round to the backend, which then pays an account once for it, whoever asks.
+    virtual QString roundReference() const { return {}; }
     void onLeaving() override;
 
     void enter(Phase phase);
@@ -99,6 +101,8 @@ protected:
     void reseat();
     /// False when the entry was not taken, in which case the table has been left.
     Async<bool> payEntry();
+    /// Whether the local player's entry for this round was taken and is yet to be collected.
+    bool isEntryPaid() const { return entryPaid_; }
     /// False when the balance no longer covers the entry, in which case the table has been left.
     bool staysForNextRound();
     void leaveWith(const QString& message);
