@@ -141,15 +141,10 @@ HttpResponse AccountRoutes::moveCoins(const Json& body, const QString& payer) {
     if (!amount || *amount < 0 || (action != "credit" && action != "debit"))
         return refusal("A coin move is a credit or a debit of a whole, positive amount");
 
-    const QString reference = textAt(body, "reference");
-    if (reference.size() > longestField)
-        return refusal("A coin move's reference is too long");
-
     const QString code = textAt(body, "code");
-    Ledger::Change change = action == "credit" ? Ledger::Change{payer + " credit", *amount, *amount}
-                                               : Ledger::Change{payer + " debit", -*amount};
-    change.reference = reference;
-    const auto coins = backend_.ledger.apply(code, change);
+    const auto coins =
+        backend_.ledger.apply(code, action == "credit" ? Ledger::Change{payer + " credit", *amount, *amount}
+                                                       : Ledger::Change{payer + " debit", -*amount});
     if (!coins)
         return backend_.accounts.byCode(code) ? refusal("The balance does not allow this") : unknownCode();
     return jsonReply({{"status", "success"}, {"coins", *coins}});

@@ -15,10 +15,6 @@ Ledger::Ledger(Database& db, std::function<QDateTime()> now) : db_(db), now_(std
         balance INTEGER NOT NULL,
         at TEXT NOT NULL))");
     db_.run("CREATE INDEX IF NOT EXISTS ledger_by_account ON ledger (code, id)");
-    db_.run(R"(CREATE TABLE IF NOT EXISTS ledger_references (
-        code TEXT NOT NULL,
-        reference TEXT NOT NULL,
-        PRIMARY KEY (code, reference)))");
 }
 
 std::optional<int> Ledger::apply(const QString& code, const Change& change) {
@@ -31,12 +27,6 @@ std::optional<int> Ledger::apply(const QString& code, const Change& change) {
         db_.row("SELECT coins, safecoins, winnings FROM accounts WHERE code = ? AND NOT blocked", {code});
     if (!row)
         return std::nullopt;
-    if (!change.reference.isEmpty()) {
-        const QVariantList key = {code, change.reference};
-        if (db_.row("SELECT 1 FROM ledger_references WHERE code = ? AND reference = ?", key))
-            return (*row)["coins"].toInt();
-        db_.run("INSERT INTO ledger_references (code, reference) VALUES (?, ?)", key);
-    }
     const qint64 coins = (*row)["coins"].toLongLong() + change.coins;
     const qint64 safecoins = (*row)["safecoins"].toLongLong() + change.safecoins;
     if (coins < 0 || safecoins < 0 || coins + safecoins > INT_MAX)

@@ -19,16 +19,13 @@ public:
         /// Added to the withdrawable winnings, which are then kept between 0 and all that the player owns.
         qint64 winnings = 0;
         qint64 safecoins = 0;
-        /// Names a change that more than one client may make, as when every table of a round pays a winner
-        /// who left: the account takes a change of one reference once, and a repeat changes nothing.
-        QString reference;
     };
 
     Ledger(Database& db, std::function<QDateTime()> now);
 
     /// Gives the new balance. Nothing, and no change, when the account is unknown or blocked, or when its
-    /// coins or its vault would fall below 0 or together pass what 32 bits hold. A repeated reference gives
-    /// the balance as it stands. Inside a `Transaction`, it stands or falls with that.
+    /// coins or its vault would fall below 0 or together pass what 32 bits hold. Inside a `Transaction`, it
+    /// stands or falls with that.
     [[nodiscard]] std::optional<int> apply(const QString& code, const Change& change);
 
 private:

@@ -167,8 +167,7 @@ void CoinClient::load() {
         entry.kind = static_cast<Kind>(std::clamp(intAt(item, "kind").value_or(1), 0, 2));
         entry.move = {textAt(item, "code"), intAt(item, "amount").value_or(0),
                       textAt(item, "action") == "credit" ? TransactionActions::credit
-                                                         : TransactionActions::debit,
-                      textAt(item, "reference")};
+                                                         : TransactionActions::debit};
         entry.path = textAt(item, "path");
         entry.baseline = intAt(item, "baseline");
         entry.serviceId = textAt(item, "service");
@@ -199,7 +198,6 @@ void CoinClient::save() {
                      {"code", entry.move.code},
                      {"amount", entry.move.amount},
                      {"action", actionName(entry.move.action)},
-                     {"reference", entry.move.reference},
                      {"path", entry.path},
                      {"service", entry.serviceId},
                      {"settled", entry.settled},

@@ -50,14 +50,9 @@ struct UserTransaction {
     QString code;
     int amount = 0;
     TransactionActions action = TransactionActions::Null;
-    /// Names a move that other apps may make as well; the backend makes a move of one name once.
-    QString reference;
     Json toJson() const {
         constexpr const char* names[] = {"Null", "credit", "debit"};
-        Json body = {{"code", code}, {"amount", amount}, {"action", names[static_cast<int>(action)]}};
-        if (!reference.isEmpty())
-            body["reference"] = reference;
-        return body;
+        return {{"code", code}, {"amount", amount}, {"action", names[static_cast<int>(action)]}};
     }
 };
 

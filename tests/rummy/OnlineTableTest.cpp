@@ -370,7 +370,7 @@ TEST_F(RummyCoins, AnOwedRefundOutlivesTheAppWhileTheServerIsAway) {
 
 TEST_F(RummyCoins, AWinnerWhoseConnectionDropsAsItsWinIsAnnouncedIsPaidOnce) {
     for (const bool heard : {false, true}) {
-        SCOPED_TRACE(heard ? "the winner heard of its win" : "the word was lost");
+        SCOPED_TRACE(heard ? "the winner heard of its win and said so" : "the word was lost");
         players.clear();
         deal(3);
         RummyPlayer& winner = players[2];
@@ -382,7 +382,9 @@ TEST_F(RummyCoins, AWinnerWhoseConnectionDropsAsItsWinIsAnnouncedIsPaidOnce) {
         };
         declare(winner);
         ASSERT_TRUE(world.runUntil([&] { return announced; }));
-        world.step();
+        // The word arrives, and the winner's answer reaches the room before the connection drops.
+        for (int frame = 0; frame < 3; ++frame)
+            world.step();
         winner.phone.network.cutChannels();
         winner.phone.network.tamperMessage = {};
         ASSERT_TRUE(settles());
@@ -391,8 +393,9 @@ TEST_F(RummyCoins, AWinnerWhoseConnectionDropsAsItsWinIsAnnouncedIsPaidOnce) {
             return request.body.contains(winner.phone.code().toUtf8()) && request.body.contains("\"credit\"");
         };
         EXPECT_EQ(
-            std::ranges::count_if(players[0].phone.network.requestsTo("updateuserscoinapi"), paidByMaster), 1)
-            << "the master cannot tell whether the word reached the winner, and pays it too";
+            std::ranges::count_if(players[0].phone.network.requestsTo("updateuserscoinapi"), paidByMaster),
+            heard ? 0 : 1)
+            << "the master pays a winner that has not said that it collected its share";
         for (RummyPlayer& player : players)
             player.phone.kill();
     }
@@ -410,16 +413,15 @@ TEST_F(RummyCoins, AWinnersShareOwedAcrossARestartOfItsAppIsStillPaidOnce) {
     const QString code = winner.phone.code();
     ASSERT_TRUE(world.runUntil([&] { return announced; }));
     network.offline = true;
-    world.step();
+    for (int frame = 0; frame < 3; ++frame)
+        world.step();
     network.cutChannels();
     network.tamperMessage = {};
     world.run(3);
-    ASSERT_TRUE(world.runUntil([&] { return !players[0].phone.scene().coins.busy(code); }));
-    EXPECT_EQ(world.coinsOf(code), startingCoins + 2 * entry)
-        << "the master paid the share of a winner who left";
+    EXPECT_EQ(world.coinsOf(code), startingCoins - entry) << "the winner said that it collects its share";
 
     winner.phone.kill();
-    EXPECT_TRUE(winner.phone.preferences.text("CoinMoves").contains("rummy/"))
+    EXPECT_TRUE(winner.phone.preferences.text("CoinMoves").contains("credit"))
         << "its own credit of the share";
     network.offline = false;
     winner.phone.launch();

@@ -73,27 +73,6 @@ TEST(Accounts, TheProfilesFeesAreKeptApartFromTheTablesMoves) {
     EXPECT_EQ(world.coinsOf(code), 9940);
 }
 
-TEST(Accounts, MakesAMoveOfOneReferenceOncePerAccount) {
-    World world;
-    const QString code = textAt(world.post("signupapi.php/", asha.toJson()).json(), "code");
-    RegisterData other = asha;
-    other.email = "other@example.com";
-    other.phone = "5550001";
-    const QString otherCode = textAt(world.post("signupapi.php/", other.toJson()).json(), "code");
-    const auto move = [&world](const QString& account, int amount, const QString& reference) {
-        const UserTransaction credit{account, amount, TransactionActions::credit, reference};
-        return world.post("updateuserscoinapi.php", credit.toJson()).json();
-    };
-    EXPECT_EQ(intAt(move(code, 100, "pot-1"), "coins"), 10100);
-    EXPECT_EQ(intAt(move(code, 100, "pot-1"), "coins"), 10100) << "a repeat is answered, and changes nothing";
-    EXPECT_EQ(intAt(move(code, 100, "pot-2"), "coins"), 10200);
-    EXPECT_EQ(intAt(move(otherCode, 100, "pot-1"), "coins"), 10100);
-    EXPECT_EQ(intAt(move(code, 100, ""), "coins"), 10300);
-    EXPECT_EQ(intAt(move(code, 100, ""), "coins"), 10400);
-    EXPECT_EQ(textAt(move(code, 100, QString(300, 'x')), "status"), "error");
-    world.expectLedgerBalanced();
-}
-
 TEST(ServerProgram, KeepsServingAfterRubbishAndKeepsAnsweredMovesWhenKilled) {
     ServerProgram server;
     for (const int port : {server.apiPort, server.socketPort, server.roomsPort}) {

@@ -4,8 +4,6 @@
 #include "platform/Log.h"
 #include "tables/rummy/RummyWire.h"
 
-#include <QCryptographicHash>
-
 namespace {
 
 /// Stands for the winner of a round that has none, and whose entries go back.
@@ -32,6 +30,7 @@ CardManager::CardManager(Services& services)
     messages_.onFromMaster<int>("PlayerWon", std::bind_front(&CardManager::PlayerWon, this));
     messages_.on<>("EntryPaid", std::bind_front(&CardManager::EntryPaid, this));
     messages_.on<>("LeavingUnpaid", std::bind_front(&CardManager::payAbsentee, this));
+    messages_.on<>("ShareCollected", [this](int sender) { owed_.erase(sender); });
     messages_.on<>("getallplayercardgroups", std::bind_front(&CardManager::getallplayercardgroups, this));
     messages_.on<int, QString>("SendPlayerCardsToAll",
                                std::bind_front(&CardManager::SendPlayerCardsToAll, this));
@@ -74,8 +73,7 @@ void CardManager::onRoomLost() {
 
 void CardManager::onMemberLeft(const RoomMember& member) {
     reseat();
-    // It may have left before the word of its share reached it. If it did hear, the backend takes the share
-    // once all the same.
+    // It may have left before the word of its share reached it, since it has not said that it collected it.
     payAbsentee(member.actorNumber);
     if (phase() == Phase::Staking)
         return dealIfStaked();
@@ -193,10 +191,6 @@ void CardManager::startRound() {
     InitCards();
     logInfo("INIT PLAYER FOR RESSETTING");
     deck_ = *deck;
-    const QByteArray dealt =
-        QCryptographicHash::hash(RummyWire::deckText(deck_).toUtf8(), QCryptographicHash::Sha1);
-    roundReference_ = QString("rummy/%1/%2/%3")
-                          .arg(rooms_.serviceId(), rooms_.roomName(), QString::fromLatin1(dealt.toHex()));
     if (rooms_.isMaster())
         playerHand.assign(10, deck_.front());
     entrants_.clear();
@@ -352,20 +346,22 @@ void CardManager::PlayerWon(int sender, int actorno) {
     if (actorno != nobody && (!round_ || std::ranges::count(round_->players(), actorno) == 0))
         return drop("a winner who was not dealt in");
     const auto winner = actorno == nobody ? std::nullopt : std::optional(actorno);
-    collect(winner);
+    if (collect(winner))
+        rpc("ShareCollected", RpcTarget::Others);
     for (const Entrant& entrant : entrants_) {
         if (sender != localActor_ || entrant.actor == localActor_ || !entrant.paid ||
             winner.value_or(entrant.actor) != entrant.actor)
             continue;
-        owed_[entrant.actor] = {entrant.code, winner ? pot() : entry(), TransactionActions::credit,
-                                roundReference_};
+        owed_[entrant.actor] = {entrant.code, winner ? pot() : entry(), TransactionActions::credit};
         if (!rooms_.member(entrant.actor))
             payAbsentee(entrant.actor);
     }
     sequence_.restart(nextRound(winner));
 }
 
-/// Everyone credits their own share, except those who left before they heard of it.
+/// Everyone credits their own share and says so, except those who left before they heard of it. A share
+/// whose word was heard but whose answer was lost in the same drop is paid twice; nothing else tells the two
+/// apart.
 void CardManager::payAbsentee(int actor) {
     if (const auto credit = owed_.extract(actor))
         services_.coins.owe(credit.mapped());

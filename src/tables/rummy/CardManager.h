@@ -34,7 +34,6 @@ private:
     void onOpened() override;
     void onLeaving() override;
     void onRoomLost() override;
-    QString roundReference() const override { return roundReference_; }
     void onMemberEntered(const RoomMember&) override { reseat(); }
     void onMemberLeft(const RoomMember& member) override;
 
@@ -82,8 +81,6 @@ private:
     std::optional<rules::RummyCards> nextDeck_;
 
     rules::RummyCards deck_;
-    /// The same on every client of the round, and never the same for two rounds.
-    QString roundReference_;
     std::vector<Entrant> entrants_;
     /// In order of arrival.
     std::vector<rules::ShownHand> allplayercards_;

@@ -217,10 +217,11 @@ Task RummyTable::showResult(std::vector<rules::ShownHand> hands, std::optional<i
     enter(Phase::Judged);
 }
 
-void RummyTable::collect(std::optional<int> winner) {
-    if (std::exchange(entryPaid_, false) && winner.value_or(localPlayer()) == localPlayer())
-        services_.coins.owe({services_.rooms.nickName(), winner ? pot() : entry(), TransactionActions::credit,
-                             roundReference()});
+bool RummyTable::collect(std::optional<int> winner) {
+    if (!std::exchange(entryPaid_, false) || winner.value_or(localPlayer()) != localPlayer())
+        return false;
+    playermanager.CraditOrDebitMoney(winner ? pot() : entry(), true);
+    return true;
 }
 
 Task RummyTable::showBanner(std::optional<int> winner) {

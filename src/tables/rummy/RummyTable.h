@@ -89,8 +89,6 @@ protected:
     virtual void sendPack() { applyPack(localPlayer()); }
     virtual void sendDeclaration() = 0;
     virtual void onTurnStarted() {}
-    /// Names the round to the backend, which then pays an account once for it, whoever asks.
-    virtual QString roundReference() const { return {}; }
     void onLeaving() override;
 
     void enter(Phase phase);
@@ -121,7 +119,8 @@ protected:
     /// Shows the hands for four seconds, marking the winner if it is known.
     Task showResult(std::vector<rules::ShownHand> hands, std::optional<int> winner);
     /// Credits the local player's share: the pot if it won, or its entry if nobody did.
-    void collect(std::optional<int> winner);
+    /// True when there was a share to credit.
+    bool collect(std::optional<int> winner);
     /// Announces the winner for two seconds.
     Task showBanner(std::optional<int> winner);
 
