@@ -114,3 +114,34 @@ TEST(OnlineTeenPatti, TheStakesOfAnUnsettledRoundGoBackOnlyWhenTheRoomServiceRes
     EXPECT_EQ(room.coins(0), Room::startingCoins);
     EXPECT_EQ(room.coins(1), Room::startingCoins);
 }
+
+TEST(OnlineTeenPatti, AMemberWhoCameInDuringTheRoundHandsTheMastersRoleToAPlayerOfIt) {
+    Room room;
+    room.start(2);
+    room.table(0).Blind(1);
+    room.awaitTurn(1);
+    room.add(); // It knows nothing of the round.
+    room.table(1).LeaveGame();
+    room.world.run(0.2);
+    emit room.players[0]->device.pausedChanged(true); // The role goes to the newcomer first.
+    room.awaitPayOut(0);
+    EXPECT_EQ(room.coins(0), 10000 - 200 + 300);
+    EXPECT_EQ(room.total(), 3 * Room::startingCoins);
+}
+
+TEST(OnlineTeenPatti, TheLastPlayerOfARoundToLeaveSettlesIt) {
+    Room room;
+    room.add();
+    room.add();
+    ASSERT_TRUE(room.world.runUntil([&] {
+        return room.table(0).state() == Room::GameState::GameStart &&
+               room.table(0).round().handOf(room.actor(0)) && room.table(0).pot() == 200;
+    }));
+    room.add();
+    room.table(1).LeaveGame();
+    room.world.run(0.5);
+    room.table(0).LeaveGame(); // Only the newcomer is left, who was never in the round.
+    room.world.run(3);
+    EXPECT_EQ(room.coins(0), 10100);
+    EXPECT_EQ(room.total(), 3 * Room::startingCoins);
+}

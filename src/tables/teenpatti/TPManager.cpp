@@ -45,9 +45,38 @@ Task TPManager::leaveAfterPayOut() {
 
 /// Whoever leaves, the master included, leaves the stake in the pot: the round goes on without them.
 void TPManager::onLeaving() {
+    if (rooms_.inRoom() && isPotOpen() && round_.includes(me()) && isLastOfRound())
+        settleAlone();
     leaving_.cancel();
     stopRound();
     logInfo("Room Lefted");
+}
+
+bool TPManager::isLastOfRound() const {
+    return std::ranges::none_of(
+        codes_, [this](const auto& player) { return player.first != me() && rooms_.member(player.first); });
+}
+
+/// Nobody else of the round is left to settle it, so the player who goes last pays the winner on the way out.
+void TPManager::settleAlone() {
+    const int winner = DetermineWinner();
+    const int pot = round_.pot();
+    CurrentMyTotalBet = 0;
+    logInfo(QString("The last player of the round leaves and pays %1 to %2.").arg(pot).arg(winner));
+    if (winner == me())
+        seats_.CraditOrDebitMoney(pot, true);
+    else if (const auto code = codes_.find(winner); code != codes_.end())
+        services_.coins.owe({code->second, pot, TransactionActions::credit});
+}
+
+/// A member who came in during a round knows nothing of it, so it hands the role on to the member who has
+/// been in the room longest, who played in the round if anyone still here did.
+void TPManager::onMasterChanged() {
+    if (!rooms_.isMaster() || !round_.isEmpty())
+        return;
+    const auto oldest = std::ranges::min(rooms_.members(), {}, &RoomMember::actorNumber);
+    if (oldest.actorNumber < me())
+        rooms_.setMaster(oldest.actorNumber);
 }
 
 /// Nobody can tell from here whether the round goes on. It does unless the room service itself restarted, and

@@ -81,6 +81,9 @@ private:
     void onMemberEntered(const RoomMember& member) override;
     void onMemberLeft(const RoomMember& member) override;
     void onRoomLost() override;
+    void onMasterChanged() override;
+    bool isLastOfRound() const;
+    void settleAlone();
     void ChangeMaterCall(int sender);
     void Init();
     void stopRound();
