@@ -41,7 +41,8 @@ public:
 
     explicit TPManager(Services& services);
 
-    /// Between the last turn and the pay-out it waits for the latter, since only a member can be paid.
+    /// Between the last turn and the pay-out it waits a little for the latter, so that the player sees the
+    /// result. A winner who goes before it is paid by the master.
     Q_INVOKABLE void LeaveGame();
 
     // The local player's moves. Each does nothing when it is not allowed.

@@ -232,7 +232,7 @@ void TPManager::UpdatePlayerStateText(int sender, const QString& state, int acto
         round_.setStake(actor, bet);
         TotalTableMoney = round_.pot();
     } else if (bet > 0) {
-        return; // A stake of a round that has been called off since.
+        return; // A stake of an earlier round.
     }
     place.status = state;
     place.stake = bet;
