@@ -145,3 +145,17 @@ TEST(OnlineTeenPatti, TheLastPlayerOfARoundToLeaveSettlesIt) {
     EXPECT_EQ(room.coins(0), 10100);
     EXPECT_EQ(room.total(), 3 * Room::startingCoins);
 }
+
+TEST(OnlineTeenPatti, TheLastPlayerOfARoundSettlesItAlsoWhenItsConnectionDrops) {
+    Room room;
+    room.start(2);
+    room.table(0).Blind(1);
+    room.awaitTurn(1);
+    room.add();
+    room.table(1).LeaveGame();
+    ASSERT_TRUE(room.world.runUntil([&] { return room.table(0).state() == Room::GameState::GameComplete; }));
+    room.players[0]->network.cutChannels();
+    room.world.run(5);
+    EXPECT_EQ(room.coins(0), 10000 - 200 + 300);
+    EXPECT_EQ(room.total(), 3 * Room::startingCoins);
+}

@@ -10,6 +10,7 @@ TPManager::TPManager(Services& services)
 }
 
 void TPManager::onOpened() {
+    localActor_ = rooms_.localActor();
     seats_.SetPlayersPosition();
     Init();
     enter(GameState::WaitForPlayer);
@@ -52,9 +53,10 @@ void TPManager::onLeaving() {
     logInfo("Room Lefted");
 }
 
+/// By the seats, which still show who was in the room when the connection to it dropped.
 bool TPManager::isLastOfRound() const {
     return std::ranges::none_of(
-        codes_, [this](const auto& player) { return player.first != me() && rooms_.member(player.first); });
+        codes_, [this](const auto& player) { return player.first != me() && seatOf(player.first); });
 }
 
 /// Nobody else of the round is left to settle it, so the player who goes last pays the winner on the way out.
@@ -80,8 +82,10 @@ void TPManager::onMasterChanged() {
 }
 
 /// Nobody can tell from here whether the round goes on. It does unless the room service itself restarted, and
-/// only then is the stake owed back.
+/// only then is the stake owed back. But when nobody else of the round was left, nobody else can settle it.
 void TPManager::onRoomLost() {
+    if (isPotOpen() && round_.includes(me()) && isLastOfRound())
+        return settleAlone();
     if (CurrentMyTotalBet > 0 && !round_.isEmpty())
         services_.coins.oweIfRoomEnds({rooms_.nickName(), CurrentMyTotalBet, TransactionActions::credit},
                                       rooms_.serviceId());

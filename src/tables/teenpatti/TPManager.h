@@ -151,7 +151,8 @@ private:
     Task duel(int opponent, bool accepted);
     QString requesterName() const { return nameOfActor(requestoractornumber); }
 
-    int me() const { return rooms_.localActor(); }
+    /// Also known once the connection to the room has dropped.
+    int me() const { return localActor_; }
     std::optional<int> seatOf(int actor) const { return seats_.GetPlayerByActorNumber(actor); }
     QString nameOfActor(int actor) const;
     bool isPlaying() const { return gameState == GameState::GamePlaying && round_.isUnpacked(me()); }
@@ -167,6 +168,7 @@ private:
     /// The 0 is the sender's own seat.
     static constexpr const char* duelMessage = "0 Win Dual";
 
+    int localActor_ = 0;
     GameState gameState = GameState::WaitForPlayer;
     /// When the state was last entered.
     double phaseSeconds_ = 0;
