@@ -26,22 +26,17 @@ public:
             const GameState state = table(0).state();
             if (std::exchange(lastState_, state) == state)
                 return false;
-            if (state == GameState::GameStart) {
+            if (state == GameState::GameStart)
                 ++roundsBegun;
-                forfeited += std::exchange(leftInPot_, 0);
-            }
             return state == GameState::GameRestart;
         };
         const bool paid = world.runUntil(playOn, 600);
-        leftInPot_ = 0;
         world.run(2);
         return paid;
     }
 
     int missingCoins() { return 4 * fortune - coins(0) - coins(1) - coins(2) - coins(3); }
 
-    /// The stakes of members who left a round that was called off later, which nobody gives back.
-    int forfeited = 0;
     int roundsBegun = 0;
     int leaves = 0;
 
@@ -85,17 +80,11 @@ private:
 
     void leave(int index) {
         ++leaves;
-        TPManager& mine = table(index);
-        const bool inPlay = mine.state() == GameState::GameStart || mine.state() == GameState::GamePlaying;
-        const int stake = mine.round().stakeOf(actor(index));
-        mine.LeaveGame();
-        if (inPlay && !players[index]->scene().carryover.message.contains("is returned"))
-            leftInPot_ += stake;
+        table(index).LeaveGame();
     }
 
     rules::SeededRandom random_;
     GameState lastState_ = GameState::WaitForPlayer;
-    int leftInPot_ = 0;
 };
 
 class BusyTeenPattiRoom : public testing::TestWithParam<int> {};
@@ -107,13 +96,11 @@ TEST_P(BusyTeenPattiRoom, NeverHangsAndAccountsForEveryCoinAfterEveryRound) {
     BusyRoom room(GetParam());
     for (int round = 0; round < rounds; ++round) {
         ASSERT_TRUE(room.playToPayOut()) << "round " << round;
-        ASSERT_EQ(room.missingCoins(), room.forfeited) << "round " << round;
+        ASSERT_EQ(room.missingCoins(), 0) << "round " << round;
     }
-    EXPECT_GT(room.roundsBegun, rounds) << "some were called off";
     EXPECT_GT(room.leaves, 10);
-    RecordProperty("calledOff", room.roundsBegun - rounds);
+    RecordProperty("roundsBegun", room.roundsBegun);
     RecordProperty("leaves", room.leaves);
-    RecordProperty("forfeited", room.forfeited);
     room.world.expectLedgerBalanced();
 }
 

@@ -121,38 +121,6 @@ TEST(OnlineTeenPatti, ClocksPlayChaalsUntilACycleEndsAboveTheLimitAndTheBestHand
     EXPECT_EQ(room.coins(1 - winner), 9400);
 }
 
-TEST(OnlineTeenPatti, AMasterChangeGivesEveryStakeBackOnce) {
-    Room room;
-    room.start(3);
-    room.table(0).Blind(2);
-    room.awaitTurn(1);
-    room.players[1]->network.delaySeconds = [] { return 0.5; };
-    room.table(1).Blind(2); // Its debit is still under way when the round is called off.
-    emit room.players[0]->device.pausedChanged(true);
-    room.world.run(4);
-    for (int index = 0; index < 3; ++index)
-        EXPECT_EQ(room.coins(index), 10000) << index;
-
-    room.awaitTurn(0);
-    room.players[2]->scene().rooms.send("ChangeMaterCall", RpcTarget::Others);
-    room.world.run(2);
-    EXPECT_EQ(room.table(1).pot(), 300) << "no other member can call a round off";
-    EXPECT_EQ(room.coins(1), 9900);
-}
-
-TEST(OnlineTeenPatti, OnlyAMemberWhoLeftBeforeTheRoundWasCalledOffLosesTheStake) {
-    Room room;
-    room.start(3);
-    room.table(2).LeaveGame();
-    room.world.run(1);
-    room.table(0).LeaveGame();
-    ASSERT_TRUE(room.world.runUntil([&] { return room.players[1]->isShown("botOfferPanel"); }, 6));
-    room.world.run(5);
-    EXPECT_EQ(room.coins(0), 10000);
-    EXPECT_EQ(room.coins(1), 10000) << "the offer takes no coin";
-    EXPECT_EQ(room.coins(2), 9900);
-}
-
 TEST(OnlineTeenPatti, TheTurnStaysWithItsHolderAndANewcomerWaitsForTheNextDeal) {
     Room room;
     room.start(3);
@@ -248,6 +216,7 @@ TEST(OnlineTeenPatti, BadMessagesAreLoggedAndDropped) {
         {1, "UpdatePlayerStateText", R"(["Pack",1,0])"},
         {1, "UpdatePlayerStateText", R"(["Chaal",2,2147483647])"},
         {1, "UpdateBlindAndChaalAmount", "[-1,100,0]"},
+        {1, "UpdateBlindAndChaalAmount", "[100,900,0]"},
         {1, "AnimateCoins", "[9]"},
         {1, "ReceiveShowRequest", R"([7,2,"[]"])"},
         {1, "RemotPlayerAcceptsRequest", R"([1,2,"[]"])"},
@@ -267,6 +236,7 @@ TEST(OnlineTeenPatti, BadMessagesAreLoggedAndDropped) {
         room.world.run(0.25);
         EXPECT_EQ(CapturedLog::count(line), before + 1) << name << arguments;
     }
+    EXPECT_EQ(room.table(0).property("chaal").toInt(), 100) << "only the turn holder raises the stakes";
     room.table(0).Pack();
     room.awaitPayOut();
     room.players[0]->scene().rooms.send("AddWiningMoneytoServer", RpcTarget::Others, Json::array({2, 200}));

@@ -13,8 +13,21 @@ struct Room {
 
     static TPManager& table(Player& player) { return player.panel<TPManager>("TeenPattiPanel"); }
     TPManager& table(int index) { return table(*players[index]); }
-    int coins(int index) { return world.coinsOf(players[index]->code()); }
+    /// By the code that the player had when first asked, since a scene that is being reloaded has none.
+    int coins(int index) {
+        QString& code = codes[players[index]];
+        if (code.isEmpty())
+            code = players[index]->code();
+        return world.coinsOf(code);
+    }
     int actor(int index) { return players[index]->scene().rooms.localActor(); }
+    /// The coins of all the players together.
+    int total() {
+        int sum = 0;
+        for (int index = 0; index < std::ssize(players); ++index)
+            sum += coins(index);
+        return sum;
+    }
 
     static void join(Player& player) {
         player.scene().tiers.SetTP("10,100,1000");
@@ -55,4 +68,5 @@ struct Room {
 
     World world;
     std::vector<Player*> players;
+    std::map<Player*, QString> codes;
 };

@@ -10,11 +10,12 @@ TPManager::TPManager(Services& services)
 }
 
 void TPManager::onOpened() {
-    drivesRound_ = rooms_.isMaster();
+    localActor_ = rooms_.localActor();
     seats_.SetPlayersPosition();
     Init();
-    UpdatePlayersInRoom();
+    enter(GameState::WaitForPlayer);
     scope_.start(leaveWhenSilent());
+    scope_.start(keepWatch());
 }
 
 /// The master packs a member who goes silent, but nobody can stand in for a master who does.
@@ -43,29 +44,56 @@ Task TPManager::leaveAfterPayOut() {
     Table::LeaveGame();
 }
 
+/// Whoever leaves, the master included, leaves the stake in the pot: the round goes on without them.
 void TPManager::onLeaving() {
+    if (rooms_.inRoom() && isPotOpen() && round_.includes(me()) && isLastOfRound())
+        settleAlone();
     leaving_.cancel();
     stopRound();
-    // The master's leaving calls the round off for everyone. Anyone else leaves their stake in the pot.
-    if (drivesRound_)
-        refundStake();
     logInfo("Room Lefted");
+}
+
+/// By the seats, which still show who was in the room when the connection to it dropped.
+bool TPManager::isLastOfRound() const {
+    return std::ranges::none_of(
+        codes_, [this](const auto& player) { return player.first != me() && seatOf(player.first); });
+}
+
+/// Nobody else of the round is left to settle it, so the player who goes last pays the winner on the way out.
+void TPManager::settleAlone() {
+    const int winner = DetermineWinner();
+    const int pot = round_.pot();
+    CurrentMyTotalBet = 0;
+    logInfo(QString("The last player of the round leaves and pays %1 to %2.").arg(pot).arg(winner));
+    if (winner == me())
+        seats_.CraditOrDebitMoney(pot, true);
+    else if (const auto code = codes_.find(winner); code != codes_.end())
+        services_.coins.owe({code->second, pot, TransactionActions::credit});
+}
+
+/// A member who came in during a round knows nothing of it, so it hands the role on to the member who has
+/// been in the room longest, who played in the round if anyone still here did.
+void TPManager::onMasterChanged() {
+    if (!rooms_.isMaster() || !round_.isEmpty())
+        return;
+    const auto oldest = std::ranges::min(rooms_.members(), {}, &RoomMember::actorNumber);
+    if (oldest.actorNumber < me())
+        rooms_.setMaster(oldest.actorNumber);
+}
+
+/// Nobody can tell from here whether the round goes on. It does unless the room service itself restarted, and
+/// only then is the stake owed back. But when nobody else of the round was left, nobody else can settle it.
+void TPManager::onRoomLost() {
+    if (isPotOpen() && round_.includes(me()) && isLastOfRound())
+        return settleAlone();
+    if (CurrentMyTotalBet > 0 && !round_.isEmpty())
+        services_.coins.oweIfRoomEnds({rooms_.nickName(), CurrentMyTotalBet, TransactionActions::credit},
+                                      rooms_.serviceId());
 }
 
 void TPManager::onMemberEntered(const RoomMember& member) {
     logInfo(member.nickName + "ENTERED IN ROOM");
     seats_.SetNewPlayer(member);
-    UpdatePlayersInRoom();
-}
-
-void TPManager::UpdatePlayersInRoom() {
-    logInfo("Call AT UPDATEPlayers IN Room");
-    if (!rooms_.isMaster() || gameState != GameState::WaitForPlayer || rooms_.members().size() < 2)
-        return;
-    logInfo("2 player s get");
-    logInfo("Game Start Call");
-    announce("UnPackAllPlayers");
-    dealer_.restart(openRound(0));
 }
 
 void TPManager::onMemberLeft(const RoomMember& member) {
@@ -76,43 +104,25 @@ void TPManager::onMemberLeft(const RoomMember& member) {
     removeFromRound(member.actorNumber);
     if (heldTurn)
         announce("NextPlayerTurn", position);
+    payIfUnacknowledged(member.actorNumber);
 }
 
+/// The new master carries the round on by itself, so the call is only logged.
 void TPManager::ChangeMaterCall(int sender) {
-    logInfo(
-        QString("ChangeMaterCall new master %1 = %2").arg(me()).arg(rooms_.isMaster() ? "True" : "False"));
-    // Another member's call tells this table nothing new, and if it came late it would call off the next
-    // round.
-    if (sender != me() && sender != rooms_.masterActor())
-        return;
-    stopRound();
-    refundStake();
-    gameState = GameState::WaitForPlayer;
-    emit coinsCleared();
-    if (rooms_.isMaster())
-        restart("klkl;");
-    emit changed();
+    logInfo(QString("ChangeMaterCall from %1, new master %2 = %3")
+                .arg(sender)
+                .arg(me())
+                .arg(rooms_.isMaster() ? "True" : "False"));
 }
 
 void TPManager::stopRound() {
     for (Scope* scope : {&dealer_, &turnClock_, &staking_, &requestTimer_, &displays_})
         scope->cancel();
     paying_ = askedForShow_ = false;
+    dealtSeconds_.reset();
     leftsidevscards = rightsidevscards = winnercards = {};
     request_.clear();
     hideClock();
-}
-
-void TPManager::refundStake() {
-    const int stake = std::exchange(CurrentMyTotalBet, 0);
-    if (stake == 0)
-        return;
-    seats_.CraditOrDebitMoney(stake, true);
-    const QString notice = QString("The round was called off. Your stake of %1 is returned.").arg(stake);
-    if (isShown())
-        services_.ui.DisplayMessage(notice);
-    else if (services_.carryover.message.isEmpty())
-        services_.carryover.message = notice;
 }
 
 void TPManager::Init() {

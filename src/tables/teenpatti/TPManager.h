@@ -3,7 +3,11 @@
 #include "tables/teenpatti/TeenPattiTable.h"
 
 /// The online Teen Patti table. The room's master drives each round by messages; every member runs this same
-/// controller and moves only its own coins.
+/// controller and moves only its own coins, except that the master pays a winner who has gone.
+///
+/// Every member holds the whole round, every hand included. The master's steps follow from the round's state
+/// alone and are looked at every frame, so whoever becomes master carries the round on from where it stood.
+/// A member who leaves is out, as after a pack, and its stake stays in the pot.
 ///
 /// Messages of different members cross, so two things are never taken from a message as they stand. The pot
 /// is the sum of the totals that the players announce for themselves, and the turn goes to whoever follows
@@ -25,8 +29,9 @@ class TPManager : public TeenPattiTable {
 public:
     enum class GameState {
         WaitForPlayer,
-        GameStart,
+        /// The round's players are known; their boots are collected next.
         CoinCollecting,
+        GameStart,
         GamePlaying,
         GameComplete,
         showWinner,
@@ -36,7 +41,8 @@ public:
 
     explicit TPManager(Services& services);
 
-    /// Between the last turn and the pay-out it waits for the latter, since only a member can be paid.
+    /// Between the last turn and the pay-out it waits a little for the latter, so that the player sees the
+    /// result. A winner who goes before it is paid by the master.
     Q_INVOKABLE void LeaveGame();
 
     // The local player's moves. Each does nothing when it is not allowed.
@@ -75,12 +81,13 @@ private:
     void onLeaving() override;
     void onMemberEntered(const RoomMember& member) override;
     void onMemberLeft(const RoomMember& member) override;
-    void onMasterChanged() override { drivesRound_ = rooms_.isMaster(); }
-    void UpdatePlayersInRoom();
+    void onRoomLost() override;
+    void onMasterChanged() override;
+    bool isLastOfRound() const;
+    void settleAlone();
     void ChangeMaterCall(int sender);
     void Init();
     void stopRound();
-    void refundStake();
     Task leaveAfterPayOut();
     Task leaveWhenSilent();
     void turnCarousel(int steps);
@@ -88,12 +95,17 @@ private:
     QString hint() const;
 
     // What the master does, in TPManagerDealer.cpp.
-    Task openRound(double delaySeconds);
-    Task finishRound();
+    Task keepWatch();
+    void takeMastersStep();
+    void collectCoins();
+    void deal();
+    void announceWinner();
     Task offerBotsUnlessJoined();
     void restart(const QString& playersText);
     void UpdateNonPackPlayers();
     int DetermineWinner() const;
+    void WinReceived(int sender);
+    void payIfUnacknowledged(int actor);
     /// Sends to all, unless the master role has just been handed on.
     template <class... Args>
     void announce(const QString& name, const Args&... arguments) {
@@ -115,6 +127,8 @@ private:
     void UpdatePlayerStateText(int sender, const QString& state, int actor, int bet);
     void UpdateBlindAndChaalAmount(int blind, int chaal, int pot);
     void reveal(int actor);
+    void enter(GameState state);
+    double secondsInPhase() const { return clock_.nowSeconds() - phaseSeconds_; }
     static void drop(const char* message);
 
     // Turns and stakes, in TPManagerTurns.cpp.
@@ -125,6 +139,7 @@ private:
     void endRound();
     Task payBoot();
     Task stake(bool blind, int amount);
+    /// False when the coins were not taken.
     Async<bool> pay(int amount);
     void dropOut(int actor);
     void sendState(const QString& state);
@@ -136,7 +151,8 @@ private:
     Task duel(int opponent, bool accepted);
     QString requesterName() const { return nameOfActor(requestoractornumber); }
 
-    int me() const { return rooms_.localActor(); }
+    /// Also known once the connection to the room has dropped.
+    int me() const { return localActor_; }
     std::optional<int> seatOf(int actor) const { return seats_.GetPlayerByActorNumber(actor); }
     QString nameOfActor(int actor) const;
     bool isPlaying() const { return gameState == GameState::GamePlaying && round_.isUnpacked(me()); }
@@ -152,7 +168,18 @@ private:
     /// The 0 is the sender's own seat.
     static constexpr const char* duelMessage = "0 Win Dual";
 
+    int localActor_ = 0;
     GameState gameState = GameState::WaitForPlayer;
+    /// When the state was last entered.
+    double phaseSeconds_ = 0;
+    /// How long the boots wait once the players are known: the pause between rounds.
+    double collectDelaySeconds_ = 0;
+    /// When the hands of the round arrived; nothing before the deal.
+    std::optional<double> dealtSeconds_;
+    /// The codes of the round's players as they were dealt in, for a pay-out after they have gone.
+    std::map<int, QString> codes_;
+    /// On the client that announced them: wins whose winners have not said yet that they were paid.
+    std::vector<std::pair<int, CraditMapper>> unacknowledged_;
     int CurrentBlindAmount = 0;
     int CurrentChaalAmount = 0;
     /// What the local player has put into a pot that has been neither paid out nor given back.
@@ -160,8 +187,6 @@ private:
     bool IsISeen = false;
     bool paying_ = false;
     bool holderHasStaked_ = false;
-    /// The master role as the room last confirmed it, which is still known when the connection has dropped.
-    bool drivesRound_ = false;
     bool askedForShow_ = false;
     int requestoractornumber = 0;
     double lastChangeSeconds_ = 0;

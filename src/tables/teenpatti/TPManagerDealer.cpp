@@ -1,9 +1,22 @@
 // The master's part of an online round.
 #include "lobby/matchmaking/Matchmaker.h"
+#include "platform/Log.h"
 #include "tables/teenpatti/CardPicker.h"
 #include "tables/teenpatti/TPManager.h"
 
 using namespace rules::teenpatti;
+
+namespace {
+
+/// From the boots to the deal, and from the deal to the first turn.
+constexpr double bootSeconds = 2;
+constexpr double dealSeconds = 5;
+/// From the last turn to the cards shown, to the winner, and to the next round.
+constexpr double showSeconds = 2;
+constexpr double judgeSeconds = 1.5;
+constexpr double bannerSeconds = 3;
+
+} // namespace
 
 void TPManager::UpdateNonPackPlayers() {
     Json actors = Json::array();
@@ -12,49 +25,119 @@ void TPManager::UpdateNonPackPlayers() {
     announce("GetNonPackPlayerList", QString::fromUtf8(toText(actors)));
 }
 
-Task TPManager::openRound(double delaySeconds) {
-    gameState = GameState::CoinCollecting;
-    if (delaySeconds > 0)
-        co_await clock_.seconds(delaySeconds);
-    if (rooms_.members().size() < 2) {
-        dealer_.restart(offerBotsUnlessJoined());
-        co_return;
+Task TPManager::keepWatch() {
+    for (;;) {
+        if (rooms_.isMaster())
+            takeMastersStep();
+        co_await clock_.nextFrame();
     }
+}
+
+/// Each step moves the round into its next state at once, on this table too, so it is taken once.
+void TPManager::takeMastersStep() {
+    const double inPhase = secondsInPhase();
+    const bool enough = rooms_.members().size() >= 2;
+    switch (gameState) {
+    case GameState::WaitForPlayer:
+        if (enough) {
+            logInfo("Game Start Call");
+            announce("UnPackAllPlayers");
+        }
+        break;
+    case GameState::CoinCollecting:
+        if (inPhase < collectDelaySeconds_)
+            break;
+        if (enough)
+            collectCoins();
+        else if (!dealer_.busy())
+            dealer_.start(offerBotsUnlessJoined());
+        break;
+    case GameState::GameStart:
+        if (!dealtSeconds_ && inPhase >= bootSeconds) {
+            deal();
+        } else if (dealtSeconds_ && clock_.nowSeconds() - *dealtSeconds_ >= dealSeconds) {
+            announce("UpdateMassage", "Dealing Cards Done");
+            announce("NextPlayerTurn", 0);
+        }
+        break;
+    case GameState::GamePlaying:
+        // The players pass the turn themselves, and the turn clock packs a silent holder.
+        break;
+    case GameState::GameComplete:
+        if (inPhase >= showSeconds) {
+            announce("UpdateMassage", "Cards ShowUp");
+            announce("ShowCards", 3);
+        }
+        break;
+    case GameState::showWinner:
+        if (inPhase >= judgeSeconds)
+            announceWinner();
+        break;
+    case GameState::GameRestart:
+        if (inPhase < bannerSeconds)
+            break;
+        if (rooms_.members().size() == 1) {
+            services_.matchmaker.offerBotTableAfterLeaving();
+            Table::LeaveGame();
+        } else {
+            restart(CardPicker::writePlayers(round_, rooms_));
+        }
+        break;
+    }
+}
+
+void TPManager::collectCoins() {
     announce("UpdateMassage", "coins collecting");
     announce("CoinsWithAnim");
     announce("RESETCOINS");
+}
 
-    co_await clock_.seconds(2);
+void TPManager::deal() {
     announce("UpdateMassage", "Game Started");
     announce("Deals", round_.unpacked().size());
     round_.DealCards(services_.random);
     announce("SendShuffelCards", CardPicker::writePlayers(round_, rooms_));
-
-    co_await clock_.seconds(5);
-    announce("UpdateMassage", "Dealing Cards Done");
-    announce("NextPlayerTurn", 0);
+    // Nobody may be left to deal to.
+    if (!dealtSeconds_)
+        dealtSeconds_ = clock_.nowSeconds();
 }
 
-Task TPManager::finishRound() {
-    co_await clock_.seconds(2);
-    announce("UpdateMassage", "Cards ShowUp");
-    announce("ShowCards", 3);
-
-    co_await clock_.seconds(1.5);
+/// The winner's own table credits the pot. The master pays instead a winner who has gone already, or who goes
+/// before saying that it was paid.
+void TPManager::announceWinner() {
     const int winner = DetermineWinner();
-    announce("AddWiningMoneytoServer", winner, round_.pot());
+    const int pot = round_.pot();
+    const auto code = codes_.find(winner);
+    announce("AddWiningMoneytoServer", winner, pot);
     announce("ShowWinnerCoinsAnim", winner);
     if (const auto hand = round_.handOf(winner))
         announce("UpdateMassage", nameOfActor(winner) + " Win with " + nameOf(GetHandRanking(*hand)));
     announce("RESETCOINS");
+    if (winner == me() || code == codes_.end())
+        return;
+    const CraditMapper win{code->second, pot, TransactionActions::credit};
+    if (rooms_.member(winner))
+        unacknowledged_.emplace_back(winner, win);
+    else
+        services_.coins.owe(win);
+}
 
-    co_await clock_.seconds(3);
-    if (rooms_.members().size() == 1) {
-        services_.matchmaker.offerBotTableAfterLeaving();
-        Table::LeaveGame();
-    } else if (rooms_.isMaster()) {
-        restart(CardPicker::writePlayers(round_, rooms_));
+void TPManager::WinReceived(int sender) {
+    const auto found = std::ranges::find(unacknowledged_, sender, &std::pair<int, CraditMapper>::first);
+    if (found != unacknowledged_.end())
+        unacknowledged_.erase(found);
+}
+
+void TPManager::payIfUnacknowledged(int actor) {
+    for (const auto& [winner, win] : unacknowledged_) {
+        if (winner != actor)
+            continue;
+        logInfo(QString("The winner %1 left before saying it was paid, so it is paid %2 for it.")
+                    .arg(actor)
+                    .arg(win.amount));
+        services_.coins.owe(win);
     }
+    std::erase_if(unacknowledged_, [actor](const auto& entry) { return entry.first == actor; });
 }
 
 int TPManager::DetermineWinner() const {
@@ -72,14 +155,11 @@ void TPManager::restart(const QString& playersText) {
     announce("disablePlayerscardsImages");
     announce("UnPackAllPlayers");
     announce("Init");
-    if (rooms_.members().size() < 2)
-        return dealer_.restart(offerBotsUnlessJoined());
     announce("UpdateMassage", "Lets Play Again");
-    dealer_.restart(openRound(3));
 }
 
 Task TPManager::offerBotsUnlessJoined() {
-    gameState = GameState::WaitForPlayer;
+    enter(GameState::WaitForPlayer);
     msgtxt.clear();
     emit changed();
     co_await clock_.seconds(3);

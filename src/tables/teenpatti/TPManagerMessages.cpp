@@ -60,15 +60,20 @@ void TPManager::handleDealerMessages() {
 void TPManager::handlePlayerMessages() {
     messages_.on<>("ChangeMaterCall", std::bind_front(&TPManager::ChangeMaterCall, this));
     messages_.on<QString>("UpdateMassage", std::bind_front(&TPManager::UpdateMassage, this));
+    messages_.on<>("WinReceived", std::bind_front(&TPManager::WinReceived, this));
     messages_.on<QString, int, int>("UpdatePlayerStateText",
                                     std::bind_front(&TPManager::UpdatePlayerStateText, this));
-    messages_.on<int, int, int>("UpdateBlindAndChaalAmount",
-                                [this](int sender, int blind, int chaal, int pot) {
-                                    if (!isStake(blind) || !isStake(chaal) || !isPot(pot) ||
-                                        !(round_.isEmpty() || round_.includes(sender)))
-                                        return drop("UpdateBlindAndChaalAmount");
-                                    UpdateBlindAndChaalAmount(blind, chaal, pot);
-                                });
+    messages_.on<int, int, int>(
+        "UpdateBlindAndChaalAmount", [this](int sender, int blind, int chaal, int pot) {
+            // Only a stake sets the amounts: the turn holder's, or a boot, which
+            // raises nothing.
+            const bool isBoot = gameState == GameState::GameStart && round_.isUnpacked(sender) &&
+                                blind <= boot() && chaal <= boot();
+            const bool fromPayer = round_.isEmpty() || isBoot || round_.turn() == sender;
+            if (!isStake(blind) || !isStake(chaal) || !isPot(pot) || !fromPayer)
+                return drop("UpdateBlindAndChaalAmount");
+            UpdateBlindAndChaalAmount(blind, chaal, pot);
+        });
     messages_.on<int>("AnimateCoins", [this](int sender, int actor) {
         if (actor != sender || !seatOf(actor))
             return drop("AnimateCoins");
@@ -104,14 +109,24 @@ void TPManager::GetNonPackPlayerList(const QString& text) {
     std::erase_if(*actors, [this](int actor) { return !rooms_.member(actor); });
     stopRound();
     round_ = rules::teenpatti::Round(*actors);
-    gameState = GameState::WaitForPlayer;
+    codes_.clear();
+    for (const int actor : *actors)
+        codes_[actor] = rooms_.member(actor)->nickName;
+    enter(GameState::CoinCollecting);
     emit changed();
+}
+
+void TPManager::enter(GameState state) {
+    if (state == GameState::CoinCollecting)
+        collectDelaySeconds_ = gameState == GameState::GameRestart ? 3 : 0;
+    gameState = state;
+    phaseSeconds_ = clock_.nowSeconds();
 }
 
 void TPManager::CoinsWithAnim() {
     if (isPotOpen())
         return drop("CoinsWithAnim");
-    gameState = GameState::GameStart;
+    enter(GameState::GameStart);
     for (const int actor : round_.unpacked())
         if (const auto seat = seatOf(actor))
             flyCoinsToPot(*seat);
@@ -139,6 +154,7 @@ void TPManager::SendShuffelCards(const QString& text) {
     for (const auto& [actor, hand] : *hands)
         if (round_.includes(actor))
             round_.setHand(actor, hand);
+    dealtSeconds_ = clock_.nowSeconds();
 }
 
 void TPManager::ShowCards() {
@@ -146,7 +162,7 @@ void TPManager::ShowCards() {
         return;
     if (!awaitsPayOut())
         endRound();
-    gameState = GameState::showWinner;
+    enter(GameState::showWinner);
     for (const int actor : round_.unpacked())
         reveal(actor);
 }
@@ -161,17 +177,22 @@ void TPManager::reveal(int actor) {
 void TPManager::AddWiningMoneytoServer(int actor, int amount) {
     if (!isPot(amount) || (!round_.isEmpty() && !(awaitsPayOut() && round_.includes(actor))))
         return drop("AddWiningMoneytoServer");
-    gameState = GameState::GameRestart;
+    enter(GameState::GameRestart);
     CurrentMyTotalBet = 0;
     TotalTableMoney = amount;
-    if (actor == me() && round_.includes(actor))
+    if (actor == me() && round_.includes(actor)) {
         seats_.CraditOrDebitMoney(amount, true);
+        // Tells the master that this win needs no paying on its side.
+        rpc("WinReceived", RpcTarget::All);
+    }
 }
 
 Task TPManager::ShowWinnerCoinsAnim(int actor) {
     const auto seat = seatOf(actor);
     if (!seat) {
-        drop("ShowWinnerCoinsAnim");
+        // A winner who has gone is paid all the same, and has no seat to celebrate at.
+        if (!round_.includes(actor))
+            drop("ShowWinnerCoinsAnim");
         co_return;
     }
     BoardText = "Winner is\n" + nameAt(*seat);
@@ -211,7 +232,7 @@ void TPManager::UpdatePlayerStateText(int sender, const QString& state, int acto
         round_.setStake(actor, bet);
         TotalTableMoney = round_.pot();
     } else if (bet > 0) {
-        return; // A stake of a round that has been called off since.
+        return; // A stake of an earlier round.
     }
     place.status = state;
     place.stake = bet;

@@ -12,7 +12,7 @@ void TPManager::NextPlayerTurn(int sender, int position) {
     if (position < 0 || position > seatCount)
         return drop("NextPlayerTurn");
     if (gameState == GameState::GameStart && sender == rooms_.masterActor() && !round_.isEmpty()) {
-        gameState = GameState::GamePlaying;
+        enter(GameState::GamePlaying);
         BoardText.clear();
         passTurn();
     } else if (gameState == GameState::GamePlaying && round_.turn() == sender && holderHasStaked_) {
@@ -40,8 +40,9 @@ Task TPManager::watchTurn(int actor) {
         dropOut(actor);
 }
 
+/// Once the last turn is over, the hands that are still in stand, whoever leaves.
 void TPManager::removeFromRound(int actor) {
-    if (round_.isUnpacked(actor)) {
+    if (round_.isUnpacked(actor) && !awaitsPayOut() && gameState != GameState::GameRestart) {
         round_.pack(actor);
         if (const auto seat = seatOf(actor))
             places_[*seat].packed = true;
@@ -56,15 +57,13 @@ void TPManager::removeFromRound(int actor) {
 }
 
 void TPManager::endRound() {
-    gameState = GameState::GameComplete;
+    enter(GameState::GameComplete);
     turnClock_.cancel();
     staking_.cancel();
     declineShowRequest();
     hideClock();
     if (round_.includes(me()))
         rpc("UpdateMassage", RpcTarget::All, limitMessage);
-    if (rooms_.isMaster())
-        dealer_.restart(finishRound());
 }
 
 bool TPManager::canAct() const {
@@ -84,8 +83,11 @@ void TPManager::Chaal(int mul) {
 Task TPManager::payBoot() {
     co_await clock_.seconds(2);
     const bool paid = co_await pay(boot());
-    if (!paid)
+    // Whoever is dealt in has paid the boot.
+    if (!paid) {
+        leaveForLackOf(boot());
         co_return;
+    }
     rpc("UpdateBlindAndChaalAmount", RpcTarget::All, CurrentBlindAmount, CurrentChaalAmount,
         round_.pot() + boot());
     sendState("Blind");
@@ -94,8 +96,16 @@ Task TPManager::payBoot() {
 Task TPManager::stake(bool blind, int amount) {
     declineShowRequest();
     const bool paid = co_await pay(amount);
-    if (!paid)
+    if (!paid && amount > seats_.balance()) {
+        leaveForLackOf(amount);
         co_return;
+    }
+    if (!paid) {
+        // No coin was taken, so the turn is still to be played.
+        BoardText = "The stake did not go through. Try again.";
+        emit changed();
+        co_return;
+    }
     rpc("UpdateBlindAndChaalAmount", RpcTarget::All, blind ? amount : CurrentBlindAmount,
         blind ? CurrentChaalAmount : amount, round_.pot() + amount);
     sendState(blind ? "Blind" : "Chaal");
@@ -110,8 +120,7 @@ Async<bool> TPManager::pay(int amount) {
     paying_ = false;
     if (paid)
         CurrentMyTotalBet += amount;
-    else
-        leaveForLackOf(amount);
+    emit changed();
     co_return paid;
 }
 
