@@ -343,6 +343,18 @@ TEST_F(RummyCoins, ARestartedServerEndsTheRoundAndEveryEntryComesBackOnce) {
     }
 }
 
+TEST_F(RummyCoins, TheEntryOfAMemberWhoLeftComesBackTooWhenTheServerRestarts) {
+    deal(3);
+    players[1].table().LeaveGame();
+    world.run(1);
+    world.stopServer();
+    world.run(20);
+    world.startServer();
+    ASSERT_TRUE(settles());
+    world.run(10);
+    EXPECT_EQ(gains(), Gains(3, 0));
+}
+
 TEST_F(RummyCoins, AMemberWhoseOwnConnectionDropsLeavesItsEntryInThePot) {
     deal(3);
     players[1].phone.network.cutChannels();

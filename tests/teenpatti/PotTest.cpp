@@ -115,6 +115,22 @@ TEST(OnlineTeenPatti, TheStakesOfAnUnsettledRoundGoBackOnlyWhenTheRoomServiceRes
     EXPECT_EQ(room.coins(1), Room::startingCoins);
 }
 
+TEST(OnlineTeenPatti, TheStakeOfAMemberWhoLeftGoesBackTooWhenTheRoomServiceRestarts) {
+    Room room;
+    room.start(3);
+    room.table(0).Blind(1);
+    room.awaitTurn(1).Blind(1);
+    room.awaitTurn(2);
+    room.table(1).LeaveGame(); // Its 200 stay in the pot, which is never paid.
+    room.world.run(1);
+    room.world.stopServer();
+    room.world.run(1);
+    room.world.startServer();
+    room.world.run(30);
+    EXPECT_EQ(room.total(), 3 * Room::startingCoins) << "every stake back, the boots too";
+    EXPECT_EQ(room.coins(1), Room::startingCoins);
+}
+
 TEST(OnlineTeenPatti, AMemberWhoCameInDuringTheRoundHandsTheMastersRoleToAPlayerOfIt) {
     Room room;
     room.start(2);

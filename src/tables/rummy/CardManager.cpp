@@ -65,10 +65,18 @@ void CardManager::onLeaving() {
 
 /// Whether the round goes on without this player depends on the service: one that has started again holds
 /// no room, so every entrant's entry comes back. If it is the same service, the entry stays in the pot.
+/// Should the room be gone for everyone, every entry of the round comes back: each member's own, and those of
+/// members who left before, which the master gives back since nobody else will.
 void CardManager::onRoomLost() {
-    if (isUnsettled() && isEntryPaid())
+    if (!isUnsettled())
+        return;
+    if (isEntryPaid())
         services_.coins.oweIfRoomEnds({rooms_.nickName(), entry(), TransactionActions::credit},
                                       rooms_.serviceId());
+    for (const Entrant& entrant : entrants_)
+        if (directed_ && entrant.paid && entrant.actor != localActor_ && !seatOf(entrant.actor))
+            services_.coins.oweIfRoomEnds({entrant.code, entry(), TransactionActions::credit},
+                                          rooms_.serviceId());
 }
 
 void CardManager::onMemberLeft(const RoomMember& member) {
@@ -98,7 +106,8 @@ void CardManager::rememberNames() {
 
 Task CardManager::keepWatch() {
     while (!isUnsettled() || secondsInPhase() < 2 * patienceSeconds) {
-        if (directsRound(localActor_))
+        directed_ = directsRound(localActor_);
+        if (directed_)
             takeMastersStep();
         co_await clock_.nextFrame();
     }

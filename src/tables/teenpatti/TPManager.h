@@ -178,6 +178,8 @@ private:
     std::optional<double> dealtSeconds_;
     /// The codes of the round's players as they were dealt in, for a pay-out after they have gone.
     std::map<int, QString> codes_;
+    /// Whether this client was the master in the last frame, which is still known once the room is lost.
+    bool drivesRound_ = false;
     /// On the client that announced them: wins whose winners have not said yet that they were paid.
     std::vector<std::pair<int, CraditMapper>> unacknowledged_;
     int CurrentBlindAmount = 0;

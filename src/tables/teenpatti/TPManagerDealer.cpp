@@ -27,7 +27,8 @@ void TPManager::UpdateNonPackPlayers() {
 
 Task TPManager::keepWatch() {
     for (;;) {
-        if (rooms_.isMaster())
+        drivesRound_ = rooms_.isMaster();
+        if (drivesRound_)
             takeMastersStep();
         co_await clock_.nextFrame();
     }

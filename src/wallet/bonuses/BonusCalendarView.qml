@@ -34,7 +34,7 @@ WalletDialog {
                     width: Math.floor((tiles.width + tiles.spacing) / view.columns * span) - tiles.spacing
                     height: view.count > 4 ? 295 : 408
                     caption: view.controller.unit ? view.controller.unit + " " + (index + 1) : "Welcome to Cardroom"
-                    art: index === view.count - 1 ? "wallet/chest" : "wallet/pile-" + (1 + Math.floor(5 * index / (view.count - 1)))
+                    art: index >= view.count - 1 ? "wallet/chest" : "wallet/pile-" + Math.min(5, 1 + Math.floor(5 * index / (view.count - 1)))
                     amount: modelData
                     lit: view.controller.claimable === index
                     collected: index < view.controller.collected
