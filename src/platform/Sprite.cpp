@@ -11,17 +11,6 @@ const char* formatOf(const QByteArray& bytes) {
 
 } // namespace
 
-Sprite Sprite::fromBytes(const QByteArray& bytes) {
-    const char* format = formatOf(bytes);
-    if (!format)
-        return {};
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer, format);
-    reader.setAutoTransform(true);
-    return Sprite(reader.read());
-}
-
 Sprite Sprite::fromBytes(const QByteArray& bytes, QSize within) {
     const char* format = formatOf(bytes);
     if (!format)
@@ -34,7 +23,7 @@ Sprite Sprite::fromBytes(const QByteArray& bytes, QSize within) {
     if (declared.isEmpty() || qint64{declared.width()} * declared.height() > mostDeclaredPixels)
         return {};
     // The reader scales as it decodes, so the picture at its own size is never held.
-    if (declared.width() > within.width() || declared.height() > within.height())
+    if (within.isValid() && (declared.width() > within.width() || declared.height() > within.height()))
         reader.setScaledSize(declared.scaled(within, Qt::KeepAspectRatio).expandedTo({1, 1}));
     return Sprite(reader.read());
 }

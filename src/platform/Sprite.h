@@ -13,11 +13,10 @@ public:
     Sprite() = default;
     explicit Sprite(QImage image) : image_(std::move(image)) {}
 
-    /// A PNG or JPEG file's bytes. No picture for anything else, or for one too large to hold.
-    static Sprite fromBytes(const QByteArray& bytes);
-    /// The same for a picture from outside, decoded no larger than fits `within` and keeping its proportions.
-    /// A file that declares more than `mostDeclaredPixels` is no picture, and is not decoded.
-    static Sprite fromBytes(const QByteArray& bytes, QSize within);
+    /// A PNG or JPEG file's bytes, decoded no larger than fits `within` when that is given, keeping its
+    /// proportions. No picture for anything else, or for a file that declares more than `mostDeclaredPixels`,
+    /// which is not decoded.
+    static Sprite fromBytes(const QByteArray& bytes, QSize within = {});
     static constexpr qint64 mostDeclaredPixels = qint64{4096} * 4096;
     /// One of the app's own vector pictures, such as "avatars/player_1", drawn at `size`.
     static Sprite fromArt(const QString& name, QSize size);

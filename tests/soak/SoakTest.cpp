@@ -152,6 +152,8 @@ TEST_P(Soak, FourPlayersTapAtRandomOnABadNetwork) {
          .messageDamaged = 0.2,
          .serverStops = true},
     };
+    int judgedLegs = 0;
+    int judgedMoves = 0;
     for (int leg = seed; world.clock.nowSeconds() < setting("CARDROOM_MINUTES", 12) * 60 && !HasFailure();
          ++leg) {
         const Faults faults = world.random.pick(weathers);
@@ -165,6 +167,8 @@ TEST_P(Soak, FourPlayersTapAtRandomOnABadNetwork) {
         // garbled on a connection that stays up, and the tables may trust the room to pass theirs on whole,
         // so legs that break that only show that nothing crashes and every screen has a way out.
         if (faults.messagesWhole() && std::ranges::none_of(monkeys, &Monkey::playedBots)) {
+            ++judgedLegs;
+            judgedMoves += static_cast<int>(lastLedgerId() - idBefore);
             EXPECT_EQ(tableNet(), netBefore)
                 << "in leg " << leg << " of " << games[leg % games.size()].toStdString()
                 << " (answers dropped " << faults.dropped << ", damaged " << faults.damaged
@@ -174,6 +178,8 @@ TEST_P(Soak, FourPlayersTapAtRandomOnABadNetwork) {
         if (!HasFailure())
             checkBalances();
     }
+    RecordProperty("judgedLegs", judgedLegs);
+    RecordProperty("judgedLedgerRows", judgedMoves);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Soak, testing::Range(0, 8));
