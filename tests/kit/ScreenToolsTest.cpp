@@ -63,5 +63,4 @@ TEST_F(ScreenTools, APopUpsScrimDimsTheStarsThatTwinkleOverTheLobby) {
     ASSERT_TRUE(order.contains("star"));
     EXPECT_EQ(order.lastIndexOf("star"), order.size() - 2) << "stars are drawn after the scrim";
     EXPECT_EQ(order.back(), "scrim");
-    player.screenshot("lobby-popup-stars");
 }

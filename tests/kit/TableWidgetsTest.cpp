@@ -50,7 +50,6 @@ TEST_F(TableWidgets, ASeatBadgesBotsAndShowsEveryNameOnOneReadableLine) {
     EXPECT_TRUE(player.find("seat/botBadge"));
     for (const char* name : {"WWWWWWWWWWWWWWWWWWWWWWWW", "Asha", "abhimanyu venkataramanan"})
         sitting(name, false, "");
-    player.screenshot("seat-long-name");
 }
 
 TEST_F(TableWidgets, AResultPopsWithItsSignAndALaterOneGetsItsFullTime) {

@@ -141,7 +141,6 @@ TEST(Matchmaking, OnlinePlayNeedsASessionThatTheBackendHasAnswered) {
         EXPECT_FALSE(player.isShown("AndarBaharPanel") || player.isShown("teenPattiPopup")) << tile;
         EXPECT_TRUE(player.sees("Still signing in")) << tile;
     }
-    player.screenshot("online-play-before-sign-in");
 
     player.network.clearStubs();
     world.run(7);

@@ -129,7 +129,8 @@ TEST(Shell, ALinkThatNoBrowserCanOpenIsToldWithItsAddress) {
         ASSERT_FALSE(player.device.openedUrls.isEmpty());
         EXPECT_EQ(player.text("toast"), "No browser could open " + player.device.openedUrls.takeLast())
             << road.back();
-        player.screenshot(QString("no-browser-") + road.back());
+        if (road.back() == std::string("whatsapp"))
+            player.screenshot("no-browser");
         world.run(4.5);
     }
     player.tap("moreWays");

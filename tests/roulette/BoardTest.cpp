@@ -69,7 +69,6 @@ TEST(RouletteBoard, TheBotsChipsLetTheNumbersUnderThemShowThrough) {
     guest.untilNextBetting();
     guest.tapArea(17);
     world.run(4);
-    guest.player.screenshot("roulette-bots-chips");
 
     std::map<bool, int> lying;
     for (const QQuickItem* chip : guest.player.find("chipFlight")->childItems()) {

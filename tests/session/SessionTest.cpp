@@ -160,7 +160,6 @@ TEST(Session, ARecordWithoutACodeIsNoSessionAndTheGuestRoadResumes) {
         world.run(7);
         EXPECT_FALSE(player.code().isEmpty()) << flag;
         EXPECT_FALSE(player.sees("Signing in…")) << flag;
-        player.screenshot(QString("codeless-record-") + flag);
     }
 
     // The guest's and the e-mail login answer "success" without naming an account.

@@ -196,5 +196,4 @@ TEST(Banners, AFailureThatHasPassedLeavesTheLobbyOnceTheServerAnswers) {
     EXPECT_EQ(player.text("alertText"), "Fair deals  ·  Labelled bots  ·  Test coins");
     EXPECT_EQ(banners->property("cardCount").toInt(), 3);
     EXPECT_EQ(leaderboard.property("status"), "ready");
-    player.screenshot("server-back");
 }

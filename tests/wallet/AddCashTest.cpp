@@ -126,7 +126,6 @@ TEST_F(Wallet, APaymentPageThatNoBrowserCanOpenIsToldWithItsAddress) {
     orderCash(500);
     ASSERT_FALSE(player.device.openedUrls.isEmpty());
     EXPECT_EQ(player.text("toast"), "No browser could open " + player.device.openedUrls.last());
-    player.screenshot("no-browser-payment");
 }
 
 TEST_F(Wallet, ASafePackTakesLabelPriceAndCoinsFromOneElement) {
