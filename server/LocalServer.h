@@ -2,6 +2,7 @@
 
 #include "platform/SecureRandom.h"
 #include "server/Server.h"
+#include "server/core/HttpListener.h"
 
 #include <stdexcept>
 
@@ -14,19 +15,19 @@ public:
 };
 
 /// The server on real time and real ports. It listens on loopback only, because the protocol trusts its
-/// clients. A busy port throws `PortBusy`, and leaves no port taken; an unusable data folder ends the program.
+/// clients. A busy port throws `PortBusy`, and leaves no port taken; an unusable data folder ends the
+/// program.
 class LocalServer {
 public:
     explicit LocalServer(const ServerOptions& options);
     ~LocalServer();
 
 private:
-    class Listener;
-
     FrameClock clock_;
     SecureRandom random_;
+    HttpConnections connections_;
     // Declared before the server, whose channels still use the listeners' sockets as they close.
-    std::vector<std::unique_ptr<Listener>> listeners_;
+    std::vector<std::unique_ptr<HttpListener>> listeners_;
     std::unique_ptr<Server> server_;
     RealTime frames_{clock_, 200};
 };

@@ -7,11 +7,16 @@ namespace {
 
 constexpr int requestTimeoutMs = 30'000;
 constexpr qint64 largestAnswerBytes = 256 << 20;
-constexpr quint64 largestMessageBytes = 16 << 20;
+/// What the app takes from its server in one message. The server's broadcasts, such as a lobby's whole room
+/// list, can be larger than anything a client sends, and the app talks only to the server it was given.
+constexpr quint64 largestAnswerMessageBytes = 16 << 20;
 
 class WebSocketChannel : public Channel {
 public:
-    explicit WebSocketChannel(std::unique_ptr<QWebSocket> socket) : socket_(std::move(socket)) {
+    WebSocketChannel(std::unique_ptr<QWebSocket> socket, quint64 largestMessageBytes)
+        : socket_(std::move(socket)) {
+        // A frame or a message over the bound closes the socket as soon as its length is read.
+        socket_->setMaxAllowedIncomingFrameSize(largestMessageBytes);
         socket_->setMaxAllowedIncomingMessageSize(largestMessageBytes);
         connect(socket_.get(), &QWebSocket::connected, this, &Channel::opened, Qt::QueuedConnection);
         connect(
@@ -73,12 +78,12 @@ void QtNetwork::request(const HttpRequest& request, std::function<void(HttpRespo
 ChannelPtr QtNetwork::connectTo(const QUrl& url) {
     auto socket = std::make_unique<QWebSocket>();
     QWebSocket& opening = *socket;
-    ChannelPtr channel = adopt(std::move(socket));
+    ChannelPtr channel(new WebSocketChannel(std::move(socket), largestAnswerMessageBytes));
     opening.open(url);
     return channel;
 }
 
-ChannelPtr QtNetwork::adopt(std::unique_ptr<QWebSocket> socket) {
+ChannelPtr QtNetwork::adopt(std::unique_ptr<QWebSocket> socket, quint64 largestMessageBytes) {
     socket->setParent(nullptr);
-    return ChannelPtr(new WebSocketChannel(std::move(socket)));
+    return ChannelPtr(new WebSocketChannel(std::move(socket), largestMessageBytes));
 }

@@ -27,6 +27,7 @@ public:
     /// Waits for the end; -1 when it did not come.
     int exitCode(int limitMs = 60'000);
     void kill();
+    qint64 pid() const { return process_.processId(); }
 
     QString output;
 
@@ -47,6 +48,7 @@ public:
     void restart();
     QString apiRoot() const { return localRoot(apiPort); }
     QString socketRoot() const { return localRoot(socketPort); }
+    qint64 pid() const { return child_->pid(); }
 
     const int apiPort = freePort();
     const int socketPort = freePort();

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/Network.h"
+
+#include <QTcpServer>
+#include <QWebSocketServer>
+
+#include <chrono>
+#include <list>
+
+namespace server {
+
+/// How much of the server one client may hold before it has its answer or its WebSocket.
+struct HttpLimits {
+    /// The request line and the headers together.
+    qsizetype largestHead = 16 << 10;
+    qsizetype largestBody = 16 << 20;
+    /// From the first byte of a request to its last.
+    std::chrono::milliseconds requestTime{10'000};
+    /// Between the requests of a connection that is kept alive, and while an answer waits to be read.
+    std::chrono::milliseconds idleTime{15'000};
+    /// How long a refused request may still send what it announced, read and dropped, before the close.
+    std::chrono::milliseconds lingerTime{2'000};
+    /// Open connections across every listener that shares them. At the bound, the one that has been quiet
+    /// longest makes room for the newcomer.
+    std::size_t mostConnections = 128;
+};
+
+class HttpConnection;
+
+/// The connections that a set of listeners hold between them, under one bound.
+class HttpConnections {
+public:
+    explicit HttpConnections(const HttpLimits& limits = {});
+    ~HttpConnections();
+
+    const HttpLimits limits;
+    std::size_t count() const { return byQuiet_.size(); }
+
+private:
+    friend class HttpConnection;
+    friend class HttpListener;
+
+    /// Closes the connection that has been quiet longest; false when there is none.
+    bool dropQuietest();
+
+    /// The one quiet longest first.
+    std::list<HttpConnection*> byQuiet_;
+};
+
+/// HTTP/1.1 on one loopback port: requests with bounded heads and bodies, kept alive until the client says
+/// otherwise or goes quiet, and WebSocket upgrades handed on untouched.
+class HttpListener : public QObject {
+public:
+    struct Handlers {
+        std::function<HttpResponse(const HttpRequest&)> answer;
+        /// Whether a WebSocket may be opened at this address.
+        std::function<bool(const QUrl&)> upgrades;
+        std::function<void(std::unique_ptr<QWebSocket>)> accept;
+    };
+
+    HttpListener(HttpConnections& connections, Handlers handlers);
+    ~HttpListener() override;
+
+    bool listen(int port);
+    QString errorString() const { return server_.errorString(); }
+
+private:
+    friend class HttpConnection;
+
+    void welcome();
+    void handOver(QTcpSocket* socket);
+    void adoptWebSockets();
+
+    HttpConnections& connections_;
+    const Handlers handlers_;
+    QTcpServer server_;
+    QWebSocketServer webSockets_{QString(), QWebSocketServer::NonSecureMode};
+};
+
+} // namespace server

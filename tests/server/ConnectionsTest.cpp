@@ -1,0 +1,240 @@
+#include "platform/QtNetwork.h"
+#include "tests/support/Processes.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QWebSocket>
+
+#include <gtest/gtest.h>
+
+// What one client can hold of the server over raw connections, against the real program.
+
+namespace {
+
+struct Answer {
+    int status = 0;
+    QByteArray head;
+    QByteArray body;
+};
+
+std::unique_ptr<QTcpSocket> connectTo(int port) {
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->connectToHost(QHostAddress::LocalHost, quint16(port));
+    EXPECT_TRUE(socket->waitForConnected(5'000)) << port;
+    return socket;
+}
+
+bool isClosed(const QTcpSocket& socket) {
+    return socket.state() == QAbstractSocket::UnconnectedState;
+}
+
+/// One answer off a raw connection; nullopt when none came in time.
+std::optional<Answer> readAnswer(QTcpSocket& socket, int limitMs = 5'000) {
+    qsizetype end = -1;
+    waitUntil([&] { return (end = socket.peek(1 << 16).indexOf("\r\n\r\n")) >= 0; }, limitMs);
+    if (end < 0)
+        return std::nullopt;
+    Answer answer;
+    answer.head = socket.read(end + 4);
+    answer.status = answer.head.mid(9, 3).toInt();
+    qint64 length = 0;
+    for (const QByteArray& line : answer.head.split('\n'))
+        if (line.toLower().startsWith("content-length:"))
+            length = line.mid(15).trimmed().toLongLong();
+    if (!waitUntil([&] { return socket.bytesAvailable() >= length; }, limitMs))
+        return std::nullopt;
+    answer.body = socket.read(length);
+    return answer;
+}
+
+/// The most memory that the process has held, in kB.
+qint64 peakKb(qint64 pid) {
+    QFile status(QString("/proc/%1/status").arg(pid));
+    EXPECT_TRUE(status.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toLongLong();
+    return 0;
+}
+
+/// How long an ordinary request takes, in ms; -1 when it got no answer.
+qint64 ordinaryRequest(const ServerProgram& server, int limitMs = 5'000) {
+    QtNetwork network;
+    std::optional<HttpResponse> answer;
+    QElapsedTimer clock;
+    clock.start();
+    network.request({"POST", QUrl(server.apiRoot() + "getuserscoin.php"), R"({"code":"nobody"})"},
+                    [&answer](HttpResponse response) { answer = response; });
+    if (!waitUntil([&answer] { return answer.has_value(); }, limitMs) || answer->status != 200)
+        return -1;
+    return clock.elapsed();
+}
+
+const QByteArray ask = "GET /nothing HTTP/1.1\r\nHost: localhost\r\n\r\n";
+
+} // namespace
+
+TEST(ServerConnections, ABodyOverTheLimitIsRefusedAsSoonAsItIsKnownAndNeverHeld) {
+    ServerProgram server;
+    const QByteArray megabyte(1 << 20, 'x');
+    const struct {
+        QByteArray framing;
+        QByteArray piece;
+        qint64 mostSentBytes;
+        qint64 mostGrowthKb;
+    } cases[] = {
+        // The length says it all: nothing of the body needs to come.
+        {"Content-Length: 400000000", megabyte, 0, 4 << 10},
+        // Chunks are counted as they come.
+        {"Transfer-Encoding: chunked", "100000\r\n" + megabyte + "\r\n", 20 << 20, 48 << 10},
+    };
+    for (const auto& [framing, piece, mostSentBytes, mostGrowthKb] : cases) {
+        const qint64 peakBefore = peakKb(server.pid());
+        const auto socket = connectTo(server.apiPort);
+        socket->write(
+            "POST /signupapi.php HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\n" +
+            framing + "\r\n\r\n");
+        qint64 sent = 0;
+        while (!waitUntil([&] { return socket->bytesAvailable() > 0; }, 200) && sent < 64 << 20 &&
+               !isClosed(*socket)) {
+            socket->write(piece);
+            sent += piece.size();
+        }
+        const auto answer = readAnswer(*socket);
+        ASSERT_TRUE(answer) << framing.toStdString() << " got no answer after " << sent << " bytes";
+        EXPECT_EQ(answer->status, 413) << framing.toStdString();
+        EXPECT_TRUE(answer->body.contains("too large"));
+        EXPECT_LE(sent, mostSentBytes) << framing.toStdString();
+        EXPECT_TRUE(waitUntil([&] { return isClosed(*socket); }, 4'000)) << framing.toStdString();
+        EXPECT_LT(peakKb(server.pid()) - peakBefore, mostGrowthKb) << framing.toStdString();
+        const qint64 ordinary = ordinaryRequest(server);
+        EXPECT_GE(ordinary, 0);
+        EXPECT_LT(ordinary, 1'000);
+    }
+}
+
+TEST(ServerConnections, AConnectionServesRequestsInTurnUntilTheClientSaysClose) {
+    ServerProgram server;
+    const QByteArray closings[] = {"GET /nothing HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n",
+                                   "GET /nothing HTTP/1.0\r\n\r\n"};
+    for (const int port : {server.apiPort, server.socketPort, server.roomsPort}) {
+        for (const QByteArray& closing : closings) {
+            const auto socket = connectTo(port);
+            // One request, then two at once.
+            for (const QByteArray& requests : {ask, ask + ask}) {
+                socket->write(requests);
+                for (int answer = 0; answer < requests.count("GET"); ++answer) {
+                    const auto got = readAnswer(*socket);
+                    ASSERT_TRUE(got) << port;
+                    EXPECT_EQ(got->status, 404) << port;
+                }
+            }
+            EXPECT_FALSE(waitUntil([&] { return isClosed(*socket); }, 300)) << port;
+
+            socket->write(closing);
+            const auto last = readAnswer(*socket);
+            ASSERT_TRUE(last) << port;
+            EXPECT_EQ(last->status, 404);
+            EXPECT_TRUE(last->head.contains("Connection: close"));
+            EXPECT_TRUE(waitUntil([&] { return isClosed(*socket); }, 3'000)) << port << closing.toStdString();
+        }
+    }
+    const auto socket = connectTo(server.apiPort);
+    socket->write(ask);
+    EXPECT_EQ(readAnswer(*socket)->body, R"({"status":"error","message":"Not found","error":"Not found"})");
+}
+
+TEST(ServerConnections, SilentHalfSentSlowAndIdleConnectionsAreClosedInBoundedTime) {
+    ServerProgram server;
+    struct Watched {
+        std::unique_ptr<QTcpSocket> socket;
+        qint64 mostMs;
+        const char* kind;
+        qint64 closedAtMs = -1;
+    };
+    std::vector<Watched> watched;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer trickle;
+    for (const int port : {server.apiPort, server.socketPort, server.roomsPort}) {
+        watched.push_back({connectTo(port), 16'500, "silent"});
+        watched.push_back({connectTo(port), 11'500, "half-sent"});
+        watched.back().socket->write("GET /nothing HTTP/1.1\r\nHost: loc");
+        watched.push_back({connectTo(port), 11'500, "slow"});
+        QTcpSocket* slow = watched.back().socket.get();
+        slow->write("GET /nothing HTTP/1.1\r\nX-Slow: ");
+        QObject::connect(&trickle, &QTimer::timeout, slow, [slow] { slow->write("a"); });
+        watched.push_back({connectTo(port), 16'500, "idle after an answer"});
+        watched.back().socket->write(ask);
+        ASSERT_TRUE(readAnswer(*watched.back().socket));
+    }
+    trickle.start(400);
+    for (Watched& each : watched)
+        QObject::connect(each.socket.get(), &QTcpSocket::disconnected,
+                         [&each, &clock] { each.closedAtMs = clock.elapsed(); });
+
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return std::ranges::all_of(watched, [](const Watched& each) { return each.closedAtMs >= 0; });
+        },
+        20'000));
+    for (const Watched& each : watched) {
+        EXPECT_GE(each.closedAtMs, 5'000) << each.kind;
+        EXPECT_LE(each.closedAtMs, each.mostMs) << each.kind;
+    }
+    EXPECT_GE(ordinaryRequest(server), 0);
+}
+
+TEST(ServerConnections, AWebSocketFrameOrMessageOverTheAdvertisedSizeClosesTheSocket) {
+    ServerProgram server;
+    const std::pair<int, QByteArray> services[] = {
+        {server.roomsPort, "/"}, {server.socketPort, "/socket.io/?EIO=4&transport=websocket"}};
+    for (const auto& [port, path] : services) {
+        // A frame whose header announces 16 MB is refused without waiting for the rest.
+        const auto socket = connectTo(port);
+        socket->write("GET " + path +
+                      " HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        const auto handshake = readAnswer(*socket);
+        ASSERT_TRUE(handshake) << port;
+        ASSERT_EQ(handshake->status, 101) << port;
+        QByteArray frame("\x81\xff", 2);
+        for (int shift = 56; shift >= 0; shift -= 8)
+            frame += char((quint64(16) << 20) >> shift & 0xff);
+        frame += QByteArray(4, '\x5a') + QByteArray(64 << 10, 'x');
+        socket->write(frame);
+        EXPECT_TRUE(waitUntil([&] { return isClosed(*socket); }, 3'000)) << port;
+
+        // A message of 2 MB in frames of the usual size.
+        QWebSocket webSocket;
+        webSocket.open(QUrl("ws://127.0.0.1:" + QString::number(port) + path));
+        ASSERT_TRUE(waitUntil([&] { return webSocket.state() == QAbstractSocket::ConnectedState; })) << port;
+        webSocket.sendTextMessage(QString(2'000'000, 'x'));
+        EXPECT_TRUE(waitUntil([&] { return webSocket.state() == QAbstractSocket::UnconnectedState; }, 5'000))
+            << port;
+        EXPECT_EQ(webSocket.closeCode(), QWebSocketProtocol::CloseCodeTooMuchData) << port;
+    }
+    EXPECT_GE(ordinaryRequest(server), 0);
+}
+
+// A process has few descriptors; once they have all been taken, the server must still take new connections
+// as soon as some are free, and make room by closing the quietest.
+TEST(ServerConnections, IdleConnectionsBeyondTheDescriptorsLeaveRoomForAnAnswer) {
+    ServerProgram server;
+    Child limit("prlimit", {"--pid", QString::number(server.pid()), "--nofile=64:64"});
+    ASSERT_EQ(limit.exitCode(), 0) << limit.output.toStdString();
+
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int index = 0; index < 100; ++index) {
+        idle.push_back(std::make_unique<QTcpSocket>());
+        idle.back()->connectToHost(QHostAddress::LocalHost, quint16(server.apiPort));
+    }
+    waitUntil([] { return false; }, 500);
+    const qint64 during = ordinaryRequest(server, 3'000);
+    EXPECT_GE(during, 0);
+    EXPECT_LT(during, 1'000);
+    idle.clear();
+    EXPECT_GE(ordinaryRequest(server, 3'000), 0);
+}
