@@ -6,26 +6,127 @@ namespace server {
 namespace {
 
 constexpr std::size_t mostClients = 2000;
+/// Connections that have not said hello; the oldest gives way to a new one.
+constexpr std::size_t mostWaiting = 1000;
+constexpr double helloLimitSeconds = 10;
+/// A client silent this long is pinged, and closed when it is silent for as long again.
+constexpr double quietSeconds = 20;
 constexpr std::size_t mostBuffered = 64;
 constexpr int largestRoom = 16;
 constexpr qsizetype largestMessageBytes = 64 << 10;
+constexpr qsizetype largestHelloBytes = 1 << 10;
+constexpr qsizetype longestRoomName = 128;
+constexpr qsizetype mostListed = 100;
+constexpr double listIntervalSeconds = 0.25;
+/// What may wait for a client that does not read before it is cut off.
+constexpr qint64 mostWaitingBytes = 512 << 10;
+/// What one client may send in a second; more is dropped.
+constexpr qint64 mostBytesPerSecond = 128 << 10;
+constexpr int mostMessagesPerSecond = 100;
 
 } // namespace
 
-void RoomService::accept(ChannelPtr channel) {
-    if (clients_.size() >= mostClients)
-        return;
-    const qint64 id = ++lastNumber_;
-    connect(channel.get(), &Channel::received, this, [this, id](const QByteArray& text) {
-        receive(clients_.at(id), text.size() > largestMessageBytes ? Json() : parseJson(text));
-    });
-    connect(channel.get(), &Channel::closed, this, [this, id] {
-        leave(clients_.at(id));
-        clients_.erase(id);
-    });
-    clients_[id].channel = std::move(channel);
+RoomService::RoomService(FrameClock& clock, rules::Random& random) : clock_(clock), random_(random) {
+    scope_.start(publishLists());
+    scope_.start(watchConnections());
 }
 
+void RoomService::accept(ChannelPtr channel) {
+    if (waiting_.size() >= mostWaiting)
+        waiting_.erase(waiting_.begin());
+    const qint64 id = ++lastNumber_;
+    connect(channel.get(), &Channel::received, this, [this, id](const QByteArray& text) {
+        const auto found = clients_.find(id);
+        if (found == clients_.end())
+            return greet(id, text);
+        Client& client = found->second;
+        client.heard = true;
+        if (!withinBudget(client, text.size()))
+            return;
+        receive(client, text.size() > largestMessageBytes ? Json() : parseJson(text));
+        dropStalled();
+    });
+    connect(channel.get(), &Channel::answered, this, [this, id] {
+        if (const auto found = clients_.find(id); found != clients_.end())
+            found->second.heard = true;
+    });
+    connect(channel.get(), &Channel::closed, this, [this, id] {
+        waiting_.erase(id);
+        drop(id);
+        dropStalled();
+    });
+    waiting_.emplace(id, std::pair{std::move(channel), clock_.nowSeconds()});
+}
+
+void RoomService::greet(qint64 id, const QByteArray& text) {
+    // Nothing but a hello is read from a connection that has not said one.
+    const auto found = waiting_.find(id);
+    if (found == waiting_.end())
+        return;
+    ChannelPtr channel = std::move(found->second.first);
+    waiting_.erase(found);
+    const Json message = text.size() > largestHelloBytes ? Json() : parseJson(text);
+    if (textAt(message, "op") != "hello")
+        return logWarning("The room service closed a connection that did not begin with a hello.");
+    if (clients_.size() >= mostClients)
+        return logWarning("The room service is full and closed a new connection.");
+    Client& client = clients_[id];
+    client.id = id;
+    client.channel = std::move(channel);
+    receive(client, message);
+    dropStalled();
+}
+
+void RoomService::drop(qint64 id) {
+    const auto found = clients_.find(id);
+    if (found == clients_.end())
+        return;
+    leave(found->second);
+    clients_.erase(found);
+}
+
+void RoomService::dropStalled() {
+    // A leave tells the other members, which may mark more.
+    while (!stalled_.empty()) {
+        const qint64 id = stalled_.back();
+        stalled_.pop_back();
+        drop(id);
+    }
+}
+
+void RoomService::stall(Client& client, const QString& reason) {
+    if (std::exchange(client.stalled, true))
+        return;
+    logWarning("The room service closed a connection that " + reason + '.');
+    stalled_.push_back(client.id);
+}
+
+void RoomService::deliver(Client& client, const QByteArray& text) {
+    if (client.stalled)
+        return;
+    if (client.channel->bytesWaiting() + text.size() > mostWaitingBytes)
+        return stall(client, "does not read what it is sent");
+    client.channel->send(text);
+}
+
+bool RoomService::withinBudget(Client& client, qsizetype bytes) {
+    const double now = clock_.nowSeconds();
+    if (now - client.windowStart >= 1) {
+        client.windowStart = now;
+        client.windowBytes = 0;
+        client.windowMessages = 0;
+    }
+    const bool wasWithin =
+        client.windowBytes <= mostBytesPerSecond && client.windowMessages <= mostMessagesPerSecond;
+    client.windowBytes += bytes;
+    ++client.windowMessages;
+    const bool within =
+        client.windowBytes <= mostBytesPerSecond && client.windowMessages <= mostMessagesPerSecond;
+    if (wasWithin && !within)
+        logWarning(
+            "The room service drops what a client sends beyond its share for the rest of this second.");
+    return within;
+}
 int RoomService::playersAt(Games game, std::optional<int> tableNumber) const {
     return static_cast<int>(std::ranges::count_if(clients_, [&](const auto& entry) {
         const Client& client = entry.second;
@@ -40,13 +141,16 @@ void RoomService::receive(Client& client, const Json& message) {
         if (operation == "hello")
             client.version = textAt(message, "version");
         leave(client);
-        client.channel->send(toText({{"op", "ready"}, {"service", identity_}}));
+        deliver(client, toText({{"op", "ready"}, {"service", identity_}}));
     } else if (!client.room &&
                (operation == "joinRandom" || operation == "create" || operation == "joinOrCreate")) {
         join(client, operation, message);
     } else if (!client.room && operation == "lobby") {
-        client.inLobby = true;
-        listRooms();
+        // The others hear of a change in the next window; this one hears at once.
+        if (!std::exchange(client.inLobby, true)) {
+            client.listed = roomList(client.version);
+            deliver(client, client.listed);
+        }
     } else if (client.room && operation == "call") {
         relay(client, message);
     } else if (client.room && operation == "master") {
@@ -55,7 +159,8 @@ void RoomService::receive(Client& client, const Json& message) {
         client.room->open = false;
         listRooms();
     } else {
-        logWarning("The room service dropped a message: " + forLog(toText(message)));
+        logWarning("The room service dropped a message \"" + operation.left(32) +
+                   "\" that it cannot take now.");
     }
 }
 
@@ -66,13 +171,14 @@ void RoomService::join(Client& client, const QString& operation, const Json& mes
 
     const QString name =
         operation == "create" ? "room-" + QString::number(++lastNumber_) : textAt(message, "room");
-    Room* room = operation == "joinRandom" ? findRandom(client, message)
-                 : rooms_.contains(name)   ? &rooms_.at(name)
-                                           : create(client, name, message);
+    Room* room = operation == "joinRandom"       ? findRandom(client, message)
+                 : name.size() > longestRoomName ? nullptr
+                 : rooms_.contains(name)         ? &rooms_.at(name)
+                                                 : create(client, name, message);
     if (room && room->hasPlace() && room->version == client.version)
         enter(client, *room);
     else
-        client.channel->send(toText({{"op", "joinFailed"}, {"reason", "No match found"}}));
+        deliver(client, toText({{"op", "joinFailed"}, {"reason", "No match found"}}));
 }
 
 RoomService::Room* RoomService::findRandom(const Client& client, const Json& message) {
@@ -105,14 +211,14 @@ void RoomService::enter(Client& client, Room& room) {
     Json members = Json::array();
     for (const Client* member : room.members)
         members.push_back({{"actor", member->actor}, {"nickName", member->nickName}});
-    client.channel->send(toText({{"op", "joined"},
-                                 {"room", room.name},
-                                 {"created", client.actor == 1},
-                                 {"actor", client.actor},
-                                 {"master", room.master},
-                                 {"members", members}}));
+    deliver(client, toText({{"op", "joined"},
+                            {"room", room.name},
+                            {"created", client.actor == 1},
+                            {"actor", client.actor},
+                            {"master", room.master},
+                            {"members", members}}));
     for (const auto& [sender, text] : room.buffered)
-        client.channel->send(text);
+        deliver(client, text);
     listRooms();
     emit membershipChanged();
 }
@@ -159,20 +265,62 @@ void RoomService::handOver(Client& client, int actor) {
 
 void RoomService::tell(const Room& room, const Json& message, const Client* except) {
     const QByteArray text = toText(message);
-    for (const Client* member : room.members)
+    for (Client* member : room.members)
         if (member != except)
-            member->channel->send(text);
+            deliver(*member, text);
 }
 
-void RoomService::listRooms() {
-    for (const auto& [id, client] : clients_) {
-        if (!client.inLobby)
+QByteArray RoomService::roomList(const QString& version) const {
+    Json names = Json::array();
+    for (const auto& [name, room] : rooms_) {
+        if (std::ssize(names) == mostListed)
+            break;
+        if (room.open && room.version == version)
+            names.push_back(name);
+    }
+    return toText({{"op", "rooms"}, {"names", names}});
+}
+
+Task RoomService::publishLists() {
+    for (;;) {
+        co_await clock_.seconds(listIntervalSeconds);
+        if (!std::exchange(listsDue_, false))
             continue;
-        Json names = Json::array();
-        for (const auto& [name, room] : rooms_)
-            if (room.open && room.version == client.version)
-                names.push_back(name);
-        client.channel->send(toText({{"op", "rooms"}, {"names", names}}));
+        std::map<QString, QByteArray> lists;
+        for (auto& [id, client] : clients_) {
+            if (!client.inLobby)
+                continue;
+            auto list = lists.find(client.version);
+            if (list == lists.end())
+                list = lists.emplace(client.version, roomList(client.version)).first;
+            if (list->second != client.listed) {
+                client.listed = list->second;
+                deliver(client, client.listed);
+            }
+        }
+        dropStalled();
+    }
+}
+
+Task RoomService::watchConnections() {
+    double lastLook = clock_.nowSeconds();
+    for (;;) {
+        co_await clock_.seconds(1);
+        const double now = clock_.nowSeconds();
+        while (!waiting_.empty() && waiting_.begin()->second.second + helloLimitSeconds <= now)
+            waiting_.erase(waiting_.begin());
+        if (now - lastLook < quietSeconds)
+            continue;
+        lastLook = now;
+        for (auto& [id, client] : clients_) {
+            if (std::exchange(client.heard, false))
+                client.pinged = false;
+            else if (!std::exchange(client.pinged, true))
+                client.channel->ping();
+            else
+                stall(client, "stayed silent and did not answer a ping");
+        }
+        dropStalled();
     }
 }
 

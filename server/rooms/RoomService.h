@@ -2,7 +2,9 @@
 
 #include <QUuid>
 
+#include "platform/FrameClock.h"
 #include "platform/Network.h"
+#include "platform/Task.h"
 #include "rules/Games.h"
 #include "rules/Random.h"
 
@@ -13,11 +15,16 @@ namespace server {
 /// The room service, which `RoomClient` talks to. It matches clients into rooms, names each room's master,
 /// and relays the members' messages in the order they came, each stamped with its sender. A dropped
 /// connection counts as a leave.
+///
+/// A connection counts as a client once it has said hello, and is closed if it does not within a few seconds.
+/// A client that has been silent for a while is pinged, and closed when it does not answer either; one that
+/// does not read what it is sent is cut off, and what a client sends beyond its share of a second is dropped.
+/// The lobby's list goes out only when it has changed, at most a few times a second.
 class RoomService : public QObject {
     Q_OBJECT
 
 public:
-    explicit RoomService(rules::Random& random) : random_(random) {}
+    RoomService(FrameClock& clock, rules::Random& random);
 
     /// Differs for every start of the service, so that a client can tell that the rooms it knew are gone.
     const QString& identity() const { return identity_; }
@@ -36,7 +43,19 @@ private:
     const QString identity_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
 
     struct Client {
+        qint64 id = 0;
         ChannelPtr channel;
+        /// Marked to be dropped, which happens once no loop over the clients is running.
+        bool stalled = false;
+        /// Anything came from it since the last look, a message or the answer to a ping.
+        bool heard = true;
+        bool pinged = false;
+        /// The last list of rooms that it was sent.
+        QByteArray listed;
+        /// What it relayed in the current second.
+        double windowStart = 0;
+        qint64 windowBytes = 0;
+        int windowMessages = 0;
         QString version;
         QString nickName;
         int tableNumber = 1;
@@ -61,6 +80,12 @@ private:
         bool hasPlace() const { return open && std::ssize(members) < maxPlayers; }
     };
 
+    void greet(qint64 id, const QByteArray& text);
+    void drop(qint64 id);
+    void dropStalled();
+    /// Sends unless the client's sends back up, which marks it to be dropped.
+    void deliver(Client& client, const QByteArray& text);
+    bool withinBudget(Client& client, qsizetype bytes);
     void receive(Client& client, const Json& message);
     void join(Client& client, const QString& operation, const Json& message);
     Room* findRandom(const Client& client, const Json& message);
@@ -70,10 +95,20 @@ private:
     void relay(Client& sender, const Json& message);
     void handOver(Client& client, int actor);
     void tell(const Room& room, const Json& message, const Client* except = nullptr);
-    void listRooms();
+    void stall(Client& client, const QString& reason);
+    QByteArray roomList(const QString& version) const;
+    void listRooms() { listsDue_ = true; }
+    Task publishLists();
+    Task watchConnections();
 
+    FrameClock& clock_;
     rules::Random& random_;
+    /// The connections that have not said hello yet, with the time they came; the oldest first.
+    std::map<qint64, std::pair<ChannelPtr, double>> waiting_;
     std::map<qint64, Client> clients_;
+    std::vector<qint64> stalled_;
+    bool listsDue_ = false;
+    Scope scope_;
     std::map<QString, Room> rooms_;
     qint64 lastNumber_ = 0;
 };

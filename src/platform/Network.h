@@ -47,10 +47,16 @@ public:
 
     virtual void send(const QByteArray& text) = 0;
     virtual void close() = 0;
+    /// What has been sent and not yet handed to the network: it grows while the other end does not read.
+    virtual qint64 bytesWaiting() const = 0;
+    /// Asks the other end to show that it is there; it answers with `answered`, without its app's help.
+    virtual void ping() = 0;
 
 signals:
     void opened();
     void received(const QByteArray& text);
+    /// The other end answered a ping.
+    void answered();
     /// Also sent when the connection could not be made.
     void closed();
 };

@@ -29,10 +29,13 @@ public:
                     emit closed();
             },
             Qt::QueuedConnection);
+        connect(socket_.get(), &QWebSocket::pong, this, &Channel::answered, Qt::QueuedConnection);
     }
 
     void send(const QByteArray& text) override { socket_->sendTextMessage(QString::fromUtf8(text)); }
     void close() override { socket_->close(); }
+    qint64 bytesWaiting() const override { return socket_->bytesToWrite(); }
+    void ping() override { socket_->ping(); }
 
 private:
     std::unique_ptr<QWebSocket> socket_;

@@ -25,8 +25,21 @@ public:
             remember(network_->messages_, message);
         else if (network_->tamperMessage)
             network_->tamperMessage(url_, message);
-        if (!message.isEmpty())
-            toPeer([message](End& end) { emit end.received(message); });
+        if (message.isEmpty())
+            return;
+        waitingBytes_ += message.size();
+        toPeer([message, sender = QPointer<End>(this)](End& end) {
+            if (sender)
+                sender->waitingBytes_ -= message.size();
+            emit end.received(message);
+        });
+    }
+
+    qint64 bytesWaiting() const override { return waitingBytes_; }
+
+    void ping() override {
+        if (network_ && peer)
+            toPeer([](End& end) { end.answerPing(); });
     }
 
     void close() override {
@@ -44,6 +57,11 @@ public:
     QPointer<End> peer;
 
 private:
+    void answerPing() {
+        if (network_ && peer && network_->answersPings)
+            toPeer([](End& end) { emit end.answered(); });
+    }
+
     void toPeer(std::function<void(End&)> action) {
         network_->later(
             [end = peer, action] {
@@ -58,6 +76,7 @@ private:
     bool atApp_;
     bool cut_ = false;
     double lastArrivalSeconds_ = 0;
+    qint64 waitingBytes_ = 0;
 };
 
 MemoryNetwork::MemoryNetwork(FrameClock& clock, const std::unique_ptr<server::Server>& server)

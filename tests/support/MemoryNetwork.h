@@ -21,6 +21,8 @@ public:
     void cutChannels();
     /// Asked once for each leg of a request and for each message. A channel keeps its order.
     std::function<double()> delaySeconds = [] { return 0.0; };
+    /// Whether this side's WebSockets answer the other side's pings, as real ones do by themselves.
+    bool answersPings = true;
 
     /// Answers requests whose path contains the text, without the server seeing them.
     void stub(const QString& path, const QByteArray& body, int status = 200) {

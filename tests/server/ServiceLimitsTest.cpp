@@ -1,0 +1,171 @@
+#include "platform/RoomClient.h"
+#include "server/lobby/News.h"
+#include "tests/support/World.h"
+
+namespace {
+
+/// A bare connection to one of the server's WebSocket ports, which notes what it gets.
+struct Peer {
+    Peer(MemoryNetwork& network, const QUrl& url) : channel(network.connectTo(url)) {
+        QObject::connect(channel.get(), &Channel::received, [this](const QByteArray& text) { got << text; });
+        QObject::connect(channel.get(), &Channel::closed, [this] { closed = true; });
+    }
+
+    void send(const Json& message) { channel->send(toText(message)); }
+    QByteArrayList heard(const QByteArray& text) const {
+        QByteArrayList found;
+        std::ranges::copy_if(got, std::back_inserter(found),
+                             [&text](const QByteArray& message) { return message.contains(text); });
+        return found;
+    }
+
+    ChannelPtr channel;
+    QByteArrayList got;
+    bool closed = false;
+};
+
+QUrl roomsUrl(World& world) {
+    return QUrl("ws://127.0.0.1:" + QString::number(world.backend().options.roomsPort) + '/');
+}
+
+QUrl socketUrl(World& world, const QString& token) {
+    return QUrl("ws://127.0.0.1:" + QString::number(world.backend().options.socketPort) +
+                "/socket.io/?EIO=4&transport=websocket&token=" + token);
+}
+
+/// A room member that said hello and is in the lobby.
+std::unique_ptr<Peer> inLobby(World& world, MemoryNetwork& network) {
+    auto peer = std::make_unique<Peer>(network, roomsUrl(world));
+    world.run(0.1);
+    peer->send({{"op", "hello"}, {"version", "1"}});
+    peer->send({{"op", "lobby"}});
+    world.run(0.1);
+    return peer;
+}
+
+void createRoom(World& world, Peer& peer, const QString& name) {
+    peer.send({{"op", "hello"}, {"version", "1"}});
+    peer.send({{"op", "joinOrCreate"}, {"room", name}, {"maxPlayers", 4}});
+    world.run(0.05);
+}
+
+qsizetype namesIn(const QByteArray& list) {
+    return std::ssize(at(parseJson(list), "names"));
+}
+
+} // namespace
+
+TEST(RoomLimits, TheLobbyHearsOfChangesOncePerWindowAndAtMostAHundredRooms) {
+    World world;
+    MemoryNetwork network(world.clock, world.server);
+    const auto watcher = inLobby(world, network);
+    ASSERT_EQ(watcher->heard(R"("op":"rooms")").size(), 1);
+
+    std::vector<std::unique_ptr<Peer>> creators;
+    for (int index = 0; index < 150; ++index)
+        creators.push_back(std::make_unique<Peer>(network, roomsUrl(world)));
+    world.step();
+    world.step();
+    for (int index = 0; index < 150; ++index) {
+        creators[index]->send({{"op", "hello"}, {"version", "1"}});
+        creators[index]->send(
+            {{"op", "joinOrCreate"}, {"room", "table " + QString::number(index)}, {"maxPlayers", 4}});
+    }
+    world.run(1);
+    const QByteArrayList lists = watcher->heard(R"("op":"rooms")");
+    ASSERT_EQ(lists.size(), 2) << "150 rooms made in one frame are one change";
+    EXPECT_EQ(namesIn(lists.back()), 100);
+
+    // A join that leaves the list as it was sends nothing; leaving every room is one change more.
+    Peer joiner(network, roomsUrl(world));
+    world.run(0.1);
+    createRoom(world, joiner, "table 7");
+    world.run(1);
+    EXPECT_EQ(watcher->heard(R"("op":"rooms")").size(), 2);
+    for (const auto& creator : creators)
+        creator->send({{"op", "leave"}});
+    joiner.send({{"op", "leave"}});
+    world.run(1);
+    EXPECT_EQ(watcher->heard(R"("op":"rooms")").size(), 3);
+    EXPECT_EQ(namesIn(watcher->got.back()), 0);
+}
+
+TEST(RoomLimits, ALobbyClientThatDoesNotReadIsCutOffAndTheOthersGoOn) {
+    World world;
+    MemoryNetwork slowNetwork(world.clock, world.server), network(world.clock, world.server);
+    const auto slow = inLobby(world, slowNetwork);
+    const auto fast = inLobby(world, network);
+    slowNetwork.delaySeconds = [] { return 1e6; };
+
+    std::vector<std::unique_ptr<Peer>> standing;
+    for (int index = 0; index < 100; ++index) {
+        standing.push_back(std::make_unique<Peer>(network, roomsUrl(world)));
+        world.step();
+        createRoom(world, *standing.back(), QString(100, 'b') + QString::number(index));
+    }
+    Peer toggler(network, roomsUrl(world));
+    world.run(0.1);
+    for (int round = 0; round < 60; ++round) {
+        createRoom(world, toggler, QString(100, 'a'));
+        world.run(0.3);
+        toggler.send({{"op", "leave"}});
+        world.run(0.3);
+    }
+    EXPECT_EQ(CapturedLog::count("does not read what it is sent"), 1);
+    EXPECT_GE(fast->heard(R"("op":"rooms")").size(), 120);
+    EXPECT_FALSE(fast->closed);
+}
+
+TEST(RoomLimits, ConnectionsThatNeverSayHelloAreClosedAndDoNotCount) {
+    World world;
+    MemoryNetwork strangers(world.clock, world.server), network(world.clock, world.server);
+    std::vector<std::unique_ptr<Peer>> silent;
+    for (int index = 0; index < 2100; ++index)
+        silent.push_back(std::make_unique<Peer>(strangers, roomsUrl(world)));
+    world.run(0.5);
+
+    RoomClient client(world.clock, network, roomsUrl(world));
+    client.connectToService("1");
+    ASSERT_TRUE(world.runUntil([&] { return client.state() == RoomClient::State::Ready; }, 2));
+    EXPECT_TRUE(world.runUntil(
+        [&] { return std::ranges::all_of(silent, [](const auto& peer) { return peer->closed; }); }, 11));
+    EXPECT_EQ(client.state(), RoomClient::State::Ready);
+}
+
+TEST(RoomLimits, AQuietClientIsKeptWhileItAnswersPingsAndClosedWhenItDoesNot) {
+    World world;
+    world.frameSeconds = 0.1;
+    MemoryNetwork network(world.clock, world.server), mute(world.clock, world.server);
+    RoomClient waiting(world.clock, network, roomsUrl(world)), playing(world.clock, network, roomsUrl(world));
+    for (RoomClient* client : {&waiting, &playing})
+        client->connectToService("1");
+    world.run(1);
+    waiting.joinLobby();
+    playing.createRoom({2});
+    const auto silent = inLobby(world, mute);
+    mute.answersPings = false;
+
+    world.run(300);
+    EXPECT_TRUE(silent->closed);
+    EXPECT_EQ(CapturedLog::count("did not answer a ping"), 1);
+    EXPECT_EQ(waiting.state(), RoomClient::State::Ready);
+    EXPECT_TRUE(playing.inRoom());
+}
+
+TEST(RoomLimits, WhatOneMemberSendsBeyondItsShareOfASecondIsDropped) {
+    World world;
+    MemoryNetwork network(world.clock, world.server);
+    Peer sender(network, roomsUrl(world)), listener(network, roomsUrl(world));
+    world.run(0.1);
+    createRoom(world, sender, "loud");
+    createRoom(world, listener, "loud");
+    world.run(1.5);
+    for (int index = 0; index < 150; ++index)
+        sender.send({{"op", "call"}, {"name", "say"}, {"args", Json::array({index})}});
+    world.run(0.5);
+    EXPECT_EQ(listener.heard(R"("op":"call")").size(), 100);
+    world.run(1);
+    sender.send({{"op", "call"}, {"name", "say"}, {"args", Json::array({-1})}});
+    world.run(0.2);
+    EXPECT_EQ(listener.heard(R"("op":"call")").size(), 101) << "a new second brings a new share";
+}
