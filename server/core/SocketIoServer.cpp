@@ -12,6 +12,11 @@ namespace {
 constexpr int pingIntervalSeconds = 25;
 constexpr int pingTimeoutSeconds = 20;
 constexpr std::size_t mostPeers = 2000;
+/// Peers not yet admitted; the oldest gives way to a new one.
+constexpr std::size_t mostWaiting = 1000;
+constexpr double admissionLimitSeconds = 10;
+constexpr qsizetype largestFrameBytes = 1'000'000;
+constexpr qint64 mostWaitingBytes = 2 << 20;
 
 QByteArray eventFrame(const QString& event, const Json& argument) {
     return socketio::encode({Kind::Event, Json::array({argument}), event});
@@ -21,57 +26,99 @@ QByteArray eventFrame(const QString& event, const Json& argument) {
 
 SocketIoServer::SocketIoServer(FrameClock& clock, QString token) : clock_(clock), token_(std::move(token)) {
     scope_.start(keepAlive());
+    scope_.start(closeLate());
 }
 
 void SocketIoServer::accept(ChannelPtr channel, const QUrl& url) {
     const QUrlQuery query(url);
-    if (query.queryItemValue("EIO") != "4" || peers_.size() >= mostPeers)
+    if (query.queryItemValue("EIO") != "4")
         return;
+    if (waiting_.size() >= mostWaiting)
+        waiting_.erase(waiting_.begin());
     const PeerId id = ++lastId_;
-    connect(channel.get(), &Channel::received, this,
-            [this, id](const QByteArray& frame) { receive(id, frame); });
-    connect(channel.get(), &Channel::closed, this, [this, id] { peers_.erase(id); });
+    connect(channel.get(), &Channel::received, this, [this, id](const QByteArray& frame) {
+        if (frame.size() > largestFrameBytes) {
+            waiting_.erase(id);
+            peers_.erase(id);
+        } else if (peers_.contains(id)) {
+            receive(id, frame);
+        } else {
+            receiveWaiting(id, frame);
+        }
+    });
+    connect(channel.get(), &Channel::closed, this, [this, id] {
+        waiting_.erase(id);
+        peers_.erase(id);
+    });
     const Json handshake = {{"sid", QString::number(id)},
                             {"upgrades", Json::array()},
                             {"pingInterval", pingIntervalSeconds * 1000},
                             {"pingTimeout", pingTimeoutSeconds * 1000},
                             {"maxPayload", 1'000'000}};
     channel->send(socketio::encode({Kind::Open, handshake}));
-    peers_[id] = {std::move(channel), query.queryItemValue("token", QUrl::FullyDecoded) == token_};
+    waiting_[id] = {std::move(channel), query.queryItemValue("token", QUrl::FullyDecoded) == token_,
+                    clock_.nowSeconds()};
 }
 
 void SocketIoServer::send(PeerId peer, const QString& event, const Json& argument) {
-    if (const auto found = peers_.find(peer); found != peers_.end() && found->second.admitted)
-        found->second.channel->send(eventFrame(event, argument));
+    if (const auto found = peers_.find(peer); found != peers_.end())
+        deliver(peer, found->second, eventFrame(event, argument));
+    dropStalled();
 }
 
 void SocketIoServer::broadcast(const QString& event, const Json& argument) {
     const QByteArray frame = eventFrame(event, argument);
-    for (const auto& [id, peer] : peers_)
-        if (peer.admitted)
-            peer.channel->send(frame);
+    for (auto& [id, peer] : peers_)
+        deliver(id, peer, frame);
+    dropStalled();
+}
+
+void SocketIoServer::deliver(PeerId id, Peer& peer, const QByteArray& frame) {
+    if (peer.channel->bytesWaiting() + frame.size() <= mostWaitingBytes)
+        return peer.channel->send(frame);
+    if (std::ranges::find(stalled_, id) == stalled_.end())
+        stalled_.push_back(id);
+}
+
+void SocketIoServer::dropStalled() {
+    if (!stalled_.empty())
+        logWarning("Closed Socket.IO connections that do not read what they are sent: " +
+                   QString::number(stalled_.size()));
+    for (const PeerId id : std::exchange(stalled_, {}))
+        peers_.erase(id);
+}
+
+void SocketIoServer::receiveWaiting(PeerId id, const QByteArray& frame) {
+    // Only the request to connect, to the main namespace, is read before the token has been checked.
+    if (frame == "1" || frame.startsWith("41"))
+        waiting_.erase(id);
+    else if (frame.startsWith("40") && !frame.startsWith("40/"))
+        admit(id);
 }
 
 void SocketIoServer::receive(PeerId id, const QByteArray& frame) {
     const auto packet = socketio::decode(frame);
     if (!packet)
-        logWarning("Dropped an unreadable Socket.IO frame: " + forLog(frame));
-    else if (packet->kind == Kind::Connect)
-        admit(id);
+        logWarning("Dropped an unreadable Socket.IO frame of " + QString::number(frame.size()) + " bytes");
     else if (packet->kind == Kind::Pong)
         peers_.at(id).owesPong = false;
     else if (packet->kind == Kind::Close || packet->kind == Kind::Disconnect)
         peers_.erase(id);
-    else if (packet->kind == Kind::Event && peers_.at(id).admitted)
+    else if (packet->kind == Kind::Event)
         dispatch(id, *packet);
 }
 
 void SocketIoServer::admit(PeerId id) {
-    Peer& peer = peers_.at(id);
-    if (!peer.hasToken)
-        return peer.channel->send(socketio::encode({Kind::ConnectError, {{"message", "Invalid token"}}}));
-    if (std::exchange(peer.admitted, true))
-        return;
+    const auto found = waiting_.find(id);
+    if (!found->second.hasToken)
+        return found->second.channel->send(
+            socketio::encode({Kind::ConnectError, {{"message", "Invalid token"}}}));
+    if (peers_.size() >= mostPeers) {
+        waiting_.erase(found);
+        return logWarning("The Socket.IO endpoint is full and closed a new connection.");
+    }
+    Peer& peer = peers_[id] = std::move(found->second);
+    waiting_.erase(found);
     peer.channel->send(socketio::encode({Kind::Connect, {{"sid", QString::number(id)}}}));
     emit peerConnected(id);
 }
@@ -92,11 +139,19 @@ Task SocketIoServer::keepAlive() {
         co_await clock_.seconds(pingIntervalSeconds - pingTimeoutSeconds);
         for (auto& [id, peer] : peers_) {
             peer.owesPong = true;
-            if (peer.admitted)
-                peer.channel->send(socketio::encode({Kind::Ping}));
+            peer.channel->send(socketio::encode({Kind::Ping}));
         }
         co_await clock_.seconds(pingTimeoutSeconds);
         std::erase_if(peers_, [](const auto& entry) { return entry.second.owesPong; });
+    }
+}
+
+Task SocketIoServer::closeLate() {
+    for (;;) {
+        co_await clock_.seconds(1);
+        const double now = clock_.nowSeconds();
+        while (!waiting_.empty() && waiting_.begin()->second.openedSeconds + admissionLimitSeconds <= now)
+            waiting_.erase(waiting_.begin());
     }
 }
 

@@ -9,7 +9,9 @@
 namespace server {
 
 /// The Socket.IO endpoint. It admits the clients that bring the token, pings them, hands their events to the
-/// features that registered for them, and sends events to one client or to all.
+/// features that registered for them, and sends events to one client or to all. Until a client is admitted
+/// nothing but its request to connect is read, and one that is not admitted within a few seconds is closed;
+/// only admitted clients count toward the limit. A client that does not read what it is sent is cut off.
 class SocketIoServer : public QObject {
     Q_OBJECT
 
@@ -32,18 +34,27 @@ private:
     struct Peer {
         ChannelPtr channel;
         bool hasToken = false;
-        bool admitted = false;
+        double openedSeconds = 0;
         bool owesPong = false;
     };
 
     void receive(PeerId id, const QByteArray& frame);
+    void receiveWaiting(PeerId id, const QByteArray& frame);
     void admit(PeerId id);
     void dispatch(PeerId id, const socketio::Packet& packet);
+    /// Sends unless the peer's sends back up, in which case it is dropped once no loop over the peers runs.
+    void deliver(PeerId id, Peer& peer, const QByteArray& frame);
+    void dropStalled();
     Task keepAlive();
+    Task closeLate();
 
     FrameClock& clock_;
     const QString token_;
+    /// The admitted peers.
     std::map<PeerId, Peer> peers_;
+    /// The peers that have not been admitted yet, the oldest first.
+    std::map<PeerId, Peer> waiting_;
+    std::vector<PeerId> stalled_;
     PeerId lastId_ = 0;
     std::map<QString, Handler> handlers_;
     Scope scope_;

@@ -169,3 +169,42 @@ TEST(RoomLimits, WhatOneMemberSendsBeyondItsShareOfASecondIsDropped) {
     world.run(0.2);
     EXPECT_EQ(listener.heard(R"("op":"call")").size(), 101) << "a new second brings a new share";
 }
+
+TEST(SocketIoLimits, StrangersWithoutTheTokenDoNotKeepAClientOutAndAreClosedSoon) {
+    World world;
+    MemoryNetwork strangers(world.clock, world.server), network(world.clock, world.server);
+    std::vector<std::unique_ptr<Peer>> wrong;
+    for (int index = 0; index < 2100; ++index)
+        wrong.push_back(std::make_unique<Peer>(strangers, socketUrl(world, "WRONG")));
+    world.run(0.2);
+    for (const auto& peer : wrong) {
+        peer->channel->send("40");
+        peer->channel->send("3");
+    }
+
+    Peer right(network, socketUrl(world, world.backend().options.token));
+    world.run(0.2);
+    right.channel->send("40");
+    world.run(0.2);
+    EXPECT_EQ(right.heard("40{").size(), 1) << right.got.join('\n').toStdString();
+    EXPECT_TRUE(world.runUntil(
+        [&] { return std::ranges::all_of(wrong, [](const auto& peer) { return peer->closed; }); }, 11));
+    EXPECT_FALSE(right.closed);
+    EXPECT_EQ(wrong.back()->heard("44{").size(), 1) << "a wrong token is still told so";
+}
+
+TEST(SocketIoLimits, FramesBeforeTheConnectAreNotReadAndOversizedOnesClose) {
+    World world;
+    MemoryNetwork network(world.clock, world.server);
+    const QString token = world.backend().options.token;
+    Peer early(network, socketUrl(world, token)), large(network, socketUrl(world, token));
+    world.run(0.2);
+    early.channel->send(R"(42["login",{"password":"x")");
+    large.channel->send("40");
+    world.run(0.2);
+    large.channel->send("42[\"x\",\"" + QByteArray(1'000'001, 'a') + "\"]");
+    world.run(0.2);
+    EXPECT_EQ(CapturedLog::count("unreadable Socket.IO frame"), 0);
+    EXPECT_FALSE(early.closed);
+    EXPECT_TRUE(large.closed);
+}
