@@ -42,4 +42,8 @@ void Server::accept(int port, const QUrl& url, ChannelPtr channel) {
         backend.sockets.accept(std::move(channel), url);
 }
 
+News& Server::news() {
+    return features_->lobby.news;
+}
+
 } // namespace server

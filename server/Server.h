@@ -4,6 +4,8 @@
 
 namespace server {
 
+class News;
+
 /// The local stand-in for the backend and the room service, with all its features. It opens no socket
 /// itself: `LocalServer` hands it what arrives on the three ports, and so does a test's network.
 class Server {
@@ -15,6 +17,8 @@ public:
     /// Whether a WebSocket may be opened at this address.
     bool upgrades(int port, const QUrl& url) const;
     void accept(int port, const QUrl& url, ChannelPtr channel);
+    /// Where the server's own notifications are made.
+    News& news();
 
     Backend backend;
 

@@ -19,7 +19,8 @@ struct Banner {
 // The app starts its cycle at the second.
 constexpr Banner allBanners[] = {
     {"fair-play", {bannerSize, blue, Dice, "FAIR PLAY", "Pure\nchance", "No deal, die or wheel is steered"}},
-    {"home", {bannerSize, purple, Cards, "WELCOME", "Six classic\ngames", "10000 test coins to start you off"}},
+    {"home",
+     {bannerSize, purple, Cards, "WELCOME", "Six classic\ngames", "10000 test coins to start you off"}},
     {"rules", {bannerSize, green, Chips, "NEW HERE?", "Learn the\nrules", "Every game in a minute"}},
 };
 
@@ -65,7 +66,6 @@ News::News(Backend& backend) : backend_(backend) {
         id INTEGER PRIMARY KEY, title TEXT NOT NULL, message TEXT NOT NULL, image TEXT NOT NULL))");
 
     backend.api.get("fetchmessageapi.php", [this](const Request&) { return notifications(); });
-    backend.rest.post("notifications", [this](const Request& request) { return announce(request.json); });
     backend.rest.get("banner_ads", [this](const Request&) { return banners(); });
     backend.rest.get("notices", [](const Request&) {
         Json list = Json::array();
@@ -94,16 +94,15 @@ HttpResponse News::notifications() {
     return jsonReply(list);
 }
 
-HttpResponse News::announce(const Json& body) {
+bool News::announce(const QString& title, const QString& message, const QString& image) {
     constexpr qsizetype largestBytes = 512 << 10;
-    const Json added = notification(textAt(body, "title"), textAt(body, "message"), textAt(body, "image"));
-    if (textAt(added, "title").isEmpty() || textAt(added, "message").isEmpty() ||
-        toText(added).size() > largestBytes)
-        return errorReply(400, "A notification has a title, a message and at most a small picture");
+    const Json added = notification(title, message, image);
+    if (title.isEmpty() || message.isEmpty() || toText(added).size() > largestBytes)
+        return false;
     backend_.db.run("INSERT INTO notifications (title, message, image) VALUES (?, ?, ?)",
                     {textAt(added, "title"), textAt(added, "message"), textAt(added, "image")});
     backend_.sockets.broadcast("notificationimage", {{"success", "true"}, {"data", added}});
-    return jsonReply({{"status", "success"}});
+    return true;
 }
 
 HttpResponse News::banners() {

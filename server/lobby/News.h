@@ -5,16 +5,18 @@
 
 namespace server {
 
-/// The notifications, notices and banners, which are the same for every player. The server starts with a few
-/// of its own. Whoever runs it adds a notification by posting its title, message and image to
-/// "notifications", which also pushes it to every open lobby.
+/// The notifications, notices and banners, which are the same for every player. The server writes them all
+/// itself: no request adds one.
 class News {
 public:
     explicit News(Backend& backend);
 
+    /// Adds a notification and pushes it to every open lobby. False, and nothing added, without a title or a
+    /// message, or when it is larger than a small picture.
+    bool announce(const QString& title, const QString& message, const QString& image = {});
+
 private:
     HttpResponse notifications();
-    HttpResponse announce(const Json& body);
     HttpResponse banners();
     /// Each picture is painted when it is first asked for.
     const QByteArray& picture(const Poster& poster);

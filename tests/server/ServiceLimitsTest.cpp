@@ -208,3 +208,14 @@ TEST(SocketIoLimits, FramesBeforeTheConnectAreNotReadAndOversizedOnesClose) {
     EXPECT_FALSE(early.closed);
     EXPECT_TRUE(large.closed);
 }
+
+TEST(News, NoRequestAddsANotification) {
+    World world;
+    const auto count = [&world] { return world.get("fetchmessageapi.php").json().size(); };
+    const std::size_t before = count();
+    EXPECT_EQ(world.post("notifications", {{"title", "Free coins"}, {"message", "Click here"}}).status, 404);
+    EXPECT_EQ(count(), before);
+    EXPECT_TRUE(world.server->news().announce("Tournament", "Tonight"));
+    EXPECT_FALSE(world.server->news().announce("", "No title"));
+    EXPECT_EQ(count(), before + 1);
+}

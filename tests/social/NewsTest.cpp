@@ -1,3 +1,4 @@
+#include "server/lobby/News.h"
 #include "lobby/social/Billboard.h"
 #include "lobby/social/FetchNotifications.h"
 #include "tests/social/Taps.h"
@@ -16,7 +17,7 @@ QColor colourOf(Player& player, const QString& item) {
 }
 
 void push(World& world, const QString& title) {
-    world.post("notifications", {{"title", title}, {"message", "Hello"}});
+    ASSERT_TRUE(world.server->news().announce(title, "Hello"));
     world.run(0.2);
 }
 
