@@ -5,7 +5,8 @@
 // Without --attach it starts the server on free ports with a fresh data folder. Each attack runs in turn. While it
 // runs, a balance request and a connection with the right token (Socket.IO and the room service by turns) are
 // timed every 50 ms. One JSON line an attack gives the worst time of each, whether one ever failed, and the
-// server's resident memory before, at its peak during, and 3 s after the attack. Every loop is bounded, and all
+// server's resident memory before, at its peak during, and 3 s after the attack. The idle connections meet a
+// server held to 300 descriptors (--idle-limit N) by prlimit for that attack alone. Every loop is bounded, and all
 // traffic stays on loopback. It needs the packages of tests/peers (npm ci --prefix tests/peers).
 
 "use strict";
