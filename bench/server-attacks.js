@@ -1,0 +1,443 @@
+// What one local process can do to cardroom-server, and what an ordinary player sees meanwhile.
+//
+// Usage: node bench/server-attacks.js [--server PATH] [--only NAME,NAME] [--attach API SOCKET ROOMS PID DATA-DIR]
+//
+// Without --attach it starts the server on free ports with a fresh data folder. Each attack runs in turn. While it
+// runs, a balance request and a connection with the right token (Socket.IO and the room service by turns) are
+// timed every 50 ms. One JSON line an attack gives the worst time of each, whether one ever failed, and the
+// server's resident memory before, at its peak during, and 3 s after the attack. The idle connections meet a
+// server held to 300 descriptors (--idle-limit N) by prlimit for that attack alone. Every loop is bounded, and all
+// traffic stays on loopback. It needs the packages of tests/peers (npm ci --prefix tests/peers).
+
+"use strict";
+const path = require("path");
+const fs = require("fs");
+const os = require("os");
+const net = require("net");
+const http = require("http");
+const { spawn, execFileSync } = require("child_process");
+const WebSocket = require(path.join(__dirname, "../tests/peers/node_modules/ws"));
+
+const token = "CARDS";
+const probeEveryMs = 50;
+const probeLimitMs = 5000;
+const host = "127.0.0.1";
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const round = (value) => Math.round(value * 10) / 10;
+
+function option(name) {
+  const index = process.argv.indexOf(name);
+  return index < 0 ? undefined : process.argv.slice(index + 1);
+}
+
+function freePort() {
+  return new Promise((resolve) => {
+    const server = net.createServer().listen(0, host, () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+function residentMb(pid) {
+  try {
+    const line = fs.readFileSync(`/proc/${pid}/status`, "utf8").match(/VmRSS:\s+(\d+)/);
+    return line ? round(Number(line[1]) / 1024) : null;
+  } catch {
+    return null;
+  }
+}
+
+/// One HTTP request; resolves with {status, body} or rejects on error or after the limit.
+function request(port, method, route, body, limitMs = probeLimitMs) {
+  return new Promise((resolve, reject) => {
+    const data = body === undefined ? undefined : Buffer.from(JSON.stringify(body));
+    const outgoing = http.request(
+      { host, port, method, path: "/" + route, agent: false, headers: data ? { "Content-Type": "application/json", "Content-Length": data.length } : {} },
+      (answer) => {
+        const parts = [];
+        answer.on("data", (part) => parts.push(part));
+        answer.on("end", () => resolve({ status: answer.statusCode, body: Buffer.concat(parts).toString() }));
+      });
+    outgoing.setTimeout(limitMs, () => outgoing.destroy(new Error("no answer in time")));
+    outgoing.on("error", reject);
+    outgoing.end(data);
+  });
+}
+
+/// A WebSocket that resolves once `done(message)` returns true, or rejects on close, error or the limit.
+function converse(url, onOpen, done, limitMs = probeLimitMs) {
+  return new Promise((resolve, reject) => {
+    const socket = new WebSocket(url);
+    const end = (error) => {
+      clearTimeout(timer);
+      socket.terminate();
+      error ? reject(error) : resolve();
+    };
+    const timer = setTimeout(() => end(new Error("no answer in time")), limitMs);
+    socket.on("open", () => onOpen(socket));
+    socket.on("message", (data) => done(socket, data.toString()) && end());
+    socket.on("error", (error) => end(error));
+    socket.on("close", () => end(new Error("closed")));
+  });
+}
+
+class Bench {
+  constructor(ports, pid, dataFolder) {
+    Object.assign(this, ports, { pid, dataFolder });
+  }
+
+  socketIoUrl(key) {
+    return `ws://${host}:${this.socket}/socket.io/?EIO=4&transport=websocket&token=${key}`;
+  }
+
+  roomsUrl() {
+    return `ws://${host}:${this.rooms}/`;
+  }
+
+  async account() {
+    const number = Date.now() % 1e9;
+    const answer = await request(this.api, "POST", "signupapi.php", {
+      fullname: "Bench", email: `bench${number}@example.invalid`, phone: String(9e9 + number), password: "bench",
+    });
+    this.code = JSON.parse(answer.body).code ?? JSON.parse(answer.body).data?.code;
+    if (!this.code)
+      throw new Error("Could not open an account: " + answer.body);
+  }
+
+  balance() {
+    return request(this.api, "POST", "getuserscoin.php", { code: this.code }).then((answer) => {
+      if (answer.status !== 200 || !answer.body.includes("coins"))
+        throw new Error("HTTP " + answer.status);
+    });
+  }
+
+  rightfulSocketIo() {
+    return converse(this.socketIoUrl(token), () => {}, (socket, text) => {
+      if (text.startsWith("0{"))
+        socket.send("40");
+      if (text.startsWith("44"))
+        throw new Error("refused");
+      return text.startsWith("40");
+    });
+  }
+
+  roomClient() {
+    return converse(this.roomsUrl(), (socket) => socket.send(JSON.stringify({ op: "hello", version: "probe" })),
+      (socket, text) => text.includes('"ready"'));
+  }
+
+  /// Times the ordinary requests and samples memory until `stop` is called; gives the figures.
+  watch() {
+    const figures = { http_worst_ms: 0, http_failed: false, connect_worst_ms: 0, connect_failed: false, rss_peak_mb: 0 };
+    const busy = { http: null, connect: null };
+    let turn = 0;
+    const time = (kind, make) => {
+      const started = Date.now();
+      busy[kind] = started;
+      make().catch(() => { figures[kind + "_failed"] = true; }).finally(() => {
+        figures[kind + "_worst_ms"] = Math.max(figures[kind + "_worst_ms"], Date.now() - started);
+        busy[kind] = null;
+      });
+    };
+    const timer = setInterval(() => {
+      figures.rss_peak_mb = Math.max(figures.rss_peak_mb, residentMb(this.pid) ?? 0);
+      // One at a time of each; one that is still waiting counts as long as it has waited.
+      for (const kind of ["http", "connect"])
+        if (busy[kind] !== null)
+          figures[kind + "_worst_ms"] = Math.max(figures[kind + "_worst_ms"], Date.now() - busy[kind]);
+      if (busy.http === null)
+        time("http", () => this.balance());
+      if (busy.connect === null)
+        time("connect", () => (turn++ % 2 ? this.roomClient() : this.rightfulSocketIo()));
+    }, probeEveryMs);
+    return async () => {
+      clearInterval(timer);
+      for (let waited = 0; (busy.http !== null || busy.connect !== null) && waited < probeLimitMs; waited += 50)
+        await sleep(50);
+      return figures;
+    };
+  }
+
+  /// Waits, a bounded time, until the server answers again after the attack before.
+  async settle() {
+    const started = Date.now();
+    while (Date.now() - started < 120000)
+      if (await this.balance().then(() => true, () => false))
+        return Date.now() - started;
+    return null;
+  }
+
+  async run(name, attack) {
+    const settled = await this.settle();
+    const before = residentMb(this.pid);
+    const stop = this.watch();
+    let extra = {};
+    try {
+      extra = (await attack.call(this)) ?? {};
+    } catch (error) {
+      extra = { attack_error: String(error.message ?? error) };
+    }
+    const figures = await stop();
+    await sleep(3000);
+    const line = { attack: name, answered_again_ms_before: settled, ...figures, rss_before_mb: before, rss_after_mb: residentMb(this.pid), ...extra };
+    line.rss_peak_mb = Math.max(line.rss_peak_mb, before ?? 0, line.rss_after_mb ?? 0);
+    line.server_alive = residentMb(this.pid) !== null;
+    console.log(JSON.stringify(line));
+  }
+}
+
+/// Opens `count` sockets, `batch` at a time; each resolves once open or failed.
+async function openMany(count, batch, open) {
+  const sockets = [];
+  for (let start = 0; start < count; start += batch) {
+    const opening = [];
+    for (let index = start; index < Math.min(count, start + batch); ++index)
+      opening.push(open(index).then((socket) => sockets.push(socket), () => {}));
+    await Promise.all(opening);
+  }
+  return sockets;
+}
+
+function openWebSocket(url, onOpen = () => {}, limitMs = 10000) {
+  return new Promise((resolve, reject) => {
+    const socket = new WebSocket(url, { maxPayload: 256 << 20 });
+    const timer = setTimeout(() => { socket.terminate(); reject(new Error("no open")); }, limitMs);
+    socket.on("open", () => { clearTimeout(timer); onOpen(socket); resolve(socket); });
+    socket.on("error", (error) => { clearTimeout(timer); reject(error); });
+  });
+}
+
+function openTcp(port, text) {
+  return new Promise((resolve, reject) => {
+    const socket = net.connect(port, host, () => { if (text) socket.write(text); resolve(socket); });
+    socket.on("error", reject);
+    socket.setTimeout(10000, () => reject(new Error("no connection")));
+  });
+}
+
+const closeAll = (sockets) => sockets.forEach((socket) => (socket.terminate ?? socket.destroy).call(socket));
+const isOpen = (socket) => (socket.readyState === WebSocket.OPEN || socket.readyState === "open") && !socket.destroyed;
+
+const attacks = {
+  // Lobby sockets that never read, rooms that stand, and members that come and go.
+  async "lobby-flood"() {
+    const hello = (socket) => socket.send(JSON.stringify({ op: "hello", version: "bench" }));
+    const lobby = await openMany(1000, 100, () => openWebSocket(this.roomsUrl(), (socket) => {
+      hello(socket);
+      socket.send(JSON.stringify({ op: "lobby" }));
+      setTimeout(() => socket._socket.pause(), 200);
+    }));
+    const standing = await openMany(300, 100, () => openWebSocket(this.roomsUrl(), (socket) => {
+      hello(socket);
+      socket.send(JSON.stringify({ op: "create", maxPlayers: 4, listed: [], properties: {} }));
+    }));
+    const pairs = await openMany(2, 2, () => openWebSocket(this.roomsUrl(), hello));
+    for (let pair = 0; pair < 100 && pairs.length === 2; ++pair) {
+      pairs[0].send(JSON.stringify({ op: "joinOrCreate", room: "churn", maxPlayers: 4, listed: [], properties: {} }));
+      pairs[1].send(JSON.stringify({ op: "joinOrCreate", room: "churn", maxPlayers: 4, listed: [], properties: {} }));
+      await sleep(20);
+      pairs.forEach((socket) => socket.send(JSON.stringify({ op: "leave" })));
+      await sleep(20);
+    }
+    await sleep(5000);
+    const figures = { lobby_sockets: lobby.length, standing_rooms: standing.length };
+    closeAll([...lobby, ...standing, ...pairs]);
+    return figures;
+  },
+
+  // Connections without the token that answer every ping, and one with it that wants in.
+  async "socketio-wrong-token"() {
+    const pong = (socket) => {
+      socket.on("message", (data) => data.toString() === "2" && socket.send("3"));
+      socket.send("40");
+    };
+    const sockets = await openMany(2100, 100, () => openWebSocket(this.socketIoUrl("wrong"), pong));
+    const keepAlive = setInterval(() => sockets.forEach((socket) => isOpen(socket) && socket.send("3")), 5000);
+    await sleep(30000);
+    clearInterval(keepAlive);
+    const figures = { opened: sockets.length, still_open: sockets.filter(isOpen).length };
+    closeAll(sockets);
+    return figures;
+  },
+
+  // Frames of 15 MB that are not Socket.IO, from sockets without the token.
+  async "malformed-frames"() {
+    const frame = "4" + "[".repeat(15 << 20);
+    const sockets = await openMany(8, 8, () => openWebSocket(this.socketIoUrl("wrong")));
+    let sent = 0;
+    await Promise.all(sockets.map(async (socket) => {
+      for (let index = 0; index < 5 && isOpen(socket); ++index) {
+        await new Promise((resolve) => socket.send(frame, () => resolve()));
+        ++sent;
+      }
+    }));
+    await sleep(2000);
+    const figures = { frames_sent: sent, still_open: sockets.filter(isOpen).length };
+    closeAll(sockets);
+    return figures;
+  },
+
+  // One request body of 400 MB, sent as fast as the server takes it.
+  async "big-post"() {
+    const chunk = Buffer.alloc(1 << 20, "a");
+    const socket = await openTcp(this.api, `POST /getuserscoin.php HTTP/1.1\r\nHost: ${host}\r\nContent-Type: application/json\r\nContent-Length: ${400 << 20}\r\n\r\n`);
+    let answer = "";
+    socket.on("data", (data) => { answer += data.toString(); });
+    const closed = new Promise((resolve) => socket.on("close", resolve));
+    let written = 0;
+    for (; written < 400 && !socket.destroyed; ++written)
+      if (!socket.write(chunk))
+        await Promise.race([new Promise((resolve) => socket.once("drain", resolve)), closed, sleep(10000)]);
+    await Promise.race([closed, sleep(10000)]);
+    socket.destroy();
+    return { megabytes_written: written, status: answer.split("\r\n")[0] || null };
+  },
+
+  // Silent, half-sent and kept-alive connections on all three ports, under a small descriptor limit.
+  async "idle-connections"() {
+    const limit = Number(option("--idle-limit")?.[0] ?? 300);
+    const old = execFileSync("prlimit", ["--pid", String(this.pid), "--nofile", "--output=SOFT,HARD", "--raw", "--noheadings"])
+      .toString().trim().split(/\s+/);
+    execFileSync("prlimit", ["--pid", String(this.pid), `--nofile=${limit}:${old[1]}`]);
+    const ports = [this.api, this.socket, this.rooms];
+    const kinds = [
+      () => "",
+      () => `POST /getuserscoin.php HTTP/1.1\r\nHost: ${host}\r\nContent-Length: 100\r\n\r\n{"co`,
+      () => `GET /fetchmessageapi.php HTTP/1.1\r\nHost: ${host}\r\nConnection: keep-alive\r\n\r\n`,
+      () => `GET /fetchmessageapi.php HTTP/1.1\r\nHost: ${host}\r\nConnection: close\r\n\r\n`,
+    ];
+    let sockets = [];
+    try {
+      sockets = await openMany(338, 50, (index) => openTcp(ports[index % 3], kinds[index % 4]()));
+      sockets.forEach((socket) => socket.on("error", () => {}));
+      await sleep(30000);
+      return {
+        opened: sockets.length, server_file_limit: limit,
+        still_open_after_30s: sockets.filter((socket) => !socket.destroyed && socket.readyState === "open").length,
+      };
+    } finally {
+      closeAll(sockets);
+      execFileSync("prlimit", ["--pid", String(this.pid), `--nofile=${old[0]}:${old[1]}`]);
+    }
+  },
+
+  // Room connections that say nothing.
+  async "idle-rooms"() {
+    const sockets = await openMany(2003, 100, () => openWebSocket(this.roomsUrl()));
+    await sleep(10000);
+    const figures = { opened: sockets.length };
+    closeAll(sockets);
+    return figures;
+  },
+
+  // Another program holds the database's write lock for 4 s.
+  async "database-lock"() {
+    if (!this.dataFolder)
+      return { skipped: "no data folder" };
+    const holder = spawn("python3", ["-c", `
+import sqlite3, sys, time
+db = sqlite3.connect(sys.argv[1], isolation_level=None)
+db.execute("BEGIN IMMEDIATE")
+time.sleep(4)
+db.execute("COMMIT")`, path.join(this.dataFolder, "cardroom.sqlite")], { stdio: "ignore" });
+    const ended = Promise.race([new Promise((resolve) => holder.on("exit", resolve)), sleep(20000)]);
+    const writes = [];
+    const started = Date.now();
+    while (Date.now() - started < 4500) {
+      const begun = Date.now();
+      writes.push(request(this.api, "POST", "updateuserscoinapi.php", { code: this.code, amount: 1, action: "debit" }, 10000)
+        .then(() => Date.now() - begun, () => -1));
+      await sleep(500);
+    }
+    await ended;
+    const times = await Promise.all(writes);
+    return { write_worst_ms: Math.max(...times), write_failed: times.includes(-1) };
+  },
+
+  // A member who is not the master asks to close the room.
+  async "non-master-close"() {
+    const listed = [];
+    const send = (socket, message) => socket.send(JSON.stringify(message));
+    const room = { op: "joinOrCreate", room: "bench-close", maxPlayers: 4, listed: [], properties: {} };
+    const [master, other, watcher] = await openMany(3, 3, () => openWebSocket(this.roomsUrl(), (socket) => send(socket, { op: "hello", version: "close" })));
+    watcher.on("message", (data) => listed.push(JSON.parse(data.toString())));
+    send(master, room);
+    await sleep(300);
+    send(other, room);
+    await sleep(300);
+    send(watcher, { op: "lobby" });
+    await sleep(300);
+    send(other, { op: "close" });
+    await sleep(500);
+    const last = listed.filter((message) => message.op === "rooms").pop();
+    closeAll([master, other, watcher]);
+    return { still_listed: Boolean(last?.names?.includes("bench-close")) };
+  },
+
+  // Anyone on the machine posts a notice to every player's feed.
+  async "notifications"() {
+    let received = 0;
+    const listener = await openWebSocket(this.socketIoUrl(token), (socket) => {
+      socket.on("message", (data) => {
+        const text = data.toString();
+        if (text.startsWith("0{"))
+          socket.send("40");
+        if (text.includes("notificationimage"))
+          ++received;
+      });
+    });
+    await sleep(300);
+    const statuses = [];
+    for (let index = 0; index < 20; ++index)
+      statuses.push(await request(this.socket, "POST", "notifications", { title: "Bench", message: "x".repeat(500 << 10) }, 10000)
+        .then((answer) => answer.status, () => 0));
+    await sleep(500);
+    listener.terminate();
+    return { accepted: statuses.filter((status) => status === 200).length, pushed_to_players: received };
+  },
+};
+
+async function main() {
+  const attach = option("--attach");
+  const only = option("--only")?.[0]?.split(",");
+  let child;
+  let bench;
+  if (attach) {
+    bench = new Bench({ api: Number(attach[0]), socket: Number(attach[1]), rooms: Number(attach[2]) }, Number(attach[3]), attach[4]);
+  } else {
+    const program = option("--server")?.[0] ?? path.join(__dirname, "../build/bin/cardroom-server");
+    const ports = { api: await freePort(), socket: await freePort(), rooms: await freePort() };
+    const dataFolder = fs.mkdtempSync(path.join(os.tmpdir(), "cardroom-bench-"));
+    child = spawn(program, ["--api-port", ports.api, "--socket-port", ports.socket, "--rooms-port", ports.rooms, "--data-dir", dataFolder].map(String), { stdio: "ignore" });
+    bench = new Bench(ports, child.pid, dataFolder);
+    for (let tries = 0; tries < 100; ++tries) {
+      if (await request(ports.api, "GET", "fetchmessageapi.php").then(() => true, () => false))
+        break;
+      await sleep(100);
+    }
+  }
+  try {
+    await bench.account();
+    for (const [name, attack] of Object.entries(attacks))
+      if (!only || only.includes(name)) {
+        if (residentMb(bench.pid) === null) {
+          console.log(JSON.stringify({ attack: name, skipped: "the server is gone" }));
+          continue;
+        }
+        await bench.run(name, attack);
+      }
+  } finally {
+    if (child) {
+      child.kill("SIGKILL");
+      fs.rmSync(bench.dataFolder, { recursive: true, force: true });
+    }
+  }
+  process.exit(0);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
