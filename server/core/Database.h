@@ -21,8 +21,9 @@ using Row = QVariantHash;
 /// `DatabaseError`, which the router answers with an error status.
 class Database {
 public:
-    /// How long a statement waits for another connection's lock before it fails.
-    static constexpr int lockWaitMs = 5000;
+    /// How long a statement waits for another connection's lock before it fails. The server answers on one
+    /// thread, so this is also how long another writer can keep every request waiting.
+    static constexpr int lockWaitMs = 200;
 
     /// In memory when `folder` is empty.
     explicit Database(const QString& folder);

@@ -121,7 +121,7 @@ TEST(Accounts, ACoinMoveWaitsForAnotherWriterToLetGoOfTheDatabase) {
             QSqlQuery(writer).exec("BEGIN IMMEDIATE");
             QSqlQuery(writer).exec("INSERT INTO moves VALUES (2)");
             locked = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            std::this_thread::sleep_for(std::chrono::milliseconds(server::Database::lockWaitMs / 2));
             QSqlQuery(writer).exec("COMMIT");
         }
         QSqlDatabase::removeDatabase("other writer");
