@@ -212,6 +212,8 @@ function openWebSocket(url, onOpen = () => {}, limitMs = 10000) {
 function openTcp(port, text) {
   return new Promise((resolve, reject) => {
     const socket = net.connect(port, host, () => { if (text) socket.write(text); resolve(socket); });
+    // Read whatever comes, or a close behind an unread answer would never be seen.
+    socket.resume();
     socket.on("error", reject);
     socket.setTimeout(10000, () => reject(new Error("no connection")));
   });
