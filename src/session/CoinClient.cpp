@@ -215,6 +215,10 @@ void CoinClient::save() {
 
 // The moves
 
+bool CoinClient::isUnderWay(const Entry& entry) {
+    return entry.kind == Kind::Owed || (entry.kind == Kind::Stake && !entry.settled);
+}
+
 int CoinClient::deltaOf(const CraditMapper& move) {
     return move.action == TransactionActions::credit ? move.amount : -move.amount;
 }
@@ -223,8 +227,7 @@ int CoinClient::shownBalance(const QString& code, int fallback) const {
     const auto account = accounts_.find(code);
     qint64 shown = account != accounts_.end() ? account->second.confirmed.value_or(fallback) : fallback;
     for (const auto& [id, entry] : entries_)
-        if (entry.move.code == code &&
-            (entry.kind == Kind::Owed || (entry.kind == Kind::Stake && !entry.settled)))
+        if (entry.move.code == code && isUnderWay(entry))
             shown += deltaOf(entry.move);
     return static_cast<int>(std::clamp<qint64>(shown, 0, INT_MAX));
 }
@@ -234,9 +237,7 @@ bool CoinClient::busy(const QString& code) const {
     if (account != accounts_.end() && (account->second.working || !account->second.queue.empty()))
         return true;
     return std::ranges::any_of(entries_, [&code](const auto& item) {
-        const Entry& entry = item.second;
-        return entry.move.code == code &&
-               (entry.kind == Kind::Owed || (entry.kind == Kind::Stake && !entry.settled));
+        return item.second.move.code == code && isUnderWay(item.second);
     });
 }
 

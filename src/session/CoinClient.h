@@ -125,6 +125,8 @@ private:
     Async<Verdict> send(qint64 id);
     Async<Verdict> settle(qint64 id);
     void conclude(qint64 id, Verdict verdict);
+    /// Still to land or to be settled, so part of the balance on show.
+    static bool isUnderWay(const Entry& entry);
     static int deltaOf(const CraditMapper& move);
 
     FrameClock& clock_;

@@ -50,6 +50,10 @@ void Table::onHidden() {
     services_.ui.ReloadCurrentScene();
 }
 
+void Table::giveBackIfRoomEnds(const QString& code, int amount) {
+    services_.coins.oweIfRoomEnds({code, amount, TransactionActions::credit}, rooms_.serviceId());
+}
+
 void Table::listen(const QString& event, SocketIoClient::Handler handler) {
     events_ << event;
     services_.sockets.socket.on(event, std::move(handler));

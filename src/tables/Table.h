@@ -28,6 +28,10 @@ protected:
     /// service that held the room.
     virtual void onRoomLost() {}
 
+    /// Gives a stake of the round back to its owner, but only should the room service turn out to have
+    /// started again since, which ends the room for everyone. Call it from `onRoomLost`.
+    void giveBackIfRoomEnds(const QString& code, int amount);
+
     /// Handles a Socket.IO event until the table is left.
     void listen(const QString& event, SocketIoClient::Handler handler);
 

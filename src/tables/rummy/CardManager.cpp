@@ -71,12 +71,10 @@ void CardManager::onRoomLost() {
     if (!isUnsettled())
         return;
     if (isEntryPaid())
-        services_.coins.oweIfRoomEnds({rooms_.nickName(), entry(), TransactionActions::credit},
-                                      rooms_.serviceId());
+        giveBackIfRoomEnds(rooms_.nickName(), entry());
     for (const Entrant& entrant : entrants_)
         if (directed_ && entrant.paid && entrant.actor != localActor_ && !seatOf(entrant.actor))
-            services_.coins.oweIfRoomEnds({entrant.code, entry(), TransactionActions::credit},
-                                          rooms_.serviceId());
+            giveBackIfRoomEnds(entrant.code, entry());
 }
 
 void CardManager::onMemberLeft(const RoomMember& member) {

@@ -87,15 +87,13 @@ void TPManager::onRoomLost() {
     if (isPotOpen() && round_.includes(me()) && isLastOfRound())
         return settleAlone();
     if (CurrentMyTotalBet > 0 && !round_.isEmpty())
-        services_.coins.oweIfRoomEnds({rooms_.nickName(), CurrentMyTotalBet, TransactionActions::credit},
-                                      rooms_.serviceId());
+        giveBackIfRoomEnds(rooms_.nickName(), CurrentMyTotalBet);
     // Those who left before have nobody else to give their stakes back, should the room be gone for everyone.
     if (!drivesRound_ || !isPotOpen())
         return;
     for (const auto& [actor, code] : codes_)
         if (actor != me() && !seatOf(actor) && round_.stakeOf(actor) > 0)
-            services_.coins.oweIfRoomEnds({code, round_.stakeOf(actor), TransactionActions::credit},
-                                          rooms_.serviceId());
+            giveBackIfRoomEnds(code, round_.stakeOf(actor));
 }
 
 void TPManager::onMemberEntered(const RoomMember& member) {
