@@ -7,9 +7,7 @@ namespace server {
 using namespace rules::andarbahar;
 
 AndarBaharRound::AndarBaharRound(Backend& backend)
-    : LiveRound(backend, {.title = "Andar Bahar",
-                          .prefix = "ab",
-                          .timerEvent = "ABtimer",
+    : LiveRound(backend, {.game = Games::Andar_Bahar,
                           .playablePositions = 2,
                           .pots = 2,
                           .showCounts = countsToShow(longestDeal)}),

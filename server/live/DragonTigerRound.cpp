@@ -9,11 +9,7 @@ namespace server {
 using namespace rules::dragontiger;
 
 DragonTigerRound::DragonTigerRound(Backend& backend)
-    : LiveRound(backend, {.title = "Dragon vs Tiger",
-                          .prefix = "td",
-                          .timerEvent = "TDtimer",
-                          .numberedTables = rules::dragonTigerTableCount,
-                          .showCounts = 8}) {}
+    : LiveRound(backend, {.game = Games::Dragon_Vs_Tiger, .showCounts = 8}) {}
 
 LiveRound::Outcome DragonTigerRound::draw() {
     std::array<int, rules::cardNumberCount> deck;

@@ -12,8 +12,9 @@ constexpr int historyLength = 100;
 } // namespace
 
 LiveRound::LiveRound(Backend& backend, Game game)
-    : backend_(backend), game_(std::move(game)), tables_(std::max(game_.numberedTables, 1)),
-      count_(firstCount) {
+    : backend_(backend), game_(std::move(game)), row_(rules::rowOf(game_.game)),
+      title_(QString::fromUtf8(row_.title)), prefix_(QString::fromUtf8(row_.eventPrefix)),
+      tables_(row_.tableCount), count_(firstCount) {
     backend.db.run(R"(CREATE TABLE IF NOT EXISTS live_results (
         id INTEGER PRIMARY KEY,
         name TEXT NOT NULL,
@@ -22,7 +23,7 @@ LiveRound::LiveRound(Backend& backend, Game game)
 
     int number = 0;
     for (Table& table : tables_) {
-        table.name = game_.prefix + (game_.numberedTables > 0 ? QString::number(++number) : QString());
+        table.name = prefix_ + (row_.tableCount > 1 ? QString::number(++number) : QString());
         backend.sockets.on(table.name + "userbet",
                            [this, &table](auto, const Json& arguments) { takeBet(table, at(arguments, 0)); });
         backend.sockets.on(table.name + "results", [this, &table](auto peer, const Json&) {
@@ -42,7 +43,7 @@ Task LiveRound::run() {
         try {
             step();
         } catch (const DatabaseError& error) {
-            logError(game_.title + " round failed: " + error.what());
+            logError(title_ + " round failed: " + error.what());
         }
     }
 }
@@ -57,7 +58,7 @@ void LiveRound::step() {
             showCounts = std::max(showCounts, finishRound(table));
         count_ = rules::leadInCount + 1 + showCounts;
     }
-    backend_.sockets.broadcast(game_.timerEvent, count_);
+    backend_.sockets.broadcast(QString::fromUtf8(row_.timerEvent), count_);
     onCount(count_);
 
     // Only now, so that the boards do not give away a result that is still being shown.
@@ -109,7 +110,7 @@ void LiveRound::sendPots() {
         for (const auto& [code, stakes] : table.bets)
             for (int position = 0; position < game_.playablePositions; ++position)
                 pots.at(game_.pots == 1 ? 0 : position) += stakes[position];
-    const QString event = game_.prefix + "pot";
+    const QString event = prefix_ + "pot";
     backend_.sockets.broadcast(event, {{event.toStdString(), pots}});
 }
 
@@ -127,16 +128,16 @@ int LiveRound::finishRound(Table& table) {
 void LiveRound::settle(const QString& code, const rules::Stakes& stakes, const rules::Returns& returns) {
     const int stake = rules::totalOf(stakes);
     const int gross = rules::grossReturn(stakes, returns);
-    const Ledger::Change bet{.reason = game_.title + " bet", .coins = -stake};
+    const Ledger::Change bet{.reason = title_ + " bet", .coins = -stake};
     const Ledger::Change win{
-        .reason = game_.title + " win", .coins = gross, .winnings = std::max(gross - stake, 0)};
+        .reason = title_ + " win", .coins = gross, .winnings = std::max(gross - stake, 0)};
 
     // The coins may have been spent since the bet was taken; then it is void, won or lost.
     Transaction transaction(backend_.db);
     if (backend_.ledger.apply(code, bet) && (gross == 0 || backend_.ledger.apply(code, win)))
         transaction.commit();
     else
-        logWarning("The " + game_.title + " bet of " + code + " could not be settled and is void.");
+        logWarning("The " + title_ + " bet of " + code + " could not be settled and is void.");
 }
 
 void LiveRound::remember(const Table& table, const Outcome& outcome) {

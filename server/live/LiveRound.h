@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/Games.h"
 #include "rules/LiveBets.h"
 #include "server/Backend.h"
 
@@ -12,13 +13,8 @@ namespace server {
 class LiveRound {
 public:
     struct Game {
-        /// What the ledger calls it, such as "Andar Bahar".
-        QString title;
-        /// The start of its event names, such as "ab".
-        QString prefix;
-        QString timerEvent;
-        /// 0 for a game with one table, whose events carry no number.
-        int numberedTables = 0;
+        /// Its row gives its title, such as "Andar Bahar", for the ledger, its event names and its tables.
+        Games game;
         /// The length of a record's `bets`.
         int positions = 3;
         /// How many of them, from the first, may hold a stake.
@@ -77,6 +73,10 @@ private:
     Json history(const Table& table);
 
     const Game game_;
+    const rules::GameRow& row_;
+    /// What the ledger and the log call it.
+    const QString title_;
+    const QString prefix_;
     std::vector<Table> tables_;
     int count_;
     /// Above 0 while bet records are accepted.

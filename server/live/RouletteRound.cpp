@@ -5,9 +5,7 @@
 namespace server {
 
 RouletteRound::RouletteRound(Backend& backend)
-    : LiveRound(backend, {.title = "Roulette",
-                          .prefix = "rllt",
-                          .timerEvent = "Rllttimer",
+    : LiveRound(backend, {.game = Games::Roullete,
                           .positions = rules::roulette::areaCount,
                           .playablePositions = rules::roulette::playableAreaCount,
                           .pots = 1,

@@ -8,11 +8,7 @@ namespace server {
 using namespace rules::sevenupdown;
 
 SevenUpDownRound::SevenUpDownRound(Backend& backend)
-    : LiveRound(backend, {.title = "Seven Up Down",
-                          .prefix = "ud",
-                          .timerEvent = "Udtimer",
-                          .numberedTables = rules::sevenUpDownTableCount,
-                          .showCounts = 13}) {}
+    : LiveRound(backend, {.game = Games::Seven_Up_Down, .showCounts = 13}) {}
 
 LiveRound::Outcome SevenUpDownRound::draw() {
     const Roll dice = roll(backend_.random);

@@ -89,11 +89,10 @@ SiteRoutes::SiteRoutes(Backend& backend) {
         return jsonReply({{"status", "success"}, {"urls", urls}});
     });
     backend.api.get("gameactivation.php", [](const Request&) {
-        constexpr int tiers = 4;
-        const Json entries = {{"TD", allEnabled(rules::dragonTigerTableCount)},
-                              {"UD", allEnabled(rules::sevenUpDownTableCount)},
-                              {"TP", allEnabled(tiers)},
-                              {"RM", allEnabled(tiers)}};
+        Json entries = Json::object();
+        for (const rules::GameRow& row : rules::catalogue)
+            if (row.hasChoice())
+                entries[std::string(row.activationKey)] = allEnabled(row.choiceCount());
         return jsonReply({{"status", "success"}, {"data", entries}});
     });
     // Constants that nothing reads: no setting has a bearing on a result.

@@ -1,5 +1,7 @@
 #include "server/rooms/OnlineCounts.h"
 
+#include "rules/Games.h"
+
 namespace server {
 
 OnlineCounts::OnlineCounts(Backend& backend) : backend_(backend), counts_(count()) {
@@ -12,16 +14,26 @@ OnlineCounts::OnlineCounts(Backend& backend) : backend_(backend), counts_(count(
 }
 
 Json OnlineCounts::count() const {
-    const auto byTable = [this](Games game, int tableCount) {
+    std::vector<const rules::GameRow*> rows;
+    for (const rules::GameRow& row : rules::catalogue)
+        if (!row.countKey.empty())
+            rows.push_back(&row);
+    std::ranges::sort(rows, {}, &rules::GameRow::countPosition);
+
+    Json counts = Json::object();
+    for (const rules::GameRow* found : rows) {
+        const rules::GameRow& row = *found;
+        const std::string key(row.countKey);
+        if (row.tableCount == 1) {
+            counts[key] = backend_.rooms.playersAt(row.game);
+            continue;
+        }
         std::vector<int> players;
-        for (int number = 1; number <= tableCount; ++number)
-            players.push_back(backend_.rooms.playersAt(game, number));
-        return players;
-    };
-    return {{"tdplayers", byTable(Games::Dragon_Vs_Tiger, rules::dragonTigerTableCount)},
-            {"udplayers", byTable(Games::Seven_Up_Down, rules::sevenUpDownTableCount)},
-            {"rltplayers", backend_.rooms.playersAt(Games::Roullete)},
-            {"abplayers", backend_.rooms.playersAt(Games::Andar_Bahar)}};
+        for (int number = 1; number <= row.tableCount; ++number)
+            players.push_back(backend_.rooms.playersAt(row.game, number));
+        counts[key] = players;
+    }
+    return counts;
 }
 
 } // namespace server

@@ -28,6 +28,12 @@ AppWindow::AppWindow(App& app) : app_(app) {
         qmlRegisterType<ChipLayer>("Cardroom.Native", 1, 0, "ChipLayer");
     [[maybe_unused]] static const int captureType =
         qmlRegisterType<schot>("Cardroom.Native", 1, 0, "ScreenCapture");
+    [[maybe_unused]] static const int screenType =
+        qmlRegisterUncreatableMetaObject(Destination::staticMetaObject, "Cardroom.Native", 1, 0,
+                                         "Destination", "Destination holds the places to open.");
+    [[maybe_unused]] static const int modeType =
+        qmlRegisterUncreatableMetaObject(TableMode::staticMetaObject, "Cardroom.Native", 1, 0, "TableMode",
+                                         "TableMode holds how a table is played.");
 
     setTitle("Cardroom");
     setIcon(QPixmap::fromImage(Sprite::fromArt("logo", {128, 128}).image()));

@@ -32,16 +32,23 @@ void SocketIoManager::start(const BackendSettings& settings) {
 }
 
 void SocketIoManager::takeCounts(const Json& record) {
-    const auto td = countAt<QList<int>>(record, "tdplayers");
-    const auto ud = countAt<QList<int>>(record, "udplayers");
-    const auto roulette = countAt<int>(record, "rltplayers");
-    const auto andarBahar = countAt<int>(record, "abplayers");
-    if (!record.is_object() || !td || !ud || !roulette || !andarBahar)
+    if (!record.is_object())
         return logWarning("Dropped an unreadable list of online players.");
-
-    counts_ = {*td, *ud, *roulette, *andarBahar};
-    emit tdplayersUpdateevent(*td);
-    emit udplayersUpdateevent(*ud);
-    emit rltplayersUpdateevent(*roulette);
-    emit abplayersUpdateevent(*andarBahar);
+    GameWisePlayersList counts;
+    for (const rules::GameRow& row : rules::catalogue) {
+        if (row.countKey.empty())
+            continue;
+        // The keys are literals, so their views end with a null.
+        const char* key = row.countKey.data();
+        std::optional<QList<int>> players;
+        if (row.tableCount > 1)
+            players = countAt<QList<int>>(record, key);
+        else if (const auto count = countAt<int>(record, key))
+            players = QList<int>{*count};
+        if (!players)
+            return logWarning("Dropped an unreadable list of online players.");
+        counts.players.insert(row.game, *players);
+    }
+    counts_ = std::move(counts);
+    emit countsChanged();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SocketIoClient.h"
+#include "rules/Games.h"
 #include "session/BackendSettings.h"
 
 /// Holds the app's one Socket.IO connection, on which tables and feeds register their own events. It also
@@ -9,11 +10,15 @@ class SocketIoManager : public QObject {
     Q_OBJECT
 
 public:
+    /// The server's counts of players online at each live game, by the game's `countKey`.
     struct GameWisePlayersList {
-        /// One entry for each table number.
-        QList<int> tdplayers, udplayers;
-        int rltplayers = 0;
-        int abplayers = 0;
+        /// By table number from 1; a game of one table has one entry.
+        QHash<Games, QList<int>> players;
+
+        /// -1 for a table or a game that the list does not hold.
+        int at(Games game, int tableNumber = 1) const {
+            return players.value(game).value(tableNumber - 1, -1);
+        }
     };
 
     SocketIoManager(FrameClock& clock, Network& network);
@@ -27,10 +32,8 @@ public:
     SocketIoClient socket;
 
 signals:
-    void tdplayersUpdateevent(const QList<int>& players);
-    void udplayersUpdateevent(const QList<int>& players);
-    void rltplayersUpdateevent(int players);
-    void abplayersUpdateevent(int players);
+    /// Raised with every list that the server sends, whether or not a count changed.
+    void countsChanged();
 
 private:
     void takeCounts(const Json& record);

@@ -2,11 +2,10 @@
 
 #include "platform/FrameClock.h"
 #include "platform/HttpClient.h"
+#include "rules/Games.h"
 #include "session/User.h"
 
 #include <array>
-
-enum class Timetypes { None, LobbyTime, TDTime, UDTime, ABTime, RlltTime, TPTime, RUMTime };
 
 /// Counts the seconds spent in the lobby and at each kind of table, under one running tag at a time. The
 /// counters are posted once, when the app quits.

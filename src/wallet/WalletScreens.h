@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lobby/shell/UIManager.h"
 #include "wallet/bonuses/BonusCalendar.h"
 #include "wallet/bonuses/SpinWheelReward.h"
 #include "wallet/bonuses/VipManager.h"
@@ -24,4 +25,17 @@ struct WalletScreens {
     MonthlyBonuses monthlyPanel{services};
     VipManager vipPanel{services, {&signUpBonusPanel, &dailyPanel, &weeklyPanel, &monthlyPanel}};
     SpinWheelReward spinwheelpanel{services};
+
+    explicit WalletScreens(Services& services) : services(services) {
+        UIManager& ui = services.ui;
+        ui.route(Destination::AddCash, addCashPanel);
+        ui.route(Destination::Withdraw, withdrawPanel);
+        ui.route(Destination::Vault, VaultPanel);
+        ui.route(Destination::Safe, safePanel);
+        ui.route(Destination::Shop, shopPanel);
+        ui.route(Destination::History, historyPanel);
+        ui.route(Destination::DailyBonus, dailyPanel);
+        ui.route(Destination::Vip, vipPanel);
+        ui.route(Destination::LuckySpin, spinwheelpanel);
+    }
 };

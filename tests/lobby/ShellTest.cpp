@@ -136,3 +136,30 @@ TEST(Shell, ALinkThatNoBrowserCanOpenIsToldWithItsAddress) {
     player.tap("moreWays");
     EXPECT_EQ(player.text("toast"), "Nothing could share " + player.device.sharedTexts.last());
 }
+
+// A game reaches the lobby through its catalogue row alone, so a row whose tables or pop-up never registered
+// would only fail when a player taps its tile.
+TEST(Shell, EveryGameOfTheCatalogueHasItsTileTablesAndPopUp) {
+    World world;
+    Player& player = world.addPlayer();
+    const UIManager& ui = player.scene().ui;
+    for (const rules::GameRow& row : rules::catalogue) {
+        SCOPED_TRACE(std::string(row.title));
+        EXPECT_NE(player.find(QString::fromUtf8(row.key) + "Tile"), nullptr);
+        ASSERT_NE(ui.table(row.game, TableMode::Online), nullptr);
+        EXPECT_EQ(ui.table(row.game, TableMode::Practice) != nullptr, !row.practiceTag.empty());
+        if (!row.botsTag.empty()) {
+            EXPECT_NE(ui.table(row.game, TableMode::Bots), nullptr);
+        }
+        ASSERT_EQ(ui.choice(row.game) != nullptr, row.hasChoice());
+        if (row.hasChoice()) {
+            EXPECT_EQ(ui.choice(row.game)->objectName(), QString::fromUtf8(row.choicePanel));
+        }
+    }
+
+    player.tap("practiceTile");
+    world.run(0.4);
+    for (const char* tile : {"andarBaharPracticeTile", "dragonTigerPracticeTile", "sevenUpDownPracticeTile",
+                             "sevenUpDownBotsTile", "roulettePracticeTile"})
+        EXPECT_NE(player.find(tile), nullptr) << tile;
+}

@@ -30,7 +30,7 @@ Task AuthenticationManager::logIn(LoginData credentials) {
         services_.session.SetUserData(*user);
         OnLoggedIn();
     } else if (user->status == "block") {
-        services_.ui.panel("BlockUserPanel")->popIn();
+        services_.ui.screen(Destination::Blocked)->popIn();
     } else {
         services_.ui.DisplayMessage("Invalid Login Credentials!");
     }
@@ -39,7 +39,7 @@ Task AuthenticationManager::logIn(LoginData credentials) {
 void AuthenticationManager::OnLoggedIn() {
     services_.events.TriggerUserLoggedInEvent();
     services_.ui.DisplayMessage("Logged in Successfully!");
-    services_.ui.panel("signupPanel")->hide();
+    services_.ui.screen(Destination::SignUp)->hide();
     hide();
 }
 
@@ -47,8 +47,8 @@ void AuthenticationManager::SignOut() {
     services_.session.ClearUserData();
     services_.events.TriggerUserLoggedOutEvent();
     services_.ui.DisplayMessage("User Logged Out!");
-    for (const char* name : {"logoutPanel", "signupPanel", "loginPanel"})
-        services_.ui.panel(name)->hide();
+    for (const Destination::Place place : {Destination::SignOut, Destination::SignUp, Destination::SignIn})
+        services_.ui.screen(place)->hide();
 }
 
 void AuthenticationManager::ShowUserDetails() {

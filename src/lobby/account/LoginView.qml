@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 Dialog {
     id: login
@@ -25,7 +26,7 @@ Dialog {
         Row {
             spacing: 24
 
-            Button { objectName: "signUp"; width: 353; kind: "green"; text: "Sign up"; onClicked: ui.panel("signupPanel").popIn() }
+            Button { objectName: "signUp"; width: 353; kind: "green"; text: "Sign up"; onClicked: ui.screen(Destination.SignUp).popIn() }
             Button { objectName: "stayGuest"; width: 353; kind: "dark"; text: "Play as guest"; onClicked: login.closeRequested() }
         }
     }

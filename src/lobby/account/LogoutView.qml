@@ -1,9 +1,10 @@
 import Cardroom.Kit
+import Cardroom.Native
 
 Question {
     title: "Logout"
     message: "Log out of this account?\nYou will play on as this device's guest."
     acceptText: "Logout"
     acceptKind: "red"
-    onAccepted: ui.panel("loginPanel").SignOut()
+    onAccepted: ui.screen(Destination.SignIn).SignOut()
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The player's picture, name, ID and balance.
 Item {
@@ -17,7 +18,7 @@ Item {
     signal editRequested
 
     Art { anchors.centerIn: picture; width: 560; height: 560; name: "lobby/glow" }
-    Avatar { id: picture; x: 50; anchors.verticalCenter: parent.verticalCenter; width: 380; source: ui.panel("loginPanel").userAvatar }
+    Avatar { id: picture; x: 50; anchors.verticalCenter: parent.verticalCenter; width: 380; source: ui.screen(Destination.SignIn).userAvatar }
     Column {
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         width: 680

@@ -1,7 +1,8 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // Covers the lobby while a join takes long enough to notice.
 BusyPlate {
-    Heading { text: ui.panel("lobbyPanel").waitingText }
+    Heading { text: ui.screen(Destination.Lobby).waitingText }
 }

@@ -4,14 +4,6 @@
 
 using State = RoomClient::State;
 
-namespace {
-
-// In the order of Games.
-constexpr const char* tablePanels[] = {"TigerVsDragonPanel", "RoulettePanel",   "TeenPattiPanel",
-                                       "Rummypanel",         "AndarBaharPanel", "SevenUpDownpanel"};
-
-} // namespace
-
 Matchmaker::Matchmaker(Services& services)
     : services_(services), WaitingPanel(services, "WaitingPanel", "Lobby/ConnectingView"),
       onlineplayerwaitingpanel(services, "onlineplayerwaitingpanel", "Lobby/WaitingForPlayersView"),
@@ -77,9 +69,9 @@ int Matchmaker::entry() const {
 }
 
 RoomOptions Matchmaker::roomOptions() const {
-    QString key = "gm";
+    QString key = QString::fromUtf8(rules::rowOf(selectedGame_).roomKey);
     if (isTurnBased())
-        key += (isRummySelected() ? "Rummy" : "Teen_Patti") + QString::number(entry());
+        key += QString::number(entry());
     return {rules::maxPlayers(selectedGame_), {{key.toStdString(), static_cast<int>(selectedGame_)}}, {key}};
 }
 
@@ -156,7 +148,7 @@ void Matchmaker::CancleWaitingAndExitRoom() {
 void Matchmaker::StartMultiplayerGame(Games game) {
     if (game == Games::None)
         return logInfo("Some error has been occurred");
-    Panel* table = services_.ui.panel(tablePanels[static_cast<int>(game)]);
+    Panel* table = services_.ui.table(game, TableMode::Online);
     // The player may have sat down elsewhere while the join was under way.
     if (!services_.ui.isAtTable())
         services_.ui.PushPanel(table);
@@ -165,7 +157,7 @@ void Matchmaker::StartMultiplayerGame(Games game) {
 }
 
 void Matchmaker::offerBotTable() {
-    services_.ui.panel(isRummySelected() ? "RummyPopup" : "teenPattiPopup")->hide();
+    services_.ui.choice(selectedGame_)->hide();
     emit changed();
     botOfferPanel_.popIn();
 }
@@ -176,7 +168,7 @@ void Matchmaker::offerBotTableAfterLeaving() {
 
 void Matchmaker::acceptBotTable() {
     if (botOfferPanel_.isShown())
-        services_.ui.panel(isRummySelected() ? "rummybot" : "tpbot")->show();
+        services_.ui.table(selectedGame_, TableMode::Bots)->show();
 }
 
 void Matchmaker::onMasterChanged(int actorNumber) {

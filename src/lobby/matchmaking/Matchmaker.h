@@ -64,7 +64,7 @@ signals:
 
 private:
     bool isRummySelected() const { return selectedGame_ == Games::Rummy; }
-    bool isTurnBased() const { return selectedGame_ == Games::Teen_Patti || isRummySelected(); }
+    bool isTurnBased() const { return rules::hasRow(selectedGame_) && !rules::rowOf(selectedGame_).live; }
     RoomOptions roomOptions() const;
     void CreateRoom();
     void onJoinFailed(const QString& reason);

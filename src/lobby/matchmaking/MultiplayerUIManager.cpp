@@ -5,41 +5,30 @@
 #include "lobby/shell/UIManager.h"
 
 MultiplayerUIManager::MultiplayerUIManager(Services& services)
-    : Panel(services, "lobbyPanel", "Lobby/LobbyView", Layer::Screen),
-      TigerDragonPopUp(services, {Games::Dragon_Vs_Tiger,
-                                  "TigerDragonPopUp",
-                                  "Dragon vs Tiger",
-                                  "tiles/dragontiger",
-                                  {},
-                                  rules::dragonTigerTableCount}),
-      SevenUpDownPopUp(services, {Games::Seven_Up_Down,
-                                  "SevenUpDownPopUp",
-                                  "Seven Up Down",
-                                  "tiles/sevenupdown",
-                                  {},
-                                  rules::sevenUpDownTableCount}),
-      teenPattiPopup(services, {Games::Teen_Patti,
-                                "teenPattiPopup",
-                                "Teen Patti",
-                                "tiles/teenpatti",
-                                {"1,10,1280", "5,50,6400", "10,100,12800", "50,500,64000"}}),
-      RummyPopup(
-          services,
-          {Games::Rummy, "RummyPopup", "Rummy", "tiles/rummy", {"1,50", "2,100", "5,250", "20,1000"}}) {
-    connect(&services.rooms, &RoomClient::stateChanged, this, &MultiplayerUIManager::explainSlowJoin);
-    SocketIoManager* sockets = &services.sockets;
-    connect(sockets, &SocketIoManager::tdplayersUpdateevent, &TigerDragonPopUp,
-            &TableChoice::showPlayerCounts);
-    connect(sockets, &SocketIoManager::udplayersUpdateevent, &SevenUpDownPopUp,
-            &TableChoice::showPlayerCounts);
-    if (const auto& counts = sockets->gameWisePlayersList()) {
-        TigerDragonPopUp.showPlayerCounts(counts->tdplayers);
-        SevenUpDownPopUp.showPlayerCounts(counts->udplayers);
+    : Panel(services, "lobbyPanel", "Lobby/LobbyView", Layer::Screen) {
+    for (const rules::GameRow& row : rules::catalogue) {
+        if (!row.hasChoice())
+            continue;
+        choices_.push_back(std::make_unique<TableChoice>(services, row));
+        services.ui.routeChoice(row.game, *choices_.back());
     }
+    connect(&services.rooms, &RoomClient::stateChanged, this, &MultiplayerUIManager::explainSlowJoin);
+}
+
+QVariantList MultiplayerUIManager::games() const {
+    QVariantList tiles;
+    for (const rules::GameRow& row : rules::catalogue)
+        tiles.append(QVariantMap{{"game", static_cast<int>(row.game)},
+                                 {"name", QString::fromUtf8(row.key)},
+                                 {"title", QString::fromUtf8(row.title)},
+                                 {"live", row.live}});
+    return tiles;
 }
 
 void MultiplayerUIManager::selectGame(int number) {
     const auto game = static_cast<Games>(number);
+    if (!rules::hasRow(game))
+        return logWarning("There is no game " + QString::number(number) + ".");
     Matchmaker& matchmaker = services_.matchmaker;
     // A second choice must not change the game of a join that is under way.
     if (services_.rooms.state() == RoomClient::State::Joining)
@@ -48,8 +37,8 @@ void MultiplayerUIManager::selectGame(int number) {
         return OnGameSelectedInMultiplayerMode(game);
 
     matchmaker.setSelectedGame(game);
-    if (game == Games::Teen_Patti || game == Games::Rummy)
-        popupOf(game)->popIn();
+    if (!rules::rowOf(game).live)
+        services_.ui.choice(game)->popIn();
     else
         matchmaker.StartMultiplayerGame(game);
 }
@@ -63,7 +52,7 @@ void MultiplayerUIManager::OnGameSelectedInMultiplayerMode(Games game) {
         return services_.popups.addCashPanelAppearAnimation(AnimationScript::addcashButton);
 
     services_.matchmaker.setSelectedGame(game);
-    if (TableChoice* popup = popupOf(game))
+    if (Panel* popup = services_.ui.choice(game))
         popup->popIn();
     else
         services_.matchmaker.QuickMatch();
@@ -91,21 +80,6 @@ void MultiplayerUIManager::ToggleMultiplayer(bool shown) {
     emit changed();
 }
 
-TableChoice* MultiplayerUIManager::popupOf(Games game) {
-    switch (game) {
-    case Games::Dragon_Vs_Tiger:
-        return &TigerDragonPopUp;
-    case Games::Seven_Up_Down:
-        return &SevenUpDownPopUp;
-    case Games::Teen_Patti:
-        return &teenPattiPopup;
-    case Games::Rummy:
-        return &RummyPopup;
-    default:
-        return nullptr;
-    }
-}
-
 void MultiplayerUIManager::FeatchGameActivationData() {
     scope_.start(fetchActivation());
 }
@@ -123,10 +97,8 @@ Task MultiplayerUIManager::fetchActivation() {
     if (textAt(record, "status") != "success")
         co_return;
 
-    const std::pair<const char*, TableChoice*> popups[] = {
-        {"TD", &TigerDragonPopUp}, {"UD", &SevenUpDownPopUp}, {"TP", &teenPattiPopup}, {"RM", &RummyPopup}};
-    for (const auto& [key, popup] : popups) {
-        const Json& game = at(at(record, "data"), key);
+    for (const std::unique_ptr<TableChoice>& popup : choices_) {
+        const Json& game = at(at(record, "data"), std::string(rules::rowOf(popup->game()).activationKey));
         popup->applyStatus(game.is_null() ? Json::array() : at(game, "status"));
     }
 }

@@ -9,12 +9,15 @@ class MultiplayerUIManager : public Panel {
     Q_OBJECT
     Q_PROPERTY(QString waitingText MEMBER waitingText_ NOTIFY changed)
     Q_PROPERTY(bool extraTiles MEMBER extraTiles_ NOTIFY changed)
+    /// The tiles of the games, in their order: game (a `Games` number), name, title and live.
+    Q_PROPERTY(QVariantList games READ games CONSTANT)
 
 public:
     explicit MultiplayerUIManager(Services& services);
 
     /// `game` is a `Games` number.
     Q_INVOKABLE void selectGame(int game);
+    QVariantList games() const;
 
     /// Asks the server which tiers and tables are open.
     void FeatchGameActivationData();
@@ -31,13 +34,10 @@ private:
     void onShown() override { FeatchGameActivationData(); }
     void explainSlowJoin();
     void OnGameSelectedInMultiplayerMode(Games game);
-    TableChoice* popupOf(Games game);
     Task fetchActivation();
 
-    TableChoice TigerDragonPopUp;
-    TableChoice SevenUpDownPopUp;
-    TableChoice teenPattiPopup;
-    TableChoice RummyPopup;
+    /// The pop-ups of the games that have one, in the order of the catalogue.
+    std::vector<std::unique_ptr<TableChoice>> choices_;
     Panel WaitingPanel{services_, "joiningPanel", "Lobby/JoiningView"};
     QString waitingText_;
     bool extraTiles_ = true;

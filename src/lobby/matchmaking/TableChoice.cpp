@@ -8,6 +8,29 @@ TableChoice::TableChoice(Services& services, const Description& description)
       title_(description.title), art_(description.art), tiers_(description.tiers),
       enabled_(tiers_.size() + description.tableCount, true), players_(description.tableCount, "-") {}
 
+TableChoice::TableChoice(Services& services, const rules::GameRow& row)
+    : TableChoice(services, describe(row)) {
+    const auto showCounts = [this] {
+        if (const auto& counts = services_.sockets.gameWisePlayersList(); counts && tiers_.isEmpty())
+            showPlayerCounts(counts->players.value(game_));
+    };
+    connect(&services.sockets, &SocketIoManager::countsChanged, this, showCounts);
+    showCounts();
+}
+
+TableChoice::Description TableChoice::describe(const rules::GameRow& row) {
+    Description description{.game = row.game,
+                            .panelName = QString::fromUtf8(row.choicePanel),
+                            .title = QString::fromUtf8(row.title),
+                            .art = "tiles/" + QString::fromUtf8(row.key)};
+    for (std::string_view tier : row.tiers)
+        if (!tier.empty())
+            description.tiers << QString::fromUtf8(tier);
+    if (description.tiers.isEmpty())
+        description.tableCount = row.tableCount;
+    return description;
+}
+
 void TableChoice::applyStatus(const Json& status) {
     for (int index = 0; index < std::ssize(enabled_); ++index) {
         const auto value = index < std::ssize(status) ? asInt(at(status, index)) : 0;

@@ -25,6 +25,8 @@ public:
     };
 
     TableChoice(Services& services, const Description& description);
+    /// The pop-up that the game's row describes.
+    TableChoice(Services& services, const rules::GameRow& row);
 
     /// Applies the server's list of enabled entries: 1 shows an entry, any other number or none hides it.
     void applyStatus(const Json& status);
@@ -33,6 +35,7 @@ public:
     /// The enabled entries: index, then entry and maxPot for a tier, or players for a table.
     QVariantList entries() const;
     Q_INVOKABLE void choose(int index);
+    Games game() const { return game_; }
 
     Q_INVOKABLE void ShowTPCashPanel() { showTab(false); }
     Q_INVOKABLE void ShowTPPracticePanel() { showTab(true); }
@@ -43,6 +46,7 @@ signals:
 
 private:
     bool hasBotTab() const { return game_ == Games::Teen_Patti; }
+    static Description describe(const rules::GameRow& row);
     void showTab(bool bots);
 
     const Games game_;

@@ -7,7 +7,7 @@ void AnimationScript::start(bool withFirstRun) {
     connect(&services_.ui, &UIManager::tableOpened, this, [this] { scope_.cancel(); });
     connect(&services_.api, &ApiCalls::dailyBonusChecked, this, [this](bool claimed) {
         if (claimed)
-            services_.ui.panel("dailyPanel")->hide();
+            services_.ui.screen(Destination::DailyBonus)->hide();
         else
             DailyPanelAppearAnimation();
     });
@@ -23,19 +23,19 @@ Task AnimationScript::UI_Init() {
     const UserSession& session = services_.session;
     logInfo("Starting the first-run sequence.");
     NotificationPanelAppearAnimation(NotificationButton);
-    co_await ui.panel("NotificationPanel")->untilHidden();
+    co_await ui.screen(Destination::Notifications)->untilHidden();
 
     const bool hadSession = session.IsLoggedIn() || session.IsGuest();
     ShowLoginPanel();
     // Signing up covers the login panel and leads back to it, so both must be gone.
-    while (ui.panel("loginPanel")->isShown() || ui.panel("signupPanel")->isShown())
+    while (ui.screen(Destination::SignIn)->isShown() || ui.screen(Destination::SignUp)->isShown())
         co_await services_.clock.nextFrame();
 
-    ui.panel("NoticePanel")->show();
-    co_await ui.panel("NoticePanel")->untilHidden();
+    ui.screen(Destination::Notices)->show();
+    co_await ui.screen(Destination::Notices)->untilHidden();
     if (!hadSession) {
-        ui.panel("spinwheelpanel")->show();
-        co_await ui.panel("spinwheelpanel")->untilHidden();
+        ui.screen(Destination::LuckySpin)->show();
+        co_await ui.screen(Destination::LuckySpin)->untilHidden();
     }
     if (hadSession || session.IsLoggedIn())
         ShowDailyBonus();
@@ -43,14 +43,14 @@ Task AnimationScript::UI_Init() {
 
 void AnimationScript::ProfilePanelAppearAnimation(QPointF button) {
     if (services_.session.IsGuest())
-        open("profilePanel", button);
+        open(Destination::Profile, button);
     else
-        openIfLoggedIn("profilePanel", button);
+        openIfLoggedIn(Destination::Profile, button);
 }
 
 void AnimationScript::ShowLoginPanel() {
     if (!services_.session.IsLoggedIn())
-        open("loginPanel", Panel::stageCentre);
+        open(Destination::SignIn, Panel::stageCentre);
 }
 
 void AnimationScript::ShowDailyBonus() {
@@ -58,21 +58,21 @@ void AnimationScript::ShowDailyBonus() {
 }
 
 QString AnimationScript::starPanel() const {
-    for (const char* name :
-         {"SettingsPanel", "profilePanel", "VaultPanel", "withdrawPanel", "NotificationPanel", "mailPanel",
-          "rank_Panel", "referPanel", "safePanel", "dailyPanel", "sharePanel", "addCashPanel", "giftPanel"})
-        if (services_.ui.panel(name)->isShown())
-            return name;
+    using namespace Destination;
+    for (const Place place : {Settings, Profile, Vault, Withdraw, Notifications, Mail, Leaderboard, Refer,
+                              Safe, DailyBonus, Share, AddCash, Gifts})
+        if (const Panel* panel = services_.ui.screen(place); panel->isShown())
+            return panel->objectName();
     return {};
 }
 
-void AnimationScript::open(const QString& name, QPointF button) {
-    services_.ui.panel(name)->growFrom(button);
+void AnimationScript::open(Destination::Place place, QPointF button) {
+    services_.ui.screen(place)->growFrom(button);
 }
 
-void AnimationScript::openIfLoggedIn(const QString& name, QPointF button) {
+void AnimationScript::openIfLoggedIn(Destination::Place place, QPointF button) {
     if (services_.session.IsLoggedIn())
-        return open(name, button);
+        return open(place, button);
     logInfo("Player Not Logged In");
     ShowLoginPanel();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lobby/shell/Destinations.h"
 #include "lobby/shell/Panel.h"
 
 /// Opens the lobby's pop-ups out of their buttons, sending a player who may not see one to the login panel
@@ -14,19 +15,25 @@ public:
 
     void start(bool withFirstRun);
 
-    Q_INVOKABLE void NotificationPanelAppearAnimation(QPointF button) { open("NotificationPanel", button); }
-    Q_INVOKABLE void SettingsPanelAppearAnimation(QPointF button) { open("SettingsPanel", button); }
-    Q_INVOKABLE void VaultPanelAppearAnimation(QPointF button) { open("VaultPanel", button); }
-    Q_INVOKABLE void SafePanelAppearAnimation(QPointF button) { open("safePanel", button); }
-    Q_INVOKABLE void SharePanelAppearAnimation(QPointF button) { open("sharePanel", button); }
-    Q_INVOKABLE void rankPanelAppearAnimation(QPointF button) { open("rank_Panel", button); }
-    Q_INVOKABLE void ReferPanelAppearAnimation(QPointF button) { openIfLoggedIn("referPanel", button); }
-    Q_INVOKABLE void mailPanelAppearAnimation(QPointF button) { openIfLoggedIn("mailPanel", button); }
-    Q_INVOKABLE void WithdrawPanelAppearAnimation(QPointF button) { openIfLoggedIn("withdrawPanel", button); }
-    Q_INVOKABLE void addCashPanelAppearAnimation(QPointF button) { openIfLoggedIn("addCashPanel", button); }
-    Q_INVOKABLE void GiftPanelAppearAnimation(QPointF button) { openIfLoggedIn("giftPanel", button); }
+    Q_INVOKABLE void NotificationPanelAppearAnimation(QPointF button) {
+        open(Destination::Notifications, button);
+    }
+    Q_INVOKABLE void SettingsPanelAppearAnimation(QPointF button) { open(Destination::Settings, button); }
+    Q_INVOKABLE void VaultPanelAppearAnimation(QPointF button) { open(Destination::Vault, button); }
+    Q_INVOKABLE void SafePanelAppearAnimation(QPointF button) { open(Destination::Safe, button); }
+    Q_INVOKABLE void SharePanelAppearAnimation(QPointF button) { open(Destination::Share, button); }
+    Q_INVOKABLE void rankPanelAppearAnimation(QPointF button) { open(Destination::Leaderboard, button); }
+    Q_INVOKABLE void ReferPanelAppearAnimation(QPointF button) { openIfLoggedIn(Destination::Refer, button); }
+    Q_INVOKABLE void mailPanelAppearAnimation(QPointF button) { openIfLoggedIn(Destination::Mail, button); }
+    Q_INVOKABLE void WithdrawPanelAppearAnimation(QPointF button) {
+        openIfLoggedIn(Destination::Withdraw, button);
+    }
+    Q_INVOKABLE void addCashPanelAppearAnimation(QPointF button) {
+        openIfLoggedIn(Destination::AddCash, button);
+    }
+    Q_INVOKABLE void GiftPanelAppearAnimation(QPointF button) { openIfLoggedIn(Destination::Gifts, button); }
     Q_INVOKABLE void ProfilePanelAppearAnimation(QPointF button);
-    Q_INVOKABLE void DailyPanelAppearAnimation() { open("dailyPanel", Panel::stageCentre); }
+    Q_INVOKABLE void DailyPanelAppearAnimation() { open(Destination::DailyBonus, Panel::stageCentre); }
     Q_INVOKABLE void ShowLoginPanel();
     void ShowDailyBonus();
 
@@ -42,8 +49,8 @@ signals:
     void starPanelChanged();
 
 private:
-    void open(const QString& name, QPointF button);
-    void openIfLoggedIn(const QString& name, QPointF button);
+    void open(Destination::Place place, QPointF button);
+    void openIfLoggedIn(Destination::Place place, QPointF button);
     Task UI_Init();
 
     Services& services_;

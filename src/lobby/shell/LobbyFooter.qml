@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The rewards, social and wallet buttons along the bottom of the lobby.
 WoodBar {
@@ -15,9 +16,9 @@ WoodBar {
         IconButton { objectName: "rankButton"; icon: "trophy"; caption: "Leaders"; onClicked: centre => popups.rankPanelAppearAnimation(centre) }
         IconButton { objectName: "giftButton"; icon: "gift"; caption: "Gifts"; onClicked: centre => popups.GiftPanelAppearAnimation(centre) }
         IconButton { objectName: "dailyButton"; icon: "calendar"; caption: "Daily bonus"; onClicked: popups.DailyPanelAppearAnimation() }
-        IconButton { objectName: "spinButton"; icon: "wheel"; caption: "Lucky spin"; onClicked: ui.panel("spinwheelpanel").popIn() }
-        IconButton { objectName: "vipButton"; icon: "crown"; caption: "VIP"; onClicked: ui.panel("vipPanel").popIn() }
-        IconButton { objectName: "shopButton"; icon: "shop"; caption: "Shop"; onClicked: ui.panel("shopPanel").popIn() }
+        IconButton { objectName: "spinButton"; icon: "wheel"; caption: "Lucky spin"; onClicked: ui.screen(Destination.LuckySpin).popIn() }
+        IconButton { objectName: "vipButton"; icon: "crown"; caption: "VIP"; onClicked: ui.screen(Destination.Vip).popIn() }
+        IconButton { objectName: "shopButton"; icon: "shop"; caption: "Shop"; onClicked: ui.screen(Destination.Shop).popIn() }
         IconButton { objectName: "safeButton"; icon: "packs"; caption: "Safe packs"; onClicked: centre => popups.SafePanelAppearAnimation(centre) }
         IconButton { objectName: "vaultButton"; icon: "vault"; caption: "Vault"; onClicked: centre => popups.VaultPanelAppearAnimation(centre) }
         IconButton { objectName: "withdrawButton"; icon: "withdraw"; caption: "Withdraw"; onClicked: centre => popups.WithdrawPanelAppearAnimation(centre) }

@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The player, the balance, the online switch and the round buttons along the top of the lobby.
 WoodBar {
@@ -12,7 +13,7 @@ WoodBar {
         width: 420
         height: 104
 
-        Avatar { objectName: "userAvatar"; width: 104; source: ui.panel("loginPanel").userAvatar }
+        Avatar { objectName: "userAvatar"; width: 104; source: ui.screen(Destination.SignIn).userAvatar }
         NameLabel {
             objectName: "userName"
             x: 120
@@ -58,11 +59,11 @@ WoodBar {
             objectName: "loginButton"
             kind: session.loggedIn ? "dark" : "gold"
             text: session.loggedIn ? "Logout" : "Login"
-            onClicked: session.loggedIn ? ui.panel("logoutPanel").popIn() : popups.ShowLoginPanel()
+            onClicked: session.loggedIn ? ui.screen(Destination.SignOut).popIn() : popups.ShowLoginPanel()
         }
         IconButton { objectName: "mailButton"; icon: "chat"; onClicked: centre => popups.mailPanelAppearAnimation(centre) }
         NotificationBell {}
         IconButton { objectName: "settingsButton"; icon: "settings"; onClicked: centre => popups.SettingsPanelAppearAnimation(centre) }
-        IconButton { objectName: "menuButton"; icon: "menu"; onClicked: ui.panel("MenuPanel").popIn() }
+        IconButton { objectName: "menuButton"; icon: "menu"; onClicked: ui.screen(Destination.Menu).popIn() }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 // The lobby: the header, the game tiles, and the bar of wallet and social buttons.
 Item {
@@ -14,15 +15,7 @@ Item {
         spacing: 30
 
         Repeater {
-            // `game` is the number of the enumeration Games.
-            model: [
-                { game: 2, name: "teenpatti", title: "Teen Patti", live: false },
-                { game: 3, name: "rummy", title: "Rummy", live: false },
-                { game: 4, name: "andarbahar", title: "Andar Bahar", live: true },
-                { game: 0, name: "dragontiger", title: "Dragon vs Tiger", live: true },
-                { game: 5, name: "sevenupdown", title: "Seven Up Down", live: true },
-                { game: 1, name: "roulette", title: "Roulette", live: true }
-            ]
+            model: lobby.controller.games
 
             GameTile {
                 required property var modelData
@@ -45,7 +38,7 @@ Item {
         art: "tiles/practice"
         title: "Practice"
         tag: "NO COINS"
-        onClicked: ui.panel("practicePanel").popIn()
+        onClicked: ui.screen(Destination.Practice).popIn()
     }
     LobbyHeader {}
     LobbyFooter {}

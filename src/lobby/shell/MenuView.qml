@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Native
 
 Dialog {
     id: menu
@@ -23,11 +24,11 @@ Dialog {
         width: parent.width
         spacing: 22
 
-        Entry { objectName: "menuNotices"; text: "Notice board"; icon: "icons/notice"; onClicked: menu.leaveFor(() => ui.panel("NoticePanel").show()) }
-        Entry { objectName: "menuHistory"; text: "History"; icon: "icons/history"; onClicked: menu.leaveFor(() => ui.panel("historyPanel").popIn()) }
+        Entry { objectName: "menuNotices"; text: "Notice board"; icon: "icons/notice"; onClicked: menu.leaveFor(() => ui.screen(Destination.Notices).show()) }
+        Entry { objectName: "menuHistory"; text: "History"; icon: "icons/history"; onClicked: menu.leaveFor(() => ui.screen(Destination.History).popIn()) }
         Entry { objectName: "menuShare"; text: "Share"; icon: "icons/share"; onClicked: centre => menu.leaveFor(() => popups.SharePanelAppearAnimation(centre)) }
-        Entry { objectName: "menuHelp"; text: "Help"; icon: "icons/help"; onClicked: menu.leaveFor(() => ui.panel("SettingsPanel").OpenHelpPanel()) }
-        Entry { objectName: "menuExit"; text: "Exit"; icon: "icons/exit"; onClicked: menu.leaveFor(() => ui.panel("exitPanel").popIn()) }
+        Entry { objectName: "menuHelp"; text: "Help"; icon: "icons/help"; onClicked: menu.leaveFor(() => ui.screen(Destination.Settings).OpenHelpPanel()) }
+        Entry { objectName: "menuExit"; text: "Exit"; icon: "icons/exit"; onClicked: menu.leaveFor(() => ui.screen(Destination.Exit).popIn()) }
     }
     ParallelAnimation {
         running: true

@@ -14,26 +14,20 @@ Dialog {
         horizontalAlignment: Text.AlignHCenter
     }
     Repeater {
-        model: [
-            { panel: "andarBaharPractice", art: "andarbahar", title: "Andar Bahar", tag: "PRACTICE" },
-            { panel: "dragonTigerPractice", art: "dragontiger", title: "Dragon vs Tiger", tag: "PRACTICE" },
-            { panel: "sevenUpDownPractice", art: "sevenupdown", title: "Seven Up Down", tag: "PRACTICE" },
-            { panel: "sevenUpDownBots", art: "sevenupdown", title: "Seven Up Down", tag: "BOTS ONLY" },
-            { panel: "roulettePractice", art: "roulette", title: "Roulette", tag: "SIMULATION" }
-        ]
+        model: ui.practiceTables
 
         GameTile {
             required property var modelData
             required property int index
 
-            objectName: modelData.panel + "Tile"
+            objectName: modelData.name + "Tile"
             x: 22 + (index < 3 ? index : index - 2.5) * 430
             y: index < 3 ? 72 : 442
             art: "tiles/" + modelData.art
             title: modelData.title
             tag: modelData.tag
             // Not pushed: that would refresh the profile, and these tables send no request.
-            onClicked: ui.panel(modelData.panel).show()
+            onClicked: ui.showTable(modelData.game, modelData.mode)
         }
     }
 }

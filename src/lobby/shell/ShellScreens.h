@@ -2,6 +2,7 @@
 
 #include "lobby/matchmaking/MultiplayerUIManager.h"
 #include "lobby/settings/userSettings.h"
+#include "lobby/shell/UIManager.h"
 
 /// The lobby itself and its small dialogs.
 struct ShellScreens {
@@ -12,4 +13,14 @@ struct ShellScreens {
     Panel MenuPanel{services, "MenuPanel", "Lobby/MenuView"};
     Panel exitPanel{services, "exitPanel", "Lobby/ExitView", Panel::Layer::Alert};
     Panel BlockUserPanel{services, "BlockUserPanel", "Lobby/BlockedView", Panel::Layer::Alert};
+
+    explicit ShellScreens(Services& services) : services(services) {
+        UIManager& ui = services.ui;
+        ui.route(Destination::Lobby, lobby);
+        ui.route(Destination::Settings, settings);
+        ui.route(Destination::Practice, practicePanel);
+        ui.route(Destination::Menu, MenuPanel);
+        ui.route(Destination::Exit, exitPanel);
+        ui.route(Destination::Blocked, BlockUserPanel);
+    }
 };

@@ -10,14 +10,73 @@ void UIManager::add(Panel& panel) {
     connect(&panel, &Panel::shownChanged, this, &UIManager::panelsChanged);
 }
 
+void UIManager::route(Destination::Place place, Panel& panel) {
+    const bool added = places_.emplace(place, &panel).second;
+    assert(added && "a place has one panel");
+    (void)added;
+}
+
+void UIManager::route(Games game, TableMode::Kind mode, Panel& table) {
+    const bool added = tables_.emplace(std::pair(game, mode), &table).second;
+    assert(added && "a game has one table in each mode");
+    (void)added;
+}
+
+void UIManager::routeChoice(Games game, Panel& popup) {
+    const bool added = choices_.emplace(game, &popup).second;
+    assert(added && "a game has one pop-up");
+    (void)added;
+}
+
+Panel* UIManager::screen(Destination::Place place) const {
+    const auto found = places_.find(place);
+    if (found == places_.end())
+        qFatal("No panel serves the place %d.", static_cast<int>(place));
+    return found->second;
+}
+
+Panel* UIManager::table(Games game, TableMode::Kind mode) const {
+    const auto found = tables_.find({game, mode});
+    return found == tables_.end() ? nullptr : found->second;
+}
+
+void UIManager::showTable(int game, TableMode::Kind mode) {
+    if (Panel* found = table(static_cast<Games>(game), mode))
+        found->show();
+}
+
+Panel* UIManager::choice(Games game) const {
+    const auto found = choices_.find(game);
+    return found == choices_.end() ? nullptr : found->second;
+}
+
+QVariantList UIManager::practiceTables() const {
+    QVariantList entries;
+    for (const rules::GameRow& row : rules::catalogue) {
+        for (const auto& [mode, tag] :
+             {std::pair(TableMode::Practice, row.practiceTag), std::pair(TableMode::Bots, row.botsTag)}) {
+            const Panel* found = table(row.game, mode);
+            if (tag.empty() || !found)
+                continue;
+            entries.append(QVariantMap{{"game", static_cast<int>(row.game)},
+                                       {"mode", mode},
+                                       {"name", found->objectName()},
+                                       {"art", QString::fromUtf8(row.key)},
+                                       {"title", QString::fromUtf8(row.title)},
+                                       {"tag", QString::fromUtf8(tag)}});
+        }
+    }
+    return entries;
+}
+
 void UIManager::start() {
-    stack_ = {panel("lobbyPanel")};
+    stack_ = {screen(Destination::Lobby)};
     stack_.back()->show();
     DisplayMessage(std::exchange(services_.carryover.message, {}));
     services_.sounds.lobbyMusic.play();
 
-    connect(&services_.device, &Device::backPressed, this, [this] { panel("exitPanel")->popIn(); });
-    connect(&services_.api, &ApiCalls::userBlocked, this, [this] { panel("BlockUserPanel")->popIn(); });
+    connect(&services_.device, &Device::backPressed, this, [this] { screen(Destination::Exit)->popIn(); });
+    connect(&services_.api, &ApiCalls::userBlocked, this, [this] { screen(Destination::Blocked)->popIn(); });
     // A table's last coin move can be answered after the lobby is back.
     connect(&services_.coins, &CoinClient::moved, this, [this] {
         if (!atTable_)

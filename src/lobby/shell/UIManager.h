@@ -1,24 +1,52 @@
 #pragma once
 
+#include "lobby/shell/Destinations.h"
 #include "lobby/shell/Panel.h"
 
-/// The shell of the main scene. It knows every panel by name, keeps the stack of screens with the lobby at
-/// the bottom, refreshes the session record on every switch, and owns the lobby music and the toast.
+#include <map>
+
+/// The shell of the main scene. Every panel registers here, and one that others open registers for its
+/// place, its game's table or its game's pop-up; callers ask for those and never for a name. It keeps the
+/// stack of screens with the lobby at the bottom, refreshes the session record on every switch, and owns
+/// the lobby music and the toast.
 class UIManager : public QObject {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> panels READ panelObjects CONSTANT)
     Q_PROPERTY(bool lobbyInteractable READ isLobbyInteractable NOTIFY panelsChanged)
     Q_PROPERTY(QString toast READ toast NOTIFY toastChanged)
+    Q_PROPERTY(QVariantList practiceTables READ practiceTables CONSTANT)
 
 public:
     explicit UIManager(Services& services) : services_(services) {}
 
     void add(Panel& panel);
+    /// Makes the panel the one that serves the place. A place has one panel.
+    void route(Destination::Place place, Panel& panel);
+    /// Makes the panel the game's table in the mode.
+    void route(Games game, TableMode::Kind mode, Panel& table);
+    /// Makes the panel the game's pop-up, which offers its tiers or its numbered tables.
+    void routeChoice(Games game, Panel& popup);
     /// Call once every panel has been added.
     void start();
 
-    /// The panel must exist.
-    Q_INVOKABLE Panel* panel(const QString& name) const;
+    /// The panel of the place, which must have registered.
+    Q_INVOKABLE Panel* screen(Destination::Place place) const;
+    template <class Controller>
+    Controller& screen(Destination::Place place) const {
+        return dynamic_cast<Controller&>(*screen(place));
+    }
+    /// The game's table in the mode; none when the game has no such table.
+    Panel* table(Games game, TableMode::Kind mode) const;
+    /// Shows the table, as a tile of the practice list does. `game` is a `Games` number.
+    Q_INVOKABLE void showTable(int game, TableMode::Kind mode);
+    /// The game's pop-up; none when the game has none.
+    Panel* choice(Games game) const;
+    /// The tables that run on the device alone, in the order of their list: game, mode, name, art, title
+    /// and tag.
+    QVariantList practiceTables() const;
+
+    /// For tests and diagnostics: the panel that registered under the name, which must exist.
+    Panel* panel(const QString& name) const;
     template <class Controller>
     Controller& panel(const QString& name) const {
         return dynamic_cast<Controller&>(*panel(name));
@@ -60,6 +88,9 @@ private:
 
     Services& services_;
     std::vector<Panel*> panels_;
+    std::map<Destination::Place, Panel*> places_;
+    std::map<std::pair<Games, TableMode::Kind>, Panel*> tables_;
+    std::map<Games, Panel*> choices_;
     std::vector<Panel*> stack_;
     int openings_ = 0;
     bool atTable_ = false;

@@ -8,7 +8,7 @@ Billboard::Billboard(Services& services, RankScreen& leaderboard)
       random_(decorationRandom(services)) {}
 
 void Billboard::start() {
-    const Panel* lobby = services_.ui.panel("lobbyPanel");
+    const Panel* lobby = services_.ui.screen(Destination::Lobby);
     connect(lobby, &Panel::shownChanged, this, [this, lobby] { lobby->isShown() ? show() : hide(); });
     connect(&services_.ui, &UIManager::tableOpened, this, [this] { fetching_.cancel(); });
     connect(&services_.http, &HttpClient::reachedAgain, this, [this] {

@@ -6,7 +6,7 @@ import Cardroom.Native
 Item {
     id: bell
 
-    readonly property var feed: ui.panel("NotificationPanel")
+    readonly property var feed: ui.screen(Destination.Notifications)
 
     width: button.width
     height: button.height

@@ -51,7 +51,7 @@ void LiveTable::onOpened() {
     listen(eventName("results"), [this](const Json& arguments) { takeHistory(recordOf(arguments)); });
     listen(design_.prefix + "pot", [this](const Json& arguments) { takePots(recordOf(arguments)); });
     // Every list of counts raises all four of the games' events, so one of them will do.
-    connect(&services_.sockets, &SocketIoManager::abplayersUpdateevent, this, &LiveTable::peopleChanged);
+    connect(&services_.sockets, &SocketIoManager::countsChanged, this, &LiveTable::peopleChanged);
 
     scope_.start(clock_.after(0.5, [this] { Starter(); }));
     emit peopleChanged();

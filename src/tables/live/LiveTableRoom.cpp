@@ -79,16 +79,7 @@ int LiveTable::onlineCount() const {
     const auto& counts = services_.sockets.gameWisePlayersList();
     if (!counts)
         return -1;
-    switch (design_.game) {
-    case Games::Dragon_Vs_Tiger:
-        return counts->tdplayers.value(gamenumber - 1, -1);
-    case Games::Seven_Up_Down:
-        return counts->udplayers.value(gamenumber - 1, -1);
-    case Games::Roullete:
-        return counts->rltplayers;
-    default:
-        return counts->abplayers;
-    }
+    return counts->at(design_.game, rules::rowOf(design_.game).tableCount > 1 ? gamenumber : 1);
 }
 
 QStringList LiveTable::members() const {

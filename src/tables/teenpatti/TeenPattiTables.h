@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lobby/shell/UIManager.h"
 #include "tables/teenpatti/TPManager.h"
 #include "tables/teenpatti/TeenPattiBot.h"
 
@@ -8,4 +9,9 @@ struct TeenPattiTables {
     Services& services;
     TPManager TeenPattiPanel{services};
     TeenPattiBot tpbot{services};
+
+    explicit TeenPattiTables(Services& services) : services(services) {
+        services.ui.route(Games::Teen_Patti, TableMode::Online, TeenPattiPanel);
+        services.ui.route(Games::Teen_Patti, TableMode::Bots, tpbot);
+    }
 };

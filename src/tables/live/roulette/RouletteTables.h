@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lobby/shell/UIManager.h"
 #include "tables/live/roulette/SpawnCoins.h"
 #include "tables/live/roulette/roulettemulti.h"
 
@@ -8,4 +9,9 @@ struct RouletteTables {
     Services& services;
     SpawnCoins RoulettePanel{services};
     roulettemulti roulettePractice{services};
+
+    explicit RouletteTables(Services& services) : services(services) {
+        services.ui.route(Games::Roullete, TableMode::Online, RoulettePanel);
+        services.ui.route(Games::Roullete, TableMode::Practice, roulettePractice);
+    }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lobby/shell/UIManager.h"
 #include "tables/live/sevenupdown/MultUDController.h"
 #include "tables/live/sevenupdown/MyNewUD_Controller.h"
 #include "tables/live/sevenupdown/UDController.h"
@@ -10,4 +11,10 @@ struct SevenUpDownTables {
     MultUDController SevenUpDownpanel{services};
     UDController sevenUpDownPractice{services};
     MyNewUD_Controller sevenUpDownBots{services};
+
+    explicit SevenUpDownTables(Services& services) : services(services) {
+        services.ui.route(Games::Seven_Up_Down, TableMode::Online, SevenUpDownpanel);
+        services.ui.route(Games::Seven_Up_Down, TableMode::Practice, sevenUpDownPractice);
+        services.ui.route(Games::Seven_Up_Down, TableMode::Bots, sevenUpDownBots);
+    }
 };
