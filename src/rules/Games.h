@@ -35,6 +35,8 @@ struct GameRow {
     std::string_view activationKey;
     /// The tiers of its pop-up, as the game's settings take them; none for a game of numbered tables.
     std::array<std::string_view, 4> tiers{};
+    /// Whether its pop-up has a second tab, on which a tier leads to its bot table without a wait.
+    bool botTab = false;
     /// The key of its players in "onlineplayerslist": a list by table number when numbered, else a number.
     std::string_view countKey;
     /// Where its count stands in that list, whose order peers have always seen.
@@ -68,6 +70,7 @@ inline constexpr std::array catalogue = {
             .choicePanel = "teenPattiPopup",
             .activationKey = "TP",
             .tiers = {"1,10,1280", "5,50,6400", "10,100,12800", "50,500,64000"},
+            .botTab = true,
             .usageTag = Timetypes::TPTime},
     GameRow{.game = Games::Rummy,
             .key = "rummy",

@@ -45,7 +45,7 @@ signals:
     void tabChanged();
 
 private:
-    bool hasBotTab() const { return game_ == Games::Teen_Patti; }
+    bool hasBotTab() const { return rules::rowOf(game_).botTab; }
     static Description describe(const rules::GameRow& row);
     void showTab(bool bots);
 

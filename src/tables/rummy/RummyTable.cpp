@@ -7,7 +7,7 @@ using rules::RummyRound;
 
 RummyTable::RummyTable(Services& services, const QString& name, int seatCount,
                        SeatManager::FreeSeats freeSeats)
-    : Table(services, name, "Rummy/RummyView", Timetypes::RUMTime),
+    : Table(services, name, "Rummy/RummyView", rules::rowOf(Games::Rummy).usageTag),
       playermanager(services, seatCount, freeSeats) {
     connect(&hand_, &RummyHand::changed, this, &RummyTable::changed);
     connect(&hand_, &RummyHand::cardTouched, &services.sounds.cardShuffle, &AudioSource::play);
