@@ -57,13 +57,13 @@ void AnimationScript::ShowDailyBonus() {
     scope_.start(services_.api.DailyBonusDay());
 }
 
-QString AnimationScript::starPanel() const {
+Panel* AnimationScript::starPanel() const {
     using namespace Destination;
     for (const Place place : {Settings, Profile, Vault, Withdraw, Notifications, Mail, Leaderboard, Refer,
                               Safe, DailyBonus, Share, AddCash, Gifts})
-        if (const Panel* panel = services_.ui.screen(place); panel->isShown())
-            return panel->objectName();
-    return {};
+        if (Panel* panel = services_.ui.screen(place); panel->isShown())
+            return panel;
+    return nullptr;
 }
 
 void AnimationScript::open(Destination::Place place, QPointF button) {

@@ -8,7 +8,7 @@
 /// centre of the tapped control on the stage; a pop-up closes into it with `Panel::CloseWithAnimation`.
 class AnimationScript : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString starPanel READ starPanel NOTIFY starPanelChanged)
+    Q_PROPERTY(Panel* starPanel READ starPanel NOTIFY starPanelChanged)
 
 public:
     explicit AnimationScript(Services& services) : services_(services) {}
@@ -37,8 +37,8 @@ public:
     Q_INVOKABLE void ShowLoginPanel();
     void ShowDailyBonus();
 
-    /// The open pop-up that gets the next burst of stars; empty when there is none.
-    QString starPanel() const;
+    /// The open pop-up that gets the next burst of stars; none when there is none.
+    Panel* starPanel() const;
 
     // Where the lobby has the buttons that code opens pop-ups from.
     static constexpr QPointF NotificationButton{1632, 68};

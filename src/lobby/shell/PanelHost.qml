@@ -50,7 +50,7 @@ Item {
         opacity: host.openness
         // The stars twinkle over the lobby, and the scrim dims them with the rest of it.
         sourceComponent: Item {
-            Stars { anchors.fill: parent; running: popups.starPanel === host.objectName }
+            Stars { anchors.fill: parent; running: popups.starPanel === host.panel }
             Scrim { objectName: "scrim" }
         }
     }
