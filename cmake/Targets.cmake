@@ -10,10 +10,15 @@ add_library(precompiled OBJECT ${precompiled_stub})
 target_link_libraries(precompiled PUBLIC Qt6::Gui Qt6::Network nlohmann_json::nlohmann_json)
 target_precompile_headers(precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
 
-# The C++ files at and below the current folder, less any main.cpp.
+# The C++ files at and below the current folder, less any main.cpp and any subfolder that is a target of its own.
 function(cardroom_sources out)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS *.cpp *.h)
     list(FILTER files EXCLUDE REGEX "/main\\.cpp$")
+    file(GLOB_RECURSE own LIST_DIRECTORIES false RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} */CMakeLists.txt)
+    foreach(listing ${own})
+        cmake_path(GET listing PARENT_PATH folder)
+        list(FILTER files EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+    endforeach()
     set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
@@ -35,8 +40,15 @@ function(cardroom_library name)
     cardroom_use_qt(${name})
 endfunction()
 
-# cardroom_qml(target Module FILES pattern... | FOLDERS folder... [EXCEPT regex])
-# Embeds QML and JavaScript files as the module Cardroom.<Module>. Subfolders share one namespace.
+# Every QML module lies under qml/ in the build folder, where qmllint finds it, and under qrc:/qml at run time.
+set(QT_QML_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml)
+
+# cardroom_qml(target Module [FILES pattern...] [FOLDERS folder...] [EXCEPT regex])
+# Makes the QML module Cardroom.<Module> of the QML and JavaScript files found, at qrc:/qml/Cardroom/<Module>.
+# Subfolders share one namespace. A target backs one module, whose C++ types are those of its headers that
+# carry QML_ELEMENT and its kin; a module of files alone, named for a target that backs one already, gets a
+# target of its own, qml_<module>, which that target links.
+# The libraries are static, so each module's registration is referenced in AppWindow.cpp.
 function(cardroom_qml target module)
     cmake_parse_arguments(arg "" "EXCEPT" "FILES;FOLDERS" ${ARGN})
     set(files)
@@ -44,6 +56,7 @@ function(cardroom_qml target module)
         file(GLOB files CONFIGURE_DEPENDS ${arg_FILES})
     endif()
     foreach(folder ${arg_FOLDERS})
+        file(REAL_PATH ${folder} folder)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.qml ${folder}/*.js)
         list(APPEND files ${found})
     endforeach()
@@ -51,20 +64,30 @@ function(cardroom_qml target module)
         list(FILTER files EXCLUDE REGEX ${arg_EXCEPT})
     endif()
 
-    set(listing "module Cardroom.${module}\n")
     foreach(path ${files})
         cmake_path(GET path FILENAME file)
-        cmake_path(GET path STEM type)
         set_source_files_properties(${path} PROPERTIES QT_RESOURCE_ALIAS ${file})
         file(STRINGS ${path} singleton REGEX "^pragma Singleton")
         if(singleton)
-            string(APPEND listing "singleton ")
+            set_source_files_properties(${path} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
         endif()
-        string(APPEND listing "${type} 1.0 ${file}\n")
     endforeach()
 
-    set(qmldir ${CMAKE_CURRENT_BINARY_DIR}/${module}.qmldir)
-    file(CONFIGURE OUTPUT ${qmldir} CONTENT "${listing}")
-    set_source_files_properties(${qmldir} PROPERTIES QT_RESOURCE_ALIAS qmldir)
-    qt_add_resources(${target} qml${module} PREFIX /qml/Cardroom/${module} FILES ${files} ${qmldir})
+    if(TARGET ${target})
+        get_target_property(backed ${target} QT_QML_MODULE_URI)
+    else()
+        set(backed)
+        add_library(${target} STATIC)
+        cardroom_use_qt(${target})
+    endif()
+    if(backed)
+        string(TOLOWER qml_${module} own)
+        target_link_libraries(${target} PUBLIC ${own})
+        set(target ${own})
+        add_library(${target} STATIC)
+        cardroom_use_qt(${target})
+    endif()
+    target_link_libraries(${target} PUBLIC Qt6::Quick)
+    qt_add_qml_module(${target} URI Cardroom.${module} VERSION 1.0 RESOURCE_PREFIX /qml NO_PLUGIN
+        DEPENDENCIES QtQuick QML_FILES ${files})
 endfunction()

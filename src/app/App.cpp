@@ -5,7 +5,8 @@
 App::App(const Environment& environment)
     : environment_(environment), http_(environment.network),
       rooms_(environment.clock, environment.network, QUrl(environment.backend.roomsURL)),
-      sockets_(environment.clock, environment.network), coins_(environment.clock, http_, environment.preferences, environment.backend.baseURL),
+      sockets_(environment.clock, environment.network),
+      coins_(environment.clock, http_, environment.preferences, environment.backend.baseURL),
       analytics_(environment.clock), sounds_(mixer_, environment.clock), services_{environment.clock,
                                                                                    environment.random,
                                                                                    http_,

@@ -2,39 +2,35 @@
 
 #include "app/App.h"
 #include "app/MainScene.h"
-#include "lobby/kit/ArcRing.h"
-#include "lobby/kit/ChipLayer.h"
-#include "lobby/kit/ChipMover.h"
-#include "lobby/kit/Picture.h"
-#include "lobby/kit/RoundedBox.h"
-#include "lobby/kit/schot.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 
 #include <malloc.h>
 
-AppWindow::AppWindow(App& app) : app_(app) {
-    [[maybe_unused]] static const int pictureType =
-        qmlRegisterType<Picture>("Cardroom.Native", 1, 0, "Picture");
-    [[maybe_unused]] static const int boxType =
-        qmlRegisterType<RoundedBox>("Cardroom.Native", 1, 0, "RoundedBox");
-    [[maybe_unused]] static const int borderType =
-        qmlRegisterAnonymousType<RoundedBoxBorder>("Cardroom.Native", 1);
-    [[maybe_unused]] static const int ringType = qmlRegisterType<ArcRing>("Cardroom.Native", 1, 0, "ArcRing");
-    [[maybe_unused]] static const int moverType =
-        qmlRegisterType<ChipMover>("Cardroom.Native", 1, 0, "ChipMover");
-    [[maybe_unused]] static const int chipLayerType =
-        qmlRegisterType<ChipLayer>("Cardroom.Native", 1, 0, "ChipLayer");
-    [[maybe_unused]] static const int captureType =
-        qmlRegisterType<schot>("Cardroom.Native", 1, 0, "ScreenCapture");
-    [[maybe_unused]] static const int screenType =
-        qmlRegisterUncreatableMetaObject(Destination::staticMetaObject, "Cardroom.Native", 1, 0,
-                                         "Destination", "Destination holds the places to open.");
-    [[maybe_unused]] static const int modeType =
-        qmlRegisterUncreatableMetaObject(TableMode::staticMetaObject, "Cardroom.Native", 1, 0, "TableMode",
-                                         "TableMode holds how a table is played.");
+// Each QML module registers its types when it is first imported. The modules lie in static libraries, which
+// link only what is referenced, so each module's registration is named here.
+void qml_register_types_Cardroom_App();
+void qml_register_types_Cardroom_Kit();
+void qml_register_types_Cardroom_Live();
+void qml_register_types_Cardroom_Lobby();
+void qml_register_types_Cardroom_Native();
+void qml_register_types_Cardroom_Rummy();
+void qml_register_types_Cardroom_Tables();
+void qml_register_types_Cardroom_TeenPatti();
+void qml_register_types_Cardroom_Wallet();
 
+namespace {
+[[gnu::used]] void (*const qmlModules[])() = {
+    qml_register_types_Cardroom_App,    qml_register_types_Cardroom_Kit,
+    qml_register_types_Cardroom_Live,   qml_register_types_Cardroom_Lobby,
+    qml_register_types_Cardroom_Native, qml_register_types_Cardroom_Rummy,
+    qml_register_types_Cardroom_Tables, qml_register_types_Cardroom_TeenPatti,
+    qml_register_types_Cardroom_Wallet,
+};
+} // namespace
+
+AppWindow::AppWindow(App& app) : app_(app) {
     setTitle("Cardroom");
     setIcon(QPixmap::fromImage(Sprite::fromArt("logo", {128, 128}).image()));
     setColor("#04170f");

@@ -16,7 +16,8 @@ public:
     explicit EmbeddedServer(server::ServerOptions options);
     ~EmbeddedServer() override;
 
-    /// Why it does not listen, such as a port that another window's server took first; empty while it listens.
+    /// Why it does not listen, such as a port that another window's server took first; empty while it
+    /// listens.
     const QString& failure() const { return failure_; }
 
 private:

@@ -85,7 +85,9 @@ TEST_F(ChipFlight, ASweptChipTakesOffOnlyWhenItsTurnComes) {
     eval("flight.clear(); toss(40, { tag: 'b', to: Qt.point(100, 100) })");
     world.run(1.5);
     EXPECT_EQ(number("flight.count"), 40);
-    EXPECT_EQ(number("Array.from(flight.children).filter(chip => chip.visible && flight.centreOf(chip).x === 100).length"), 40);
+    EXPECT_EQ(number("Array.from(flight.children).filter(chip => chip.visible && flight.centreOf(chip).x === "
+                     "100).length"),
+              40);
 }
 
 TEST_F(ChipFlight, AChipEasesOutOnItsWayAndOneThatLingersHidesAfterwards) {
@@ -100,7 +102,8 @@ TEST_F(ChipFlight, AChipEasesOutOnItsWayAndOneThatLingersHidesAfterwards) {
     // Swept while still landing, it leaves from where it was.
     eval("flight.sweep('', Qt.point(0, 0), 1000)");
     world.run(0.1);
-    const QPointF leaving = eval("flight.centreOf(Array.from(flight.children).find(chip => chip.flying))").toPointF();
+    const QPointF leaving =
+        eval("flight.centreOf(Array.from(flight.children).find(chip => chip.flying))").toPointF();
     EXPECT_LT(leaving.x(), halfway.x());
     EXPECT_GT(leaving.x(), halfway.x() * 0.5);
     world.run(1);

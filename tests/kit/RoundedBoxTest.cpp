@@ -204,10 +204,10 @@ TEST_F(RoundedBoxes, ABoxIsDrawnInAsFewPatchesAsItsShapeNeeds) {
         // Four for one patch; none when the box is built as a mesh.
         int patchVertices;
     };
-    for (const Shape& shape : {Shape{"dot", {22, 22}, 11, false, 4}, Shape{"pill", {120, 40}, 20, false, 8},
-                               Shape{"card", {140, 196}, 12, false, 16},
-                               Shape{"shaded button", {96, 96}, 48, true, 4},
-                               Shape{"shaded plate", {800, 400}, 60, true, 0}}) {
+    for (const Shape& shape :
+         {Shape{"dot", {22, 22}, 11, false, 4}, Shape{"pill", {120, 40}, 20, false, 8},
+          Shape{"card", {140, 196}, 12, false, 16}, Shape{"shaded button", {96, 96}, 48, true, 4},
+          Shape{"shaded plate", {800, 400}, 60, true, 0}}) {
         SCOPED_TRACE(shape.name);
         MeasuredBox box(player.find("holder"));
         box.setSize(shape.size);

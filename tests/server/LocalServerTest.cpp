@@ -1,5 +1,5 @@
-#include "app/EmbeddedServer.h"
 #include "server/LocalServer.h"
+#include "app/EmbeddedServer.h"
 #include "tests/support/Processes.h"
 
 #include <QTcpServer>

@@ -1,6 +1,6 @@
 import QtQuick
 import Cardroom.Kit
-import Cardroom.Native
+import Cardroom.Lobby
 
 Dialog {
     id: login

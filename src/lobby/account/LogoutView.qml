@@ -1,5 +1,5 @@
 import Cardroom.Kit
-import Cardroom.Native
+import Cardroom.Lobby
 
 Question {
     title: "Logout"

@@ -1,6 +1,6 @@
 import QtQuick
 import Cardroom.Kit
-import Cardroom.Native
+import Cardroom.Lobby
 
 // The player's picture, name, ID and balance.
 Item {

@@ -8,6 +8,7 @@
 /// frame and are drawn along with the boxes around it.
 class ArcRing : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QColor color MEMBER color_ NOTIFY colorChanged)
     /// Of the middle of the stroke.
     Q_PROPERTY(double radius MEMBER radius_ NOTIFY radiusChanged)

@@ -15,7 +15,8 @@ namespace {
 /// One run of chips that share a texture: a quad for each.
 class RunNode : public QSGGeometryNode {
 public:
-    RunNode() : geometry_(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0, QSGGeometry::UnsignedShortType) {
+    RunNode()
+        : geometry_(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0, QSGGeometry::UnsignedShortType) {
         geometry_.setDrawingMode(QSGGeometry::DrawTriangles);
         setGeometry(&geometry_);
         material_.setFlag(QSGMaterial::Blending, true);
@@ -132,8 +133,10 @@ QSGNode* ChipLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         const QSizeF size = chip->size();
         const QPointF centre = chip->position() + QPointF(size.width(), size.height()) / 2;
         const double radians = chip->rotation() * M_PI / 180;
-        const QPointF across = QPointF(std::cos(radians), std::sin(radians)) * chip->scale() * size.width() / 2;
-        const QPointF down = QPointF(-std::sin(radians), std::cos(radians)) * chip->scale() * size.height() / 2;
+        const QPointF across =
+            QPointF(std::cos(radians), std::sin(radians)) * chip->scale() * size.width() / 2;
+        const QPointF down =
+            QPointF(-std::sin(radians), std::cos(radians)) * chip->scale() * size.height() / 2;
         const QSize pixels(qRound(size.width()), qRound(size.height()));
         if (scene && (!lastPicture || name != lastName || pixels != lastPixels)) {
             lastPicture = node->picture(*scene, name, pixels);
@@ -170,8 +173,8 @@ QSGNode* ChipLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             const QPointF uvs[4] = {sub.topLeft(), sub.topRight(), sub.bottomRight(), sub.bottomLeft()};
             for (int corner = 0; corner < 4; ++corner)
                 (vertex++)->set(static_cast<float>(quad.corners[corner].x()),
-                                static_cast<float>(quad.corners[corner].y()), static_cast<float>(uvs[corner].x()),
-                                static_cast<float>(uvs[corner].y()));
+                                static_cast<float>(quad.corners[corner].y()),
+                                static_cast<float>(uvs[corner].x()), static_cast<float>(uvs[corner].y()));
             const auto base = static_cast<quint16>(4 * k);
             for (const int offset : {0, 1, 2, 0, 2, 3})
                 *(index++) = static_cast<quint16>(base + offset);

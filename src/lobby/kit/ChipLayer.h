@@ -12,6 +12,7 @@
 /// is visible, in the order that items are painted.
 class ChipLayer : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     explicit ChipLayer(QQuickItem* parent = nullptr);

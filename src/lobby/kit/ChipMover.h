@@ -15,6 +15,7 @@
 /// way it has landed. Its `flying` property is true from the end of the delay until it lands.
 class ChipMover : public QObject {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     explicit ChipMover(QObject* parent = nullptr);

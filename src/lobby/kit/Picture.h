@@ -8,6 +8,7 @@
 /// whole area, cutting off what does not fit, unless `fit` is set.
 class Picture : public QQuickPaintedItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QVariant source MEMBER source_ NOTIFY changed)
     Q_PROPERTY(double radius MEMBER radius_ NOTIFY changed)
     Q_PROPERTY(bool fit MEMBER fit_ NOTIFY changed)

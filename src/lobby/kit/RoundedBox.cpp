@@ -361,7 +361,8 @@ public:
         if (look.stops.empty()) {
             painter.fillPath(inner, QColor::fromRgba(look.fill));
         } else {
-            QLinearGradient gradient(whole.topLeft(), look.horizontal ? whole.topRight() : whole.bottomLeft());
+            QLinearGradient gradient(whole.topLeft(),
+                                     look.horizontal ? whole.topRight() : whole.bottomLeft());
             // As the mesh mixes its colours: premultiplied.
             gradient.setInterpolationMode(QGradient::ComponentInterpolation);
             for (const auto& [position, colour] : look.stops)
@@ -486,13 +487,13 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             static_cast<int>(std::ceil(std::max(radius, borderWidth) * pixelsPerUnit)) + 1;
 
         const QColor fillColour = paint.at({});
-        Look look{radius * pixelsPerUnit, borderWidth * pixelsPerUnit, fillColour.rgba(), border_.color().rgba(),
-                  smooth};
+        Look look{radius * pixelsPerUnit, borderWidth * pixelsPerUnit, fillColour.rgba(),
+                  border_.color().rgba(), smooth};
         const QSize boxPixels(std::max(1, qRound(area.width() * pixelsPerUnit)),
                               std::max(1, qRound(area.height() * pixelsPerUnit)));
         const int largestSide = 2 * largestPatchPixels + 1;
-        const bool whole = !paint.isUniform() && boxPixels.width() <= largestSide &&
-                           boxPixels.height() <= largestSide;
+        const bool whole =
+            !paint.isUniform() && boxPixels.width() <= largestSide && boxPixels.height() <= largestSide;
         if (whole) {
             look.wholePixels = boxPixels;
             look.stops = paint.stops();
@@ -505,7 +506,8 @@ QSGNode* RoundedBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         if (pictured && !patchNode->isSettledOn(look, small)) {
             pictured = false;
             // Drawn once more, from its picture, unless the look changes again by then.
-            QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { update(); }, Qt::QueuedConnection);
         }
         if (pictured) {
             patchNode->update(*window(), look, cornerPixels);

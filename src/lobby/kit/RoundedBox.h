@@ -6,6 +6,7 @@
 /// The outline of a `RoundedBox`, set as `border { width; color }`.
 class RoundedBoxBorder : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(double width MEMBER width_ NOTIFY widthChanged)
     Q_PROPERTY(QColor color MEMBER color_ NOTIFY colorChanged)
 
@@ -34,6 +35,7 @@ private:
 /// while its look keeps changing. Either way an opaque inside is a few large quads of its own.
 class RoundedBox : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QColor color MEMBER color_ NOTIFY colorChanged)
     Q_PROPERTY(double radius MEMBER radius_ NOTIFY radiusChanged)
     Q_PROPERTY(RoundedBoxBorder* border READ border CONSTANT)

@@ -10,6 +10,7 @@
 ///     ScreenCapture { anchors.fill: tile; device: app.device }
 class schot : public QQuickItem {
     Q_OBJECT
+    QML_NAMED_ELEMENT(ScreenCapture)
     Q_PROPERTY(Device* device MEMBER device_ REQUIRED)
     Q_PROPERTY(QString fileName MEMBER fileName_)
 

@@ -1,6 +1,6 @@
 import QtQuick
 import Cardroom.Kit
-import Cardroom.Native
+import Cardroom.Lobby
 
 // Covers the lobby while a join takes long enough to notice.
 BusyPlate {

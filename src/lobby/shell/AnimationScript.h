@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobby/shell/Destinations.h"
+#include "lobby/Destinations.h"
 #include "lobby/shell/Panel.h"
 
 /// Opens the lobby's pop-ups out of their buttons, sending a player who may not see one to the login panel

@@ -1,6 +1,6 @@
 import QtQuick
 import Cardroom.Kit
-import Cardroom.Native
+import Cardroom.Lobby
 
 // The rewards, social and wallet buttons along the bottom of the lobby.
 WoodBar {

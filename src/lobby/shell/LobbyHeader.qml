@@ -1,6 +1,6 @@
 import QtQuick
 import Cardroom.Kit
-import Cardroom.Native
+import Cardroom.Lobby
 
 // The player, the balance, the online switch and the round buttons along the top of the lobby.
 WoodBar {

@@ -1,6 +1,6 @@
 import QtQuick
 import Cardroom.Kit
-import Cardroom.Native
+import Cardroom.Lobby
 
 // The lobby: the header, the game tiles, and the bar of wallet and social buttons.
 Item {

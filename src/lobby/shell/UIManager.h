@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobby/shell/Destinations.h"
+#include "lobby/Destinations.h"
 #include "lobby/shell/Panel.h"
 
 #include <map>

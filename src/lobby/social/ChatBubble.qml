@@ -1,6 +1,7 @@
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Native
+import Cardroom.Lobby
 
 // One message: the player's on the right in gold, support's on the left.
 Item {

@@ -1,6 +1,7 @@
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Native
+import Cardroom.Lobby
 
 // The lobby's notification button, with the count of what is unseen. It swings when the feed says so.
 Item {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 /// The screens and pop-ups that one part of the app opens in another, said by what they are for. The panel
 /// that serves a place registers for it with the `UIManager`, so a caller needs neither its name nor its
 /// class, and the lobby can ask for a wallet screen that a layer above it builds.
 namespace Destination {
 Q_NAMESPACE
+QML_ELEMENT
 
 enum Place {
     Lobby,
@@ -44,6 +46,7 @@ Q_ENUM_NS(Place)
 /// against bots only.
 namespace TableMode {
 Q_NAMESPACE
+QML_ELEMENT
 
 enum Kind { Online, Practice, Bots };
 Q_ENUM_NS(Kind)
