@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/Invariant.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
@@ -29,7 +31,7 @@ public:
 
     template <class Items>
     auto pick(const Items& items) {
-        assert(std::size(items) > 0);
+        CARDROOM_ASSERT(std::size(items) > 0, "a pick is from at least one item");
         return *std::next(std::begin(items), range(0, static_cast<int>(std::size(items))));
     }
 
