@@ -3,7 +3,6 @@
 #include "rules/Invariant.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstdint>
 #include <iterator>
 #include <limits>
