@@ -127,6 +127,9 @@ void TPManager::CoinsWithAnim() {
     if (isPotOpen())
         return drop("CoinsWithAnim");
     enter(GameState::GameStart);
+    // Nothing is staked before the boots, and a pot of an earlier round may still be on show.
+    TotalTableMoney = round_.pot();
+    emit changed();
     for (const int actor : round_.unpacked())
         if (const auto seat = seatOf(actor))
             flyCoinsToPot(*seat);
