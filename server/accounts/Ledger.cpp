@@ -1,5 +1,7 @@
 #include "server/accounts/Ledger.h"
 
+#include "rules/Invariant.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -33,6 +35,10 @@ std::optional<int> Ledger::apply(const QString& code, const Change& change) {
         return std::nullopt;
     const qint64 winnings =
         std::clamp((*row)["winnings"].toLongLong() + change.winnings, 0LL, coins + safecoins);
+    CARDROOM_ASSERT(coins >= 0 && safecoins >= 0 && coins + safecoins <= INT_MAX,
+                    "after a move, the coins and the vault are each at least 0, and together fit in 32 bits");
+    CARDROOM_ASSERT(winnings >= 0 && winnings <= coins + safecoins,
+                    "the withdrawable winnings are at least 0 and no more than the player owns");
 
     db_.run("UPDATE accounts SET coins = ?, safecoins = ?, winnings = ? WHERE code = ?",
             {coins, safecoins, winnings, code});

@@ -1,6 +1,7 @@
 #include "server/live/LiveRound.h"
 
 #include "platform/Log.h"
+#include "rules/Invariant.h"
 
 namespace server {
 namespace {
@@ -51,6 +52,8 @@ Task LiveRound::run() {
 void LiveRound::step() {
     count_ = count_ == 0 ? rules::leadInCount + game_.showCounts + countsBeforeDraw : count_ - 1;
     if (count_ == 0) {
+        for (const Table& table : tables_)
+            CARDROOM_ASSERT(table.bets.empty(), "a round opens with no bets, so that none is settled twice");
         countsUntilDraw_ = countsBeforeDraw;
     } else if (countsUntilDraw_ > 0 && --countsUntilDraw_ == 0) {
         int showCounts = 0;
@@ -84,6 +87,8 @@ void LiveRound::takeBet(Table& table, const Json& argument) {
     const auto account = backend_.accounts.byCode(textAt(record, "id"));
     if (!account || account->blocked || account->coins < rules::totalOf(*stakes))
         return refuse("no account covers it.");
+    CARDROOM_ASSERT(rules::totalOf(*stakes) >= 1 && rules::totalOf(*stakes) <= largestStake,
+                    "an accepted bet record stakes from 1 coin to the largest stake");
     if (!table.bets.emplace(account->code, *stakes).second)
         return refuse("the account has already bet.");
     sendPots();
@@ -106,16 +111,24 @@ std::optional<rules::Stakes> LiveRound::stakesOf(const Json& record) const {
 
 void LiveRound::sendPots() {
     std::vector<qint64> pots(game_.pots);
-    for (const Table& table : tables_)
-        for (const auto& [code, stakes] : table.bets)
+    qint64 staked = 0;
+    for (const Table& table : tables_) {
+        for (const auto& [code, stakes] : table.bets) {
             for (int position = 0; position < game_.playablePositions; ++position)
                 pots.at(game_.pots == 1 ? 0 : position) += stakes[position];
+            staked += rules::totalOf(stakes);
+        }
+    }
+    CARDROOM_ASSERT(std::accumulate(pots.begin(), pots.end(), qint64{0}) == staked,
+                    "the pots hold every coin that the round's bets stake, and no other");
     const QString event = prefix_ + "pot";
     backend_.sockets.broadcast(event, {{event.toStdString(), pots}});
 }
 
 int LiveRound::finishRound(Table& table) {
     const Outcome outcome = draw();
+    CARDROOM_ASSERT(std::ssize(outcome.returns) == game_.positions,
+                    "a result says what each bet position returns");
     Transaction transaction(backend_.db);
     for (const auto& [code, stakes] : table.bets)
         settle(code, stakes, outcome.returns);

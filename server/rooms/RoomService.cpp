@@ -1,6 +1,9 @@
 #include "server/rooms/RoomService.h"
 
 #include "platform/Log.h"
+#include "rules/Invariant.h"
+
+#include <set>
 
 namespace server {
 namespace {
@@ -219,6 +222,7 @@ void RoomService::enter(Client& client, Room& room) {
                             {"members", members}}));
     for (const auto& [sender, text] : room.buffered)
         deliver(client, text);
+    checkMembers(room);
     listRooms();
     emit membershipChanged();
 }
@@ -235,6 +239,7 @@ void RoomService::leave(Client& client) {
         if (room->master == client.actor)
             room->master = room->members.front()->actor;
         tell(*room, {{"op", "left"}, {"actor", client.actor}, {"master", room->master}});
+        checkMembers(*room);
     }
     listRooms();
     emit membershipChanged();
@@ -261,6 +266,20 @@ void RoomService::handOver(Client& client, int actor) {
         return;
     room.master = actor;
     tell(room, {{"op", "master"}, {"actor", actor}});
+    checkMembers(room);
+}
+
+void RoomService::checkMembers(const Room& room) const {
+    CARDROOM_ASSERT(!room.members.empty() && std::ssize(room.members) <= room.maxPlayers,
+                    "a room that stands holds from one member up to its size");
+    std::set<int> actors;
+    for (const Client* member : room.members) {
+        CARDROOM_ASSERT(member->room == &room, "a member of a room is in that room");
+        CARDROOM_ASSERT(member->actor >= 1 && member->actor <= room.lastActor &&
+                            actors.insert(member->actor).second,
+                        "the members of a room have distinct actor numbers that the room gave out");
+    }
+    CARDROOM_ASSERT(actors.contains(room.master), "a room's master is one of its members");
 }
 
 void RoomService::tell(const Room& room, const Json& message, const Client* except) {

@@ -94,6 +94,9 @@ private:
     void leave(Client& client);
     void relay(Client& sender, const Json& message);
     void handOver(Client& client, int actor);
+    /// A room that stands holds from one member up to its size, each in it once and under its own actor
+    /// number, and one of them is its master.
+    void checkMembers(const Room& room) const;
     void tell(const Room& room, const Json& message, const Client* except = nullptr);
     void stall(Client& client, const QString& reason);
     QByteArray roomList(const QString& version) const;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <string_view>
+
+#include "rules/Invariant.h"
 
 /// The games by the numbers that rooms carry as their game property.
 enum class Games { Dragon_Vs_Tiger, Roullete, Teen_Patti, Rummy, Andar_Bahar, Seven_Up_Down, None };
@@ -137,7 +138,7 @@ inline constexpr std::array catalogue = {
 /// The game's row. `Games::None` has none.
 constexpr const GameRow& rowOf(Games game) {
     const auto found = std::ranges::find(catalogue, game, &GameRow::game);
-    assert(found != catalogue.end() && "every game has its row");
+    CARDROOM_ASSERT(found != catalogue.end(), "every game has its row");
     return *found;
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "rules/Invariant.h"
+
+#include <climits>
+#include <cstdint>
 #include <numeric>
 #include <vector>
 
@@ -29,10 +33,14 @@ inline int totalOf(const Stakes& stakes) {
 
 /// All that comes back, winning stakes included.
 inline int grossReturn(const Stakes& stakes, const Returns& returns) {
-    int gross = 0;
-    for (std::size_t position = 0; position < stakes.size() && position < returns.size(); ++position)
-        gross += stakes[position] * returns[position];
-    return gross;
+    std::int64_t gross = 0;
+    for (std::size_t position = 0; position < stakes.size() && position < returns.size(); ++position) {
+        CARDROOM_ASSERT(stakes[position] >= 0 && returns[position] >= 0,
+                        "stakes and returns are never below 0");
+        gross += std::int64_t{stakes[position]} * returns[position];
+    }
+    CARDROOM_ASSERT(gross <= INT_MAX, "what a bet record brings back fits in an int");
+    return static_cast<int>(gross);
 }
 
 } // namespace rules

@@ -1,5 +1,7 @@
 #include "rules/Money.h"
 
+#include "rules/Invariant.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -36,6 +38,10 @@ int MoneyRules::clampWithdrawal(int rupees, int winnings) const {
         else
             most = middle - 1;
     }
+    CARDROOM_ASSERT(covered >= 0 && covered <= std::max(rupees, 0),
+                    "a withdrawal is clamped into its request");
+    CARDROOM_ASSERT(covered == 0 || withdrawalCost(covered) <= winnings,
+                    "the winnings cover a clamped withdrawal");
     return covered;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "rules/Invariant.h"
+
 #include <algorithm>
-#include <cassert>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -29,7 +30,7 @@ public:
 
     template <class Items>
     auto pick(const Items& items) {
-        assert(std::size(items) > 0);
+        CARDROOM_ASSERT(std::size(items) > 0, "a pick is from at least one item");
         return *std::next(std::begin(items), range(0, static_cast<int>(std::size(items))));
     }
 

@@ -1,8 +1,9 @@
 #include "rules/Roulette.h"
 
+#include "rules/Invariant.h"
+
 #include <algorithm>
 #include <array>
-#include <cassert>
 
 namespace rules::roulette {
 namespace {
@@ -66,7 +67,7 @@ std::vector<Area> listAreas() {
     const std::vector<int> zeroGroups[] = {{0, 1}, {0, 2}, {0, 3}, {0, 2, 3}, {0, 1, 2}, {0, 1, 2, 3}};
     for (const auto& numbers : zeroGroups)
         areas.push_back({AreaKind::ZeroGroup, numbers});
-    assert(areas.size() == areaCount);
+    CARDROOM_ASSERT(areas.size() == areaCount, "the board lists every bet area once");
     return areas;
 }
 

@@ -1,6 +1,9 @@
 #include "rules/RummyRound.h"
 
+#include "rules/Invariant.h"
+
 #include <algorithm>
+#include <set>
 
 namespace rules {
 namespace {
@@ -14,12 +17,28 @@ RummyCard takeTop(RummyCards& pile) {
 } // namespace
 
 RummyRound::RummyRound(const RummyCards& deck, std::vector<int> players)
-    : players_(std::move(players)), rotation_(players_), closed_(deck.rbegin(), deck.rend()) {
-    assert(deck.size() > players_.size() * cardperplayer);
+    : players_(std::move(players)), rotation_(players_), closed_(deck.rbegin(), deck.rend()),
+      deckSize_(deck.size()) {
+    CARDROOM_ASSERT(deck.size() > players_.size() * cardperplayer,
+                    "the deck holds every hand and an open card");
+    CARDROOM_ASSERT(std::set(players_.begin(), players_.end()).size() == players_.size(),
+                    "a round is dealt to distinct players");
     for (int pass = 0; pass < cardperplayer; ++pass)
         for (const int player : players_)
             hands_[player].push_back(takeTop(closed_));
     open_.push_back(takeTop(closed_));
+    checkCards();
+}
+
+void RummyRound::checkCards() const {
+    std::size_t cards = closed_.size() + open_.size();
+    for (const auto& [player, hand] : hands_)
+        cards += hand.size();
+    CARDROOM_ASSERT(cards == deckSize_, "a round neither gains nor loses a card");
+    for (const int player : rotation_)
+        CARDROOM_ASSERT(hands_.at(player).size() ==
+                            cardperplayer + (IsCardrecived() && player == drawer_ ? 1 : 0),
+                        "a player in the round holds 13 cards, and 14 between its draw and its discard");
 }
 
 int RummyRound::turnIndex(int player) const {
@@ -45,6 +64,7 @@ std::optional<RummyCard> RummyRound::draw(int player, bool fromOpenPile) {
         closed_.assign(open_.rbegin() + 1, open_.rend());
         open_.erase(open_.begin(), open_.end() - 1);
     }
+    checkCards();
     return card;
 }
 
@@ -59,11 +79,15 @@ bool RummyRound::discard(int player, RummyCard card) {
     open_.push_back(card);
     drawer_.reset();
     turnFrom_ = std::ranges::find(players_, player) - players_.begin() + 1;
+    checkCards();
     return true;
 }
 
 bool RummyRound::pack(int player) {
-    return std::erase(rotation_, player) > 0;
+    if (std::erase(rotation_, player) == 0)
+        return false;
+    checkCards();
+    return true;
 }
 
 } // namespace rules

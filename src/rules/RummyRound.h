@@ -43,6 +43,10 @@ public:
     bool operator==(const RummyRound&) const = default;
 
 private:
+    /// No card comes or goes, each player still in the round holds 13 cards, and the turn holder 14 between
+    /// its draw and its discard.
+    void checkCards() const;
+
     std::vector<int> players_;
     std::vector<int> rotation_;
     std::map<int, RummyCards> hands_;
@@ -51,6 +55,7 @@ private:
     /// The turn belongs to the first player still in the round, from this place of `players_` on.
     std::size_t turnFrom_ = 0;
     std::optional<int> drawer_;
+    std::size_t deckSize_ = 0;
 };
 
 } // namespace rules

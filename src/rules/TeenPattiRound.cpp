@@ -1,6 +1,17 @@
 #include "rules/TeenPattiRound.h"
 
+#include "rules/Invariant.h"
+
+#include <climits>
+#include <numeric>
+#include <set>
+
 namespace rules::teenpatti {
+
+Round::Round(std::vector<int> players) : players_(players), unpacked_(std::move(players)) {
+    CARDROOM_ASSERT(std::set(players_.begin(), players_.end()).size() == players_.size(),
+                    "a round is dealt to distinct players");
+}
 
 bool Round::includes(int player) const {
     return std::ranges::count(players_, player) > 0;
@@ -14,12 +25,21 @@ int Round::positionOf(int player) const {
 void Round::pack(int player) {
     if (std::erase(unpacked_, player) > 0)
         packed_.push_back(player);
+    checkPlayers();
+}
+
+void Round::checkPlayers() const {
+    CARDROOM_ASSERT(unpacked_.size() + packed_.size() == players_.size(),
+                    "each player of a round is either unpacked or packed");
+    CARDROOM_ASSERT(!turn_ || unpacked_.empty() || includes(*turn_),
+                    "the turn belongs to a player of the round");
 }
 
 void Round::DealCards(Random& random) {
     std::vector<Card> deck = standardDeck();
     random.shuffle(deck);
     const std::size_t count = unpacked_.size();
+    CARDROOM_ASSERT(3 * count <= deck.size(), "one deck holds three cards for each player");
     for (std::size_t index = 0; index < count; ++index)
         hands_[unpacked_[index]] = {deck.at(index), deck.at(count + index), deck.at(2 * count + index)};
 }
@@ -44,6 +64,21 @@ std::vector<int> Round::winners() const {
     return best;
 }
 
+void Round::setHand(int player, const Hand& hand) {
+    CARDROOM_ASSERT(includes(player), "only a player of the round is dealt a hand");
+    hands_[player] = hand;
+}
+
+void Round::setStake(int player, int total) {
+    CARDROOM_ASSERT(includes(player), "only a player of the round has a stake in its pot");
+    CARDROOM_ASSERT(total >= 0, "a stake is never below 0");
+    stakes_[player] = total;
+    CARDROOM_ASSERT(std::accumulate(stakes_.begin(), stakes_.end(), std::int64_t{0},
+                                    [](std::int64_t sum, const auto& stake) { return sum + stake.second; }) <=
+                        INT_MAX,
+                    "a pot fits in an int");
+}
+
 int Round::stakeOf(int player) const {
     const auto found = stakes_.find(player);
     return found == stakes_.end() ? 0 : found->second;
@@ -63,13 +98,17 @@ bool Round::passTurn() {
         turn_ = *next;
     else if (!unpacked_.empty())
         turn_ = unpacked_.front();
+    CARDROOM_ASSERT(unpacked_.empty() || isUnpacked(*turn_), "a passed turn goes to an unpacked player");
     return next == players_.end();
 }
 
 std::vector<int> splitPot(int pot, int winnerCount) {
+    CARDROOM_ASSERT(pot >= 0 && winnerCount >= 0, "a pot and its winners are never fewer than none");
     std::vector<int> shares;
     for (int index = 0; index < winnerCount; ++index)
         shares.push_back(pot / winnerCount + (index < pot % winnerCount ? 1 : 0));
+    CARDROOM_ASSERT(shares.empty() || std::accumulate(shares.begin(), shares.end(), 0) == pot,
+                    "the shares of a pot add up to it");
     return shares;
 }
 

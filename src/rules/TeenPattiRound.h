@@ -14,7 +14,7 @@ class Round {
 public:
     Round() = default;
     /// In turn order.
-    explicit Round(std::vector<int> players) : players_(players), unpacked_(std::move(players)) {}
+    explicit Round(std::vector<int> players);
 
     bool isEmpty() const { return players_.empty(); }
     /// Whether the player started the round, packed since or not.
@@ -30,13 +30,15 @@ public:
 
     /// Three cards each to the unpacked players, one at a time, from one uniform shuffle.
     void DealCards(Random& random);
-    void setHand(int player, const Hand& hand) { hands_[player] = hand; }
+    /// For a player of the round.
+    void setHand(int player, const Hand& hand);
     std::optional<Hand> handOf(int player) const;
     /// The unpacked players who hold the best hand, in turn order.
     std::vector<int> winners() const;
 
     int stakeOf(int player) const;
-    void setStake(int player, int total) { stakes_[player] = total; }
+    /// For a player of the round, and never below 0.
+    void setStake(int player, int total);
     int pot() const;
 
     /// Nothing before the first turn.
@@ -45,6 +47,9 @@ public:
     bool passTurn();
 
 private:
+    /// Every player is either unpacked or packed, and the turn is an unpacked player's while anyone is.
+    void checkPlayers() const;
+
     std::vector<int> players_;
     std::vector<int> unpacked_;
     std::vector<int> packed_;

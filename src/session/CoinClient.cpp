@@ -1,8 +1,7 @@
 #include "session/CoinClient.h"
 
 #include "platform/Log.h"
-
-#include <cassert>
+#include "rules/Invariant.h"
 
 namespace {
 
@@ -76,6 +75,7 @@ Stake CoinClient::stake(const QString& code, int amount, const QString& path) {
         add({.kind = Kind::Stake, .move = {code, amount, TransactionActions::debit}, .path = path});
     stakeAnswers_[id] = landed;
     enqueue(id);
+    checkMoves(code);
     return {this, id, amount, landed};
 }
 
@@ -83,6 +83,7 @@ void CoinClient::owe(const CraditMapper& transaction, const QString& path) {
     if (transaction.amount <= 0)
         return;
     enqueue(add({.kind = Kind::Owed, .move = transaction, .path = path}));
+    checkMoves(transaction.code);
 }
 
 void CoinClient::oweIfRoomEnds(const CraditMapper& transaction, const QString& serviceId) {
@@ -105,12 +106,14 @@ void CoinClient::roomServiceSeen(const QString& serviceId) {
         entry.kind = Kind::Owed;
         entry.serviceId.clear();
         enqueue(id);
+        checkMoves(entry.move.code);
     }
     if (!gone.empty() || !owed.empty())
         save();
 }
 
 qint64 CoinClient::add(Entry entry) {
+    CARDROOM_ASSERT(entry.move.amount > 0, "a coin move moves at least one coin");
     entry.id = ++lastId_;
     if (entry.path.isEmpty())
         entry.path = "updateuserscoinapi.php";
@@ -127,6 +130,26 @@ CoinClient::Entry* CoinClient::find(qint64 id) {
     return found == entries_.end() ? nullptr : &found->second;
 }
 
+void CoinClient::checkMoves(const QString& code) const {
+    const auto account = accounts_.find(code);
+    for (const auto& [id, entry] : entries_) {
+        if (entry.move.code != code)
+            continue;
+        CARDROOM_ASSERT(entry.move.amount > 0, "a coin move moves at least one coin");
+        CARDROOM_ASSERT(entry.kind != Kind::Stake || entry.move.action == TransactionActions::debit,
+                        "a stake is a debit until it goes back as a credit that is owed");
+        CARDROOM_ASSERT(!(entry.kept && entry.released), "a stake is either kept or let go");
+        CARDROOM_ASSERT(entry.kind != Kind::Stake || !entry.settled || !(entry.kept || entry.released),
+                        "a settled stake that is kept or let go is no longer a stake");
+        CARDROOM_ASSERT(!stakeAnswers_.contains(id) || (entry.kind == Kind::Stake && !entry.settled),
+                        "only a stake that is still to be settled has an answer to give");
+        CARDROOM_ASSERT(!isUnderWay(entry) || (account != accounts_.end() && account->second.working &&
+                                               (account->second.current == id ||
+                                                std::ranges::count(account->second.queue, id) > 0)),
+                        "a move under way waits in its account's queue or is being worked on");
+    }
+}
+
 void CoinClient::erase(qint64 id) {
     entries_.erase(id);
     stakeAnswers_.erase(id);
@@ -136,6 +159,7 @@ void CoinClient::release(qint64 id, bool keep) {
     Entry* entry = find(id);
     if (!entry)
         return;
+    const QString code = entry->move.code;
     (keep ? entry->kept : entry->released) = true;
     if (entry->settled && (entry->kept || !entry->landed)) {
         erase(id);
@@ -148,6 +172,7 @@ void CoinClient::release(qint64 id, bool keep) {
         enqueue(id);
     }
     save();
+    checkMoves(code);
 }
 
 void CoinClient::enqueue(qint64 id) {
@@ -174,7 +199,8 @@ void CoinClient::load() {
         entry.settled = at(item, "settled") == true;
         entry.landed = at(item, "landed") == true;
         const bool coinPath = entry.path.endsWith(".php") || entry.path.endsWith(".php/");
-        if (entry.move.code.isEmpty() || entry.move.amount <= 0 || !coinPath)
+        const bool debitIfStake = entry.kind != Kind::Stake || entry.move.action == TransactionActions::debit;
+        if (entry.move.code.isEmpty() || entry.move.amount <= 0 || !coinPath || !debitIfStake)
             continue;
         // Whoever held a stake is gone: one that may have landed is given back.
         if (entry.kind == Kind::Stake && !entry.baseline && !entry.settled)
@@ -275,12 +301,15 @@ Task CoinClient::work(QString code) {
         Entry* entry = find(id);
         if (!entry)
             continue;
+        account.current = id;
         Verdict verdict = Verdict::Unknown;
         if (!entry->baseline)
             verdict = co_await send(id);
         if (verdict == Verdict::Unknown)
             verdict = co_await settle(id);
         conclude(id, verdict);
+        account.current = 0;
+        checkMoves(code);
     }
     account.working = false;
 }
@@ -350,6 +379,7 @@ Async<CoinClient::Verdict> CoinClient::settle(qint64 id) {
         entry = find(id);
         if (!entry)
             co_return Verdict::Refused;
+        CARDROOM_ASSERT(entry->baseline.has_value(), "a move is settled against the balance read before it");
         const int before = *entry->baseline;
         const int after = before + deltaOf(entry->move);
         if (!reading) {
@@ -379,7 +409,7 @@ void CoinClient::conclude(qint64 id, Verdict verdict) {
     Entry* entry = find(id);
     if (!entry)
         return;
-    assert(verdict != Verdict::Unknown);
+    CARDROOM_ASSERT(verdict != Verdict::Unknown, "a move is concluded only once its outcome is known");
     const QString code = entry->move.code;
     entry->baseline.reset();
     entry->refusedOutright = false;

@@ -110,6 +110,8 @@ private:
         std::deque<qint64> queue;
         std::vector<Pending<std::optional<int>>> readers;
         bool working = false;
+        /// The move that is being worked on, if any.
+        qint64 current = 0;
     };
 
     qint64 add(Entry entry);
@@ -127,6 +129,9 @@ private:
     void conclude(qint64 id, Verdict verdict);
     /// Still to land or to be settled, so part of the balance on show.
     static bool isUnderWay(const Entry& entry);
+    /// A move is consistent with its kind, and every move of the account that is under way waits in its
+    /// queue or is being worked on, so that it lands in the end.
+    void checkMoves(const QString& code) const;
     static int deltaOf(const CraditMapper& move);
 
     FrameClock& clock_;

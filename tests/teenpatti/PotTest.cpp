@@ -175,3 +175,23 @@ TEST(OnlineTeenPatti, TheLastPlayerOfARoundSettlesItAlsoWhenItsConnectionDrops) 
     EXPECT_EQ(room.coins(0), 10000 - 200 + 300);
     EXPECT_EQ(room.total(), 3 * Room::startingCoins);
 }
+
+TEST(OnlineTeenPatti, MembersWhoSawTheLastRoundsPotOpenTheNextOneWithNothingInIt) {
+    Room room;
+    room.start(2);
+    room.add(); // They learn only the pot of the round that they came into.
+    room.add();
+    room.table(0).Blind(1);
+    ASSERT_TRUE(room.world.runUntil([&] { return room.table(2).pot() == 300 && room.table(3).pot() == 300; }));
+    room.table(1).LeaveGame();
+    room.table(0).LeaveGame();
+    bool stale = false;
+    EXPECT_TRUE(room.world.runUntil([&] {
+        for (const int index : {2, 3})
+            if (const TPManager& table = room.table(index); table.state() == Room::GameState::GameStart)
+                stale = stale || table.pot() != table.round().pot();
+        return room.table(2).state() == Room::GameState::GamePlaying;
+    }));
+    EXPECT_FALSE(stale);
+    EXPECT_EQ(room.table(2).pot(), 200);
+}

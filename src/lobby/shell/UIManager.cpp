@@ -1,6 +1,7 @@
 #include "lobby/shell/UIManager.h"
 
 #include "lobby/sound/SoundManager.h"
+#include "rules/Invariant.h"
 
 #include <QJSEngine>
 
@@ -12,20 +13,17 @@ void UIManager::add(Panel& panel) {
 
 void UIManager::route(Destination::Place place, Panel& panel) {
     const bool added = places_.emplace(place, &panel).second;
-    assert(added && "a place has one panel");
-    (void)added;
+    CARDROOM_ASSERT(added, "a place has one panel");
 }
 
 void UIManager::route(Games game, TableMode::Kind mode, Panel& table) {
     const bool added = tables_.emplace(std::pair(game, mode), &table).second;
-    assert(added && "a game has one table in each mode");
-    (void)added;
+    CARDROOM_ASSERT(added, "a game has one table in each mode");
 }
 
 void UIManager::routeChoice(Games game, Panel& popup) {
     const bool added = choices_.emplace(game, &popup).second;
-    assert(added && "a game has one pop-up");
-    (void)added;
+    CARDROOM_ASSERT(added, "a game has one pop-up");
 }
 
 Panel* UIManager::screen(Destination::Place place) const {

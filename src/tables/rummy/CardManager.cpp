@@ -2,6 +2,7 @@
 
 #include "lobby/matchmaking/Matchmaker.h"
 #include "platform/Log.h"
+#include "rules/Invariant.h"
 #include "tables/rummy/RummyWire.h"
 
 namespace {
@@ -353,6 +354,8 @@ void CardManager::PlayerWon(int sender, int actorno) {
     if (actorno != nobody && (!round_ || std::ranges::count(round_->players(), actorno) == 0))
         return drop("a winner who was not dealt in");
     const auto winner = actorno == nobody ? std::nullopt : std::optional(actorno);
+    CARDROOM_ASSERT(!round_ || pot() == entry() * std::ssize(payers()),
+                    "the pot that is paid out holds the entries that were taken, and no others");
     if (collect(winner))
         rpc("ShareCollected", RpcTarget::Others);
     for (const Entrant& entrant : entrants_) {

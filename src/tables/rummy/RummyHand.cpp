@@ -1,6 +1,7 @@
 #include "tables/rummy/RummyHand.h"
 
 #include "platform/Log.h"
+#include "rules/Invariant.h"
 
 void RummyHand::clear() {
     places_ = {};
@@ -13,7 +14,7 @@ void RummyHand::clear() {
 
 void RummyHand::add(rules::RummyCard card, bool faceUp) {
     const auto free = std::ranges::find(places_, false, &std::optional<Held>::has_value);
-    assert(free != places_.end());
+    CARDROOM_ASSERT(free != places_.end(), "a hand is given a card only when it has a free place");
     *free = Held{card, faceUp};
     groups_.front().push_back(static_cast<int>(free - places_.begin()));
     emit changed();
@@ -85,7 +86,7 @@ void RummyHand::groupSelection() {
 
 int RummyHand::GetLastGroupCard() const {
     const auto group = std::ranges::find(groups_, false, &std::vector<int>::empty);
-    assert(group != groups_.end());
+    CARDROOM_ASSERT(group != groups_.end(), "a hand that is asked for its last card holds one");
     return group->back();
 }
 

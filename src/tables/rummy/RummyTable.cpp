@@ -2,6 +2,7 @@
 
 #include "lobby/sound/SoundManager.h"
 #include "platform/Log.h"
+#include "rules/Invariant.h"
 
 using rules::RummyRound;
 
@@ -17,7 +18,36 @@ void RummyTable::onLeaving() {
     InitCards();
 }
 
+bool RummyTable::canFollow(Phase from, Phase to) {
+    switch (to) {
+    case Phase::Waiting:
+        return true;
+    case Phase::Staking:
+        return from == Phase::Waiting;
+    case Phase::Dealing:
+        return from == Phase::Staking;
+    case Phase::Dealt:
+        return from == Phase::Dealing;
+    case Phase::Playing:
+        return from == Phase::Dealt || from == Phase::Playing;
+    case Phase::Gathering:
+        return from == Phase::Dealt || from == Phase::Playing;
+    case Phase::Result:
+        return from == Phase::Gathering;
+    case Phase::Judged:
+        return from == Phase::Result;
+    case Phase::Banner:
+        return from > Phase::Waiting && from < Phase::Banner;
+    }
+    return false;
+}
+
 void RummyTable::enter(Phase phase) {
+    CARDROOM_ASSERT(canFollow(phase_, phase), "a Rummy round goes from phase to phase in their order");
+    // Whoever is dealt in has paid the entry, which stays in the pot until it is collected after the result.
+    const bool dealtIn = round_ && std::ranges::count(round_->players(), localPlayer()) > 0;
+    CARDROOM_ASSERT(phase < Phase::Dealing || phase > Phase::Judged || !dealtIn || entryPaid_,
+                    "a player who is dealt in has paid its entry, and has not collected yet");
     phase_ = phase;
     phaseStartSeconds_ = clock_.nowSeconds();
     turnClock_.cancel();

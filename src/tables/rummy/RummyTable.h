@@ -34,6 +34,9 @@ class RummyTable : public Table {
 public:
     /// In the order of a round. `Dealt` and `Judged` wait for the word to go on.
     enum class Phase { Waiting, Staking, Dealing, Dealt, Playing, Gathering, Result, Judged, Banner };
+    /// Whether a round can go from one phase to the other. Any phase can give way to `Waiting`, which clears
+    /// the round away, and a round that is not yet settled to its `Banner`, when word of the winner comes.
+    static bool canFollow(Phase from, Phase to);
 
     static constexpr double maxclocktime = 30;
 

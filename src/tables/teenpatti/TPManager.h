@@ -39,6 +39,11 @@ public:
     };
     static constexpr double maxclocktime = 10;
 
+    /// Whether a round that the table holds can go from one state to the other. Whatever state it is in, a
+    /// new list of players starts the next round. A table that came in during a round knows nothing of it,
+    /// and follows the master's word without this.
+    static bool canFollow(GameState from, GameState to);
+
     explicit TPManager(Services& services);
 
     /// Between the last turn and the pay-out it waits a little for the latter, so that the player sees the
@@ -128,6 +133,8 @@ private:
     void UpdateBlindAndChaalAmount(int blind, int chaal, int pot);
     void reveal(int actor);
     void enter(GameState state);
+    /// While the pot of a round that the table holds is open, the pot on show is the sum of its stakes.
+    void checkPot() const;
     double secondsInPhase() const { return clock_.nowSeconds() - phaseSeconds_; }
     static void drop(const char* message);
 

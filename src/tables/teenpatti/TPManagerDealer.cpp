@@ -27,6 +27,7 @@ void TPManager::UpdateNonPackPlayers() {
 
 Task TPManager::keepWatch() {
     for (;;) {
+        checkPot();
         drivesRound_ = rooms_.isMaster();
         if (drivesRound_)
             takeMastersStep();

@@ -1,6 +1,7 @@
 // What every member of an online table does with the room's messages.
 #include "lobby/sound/SoundManager.h"
 #include "platform/Log.h"
+#include "rules/Invariant.h"
 #include "tables/teenpatti/CardPicker.h"
 #include "tables/teenpatti/TPManager.h"
 
@@ -22,7 +23,12 @@ bool isPot(int amount) {
 } // namespace
 
 void TPManager::handleDealerMessages() {
-    messages_.onFromMaster<>("Init", [this](int) { Init(); });
+    messages_.onFromMaster<>("Init", [this](int) {
+        // It comes after the list of the next round's players, and would empty a pot that is still open.
+        if (isPotOpen() && !round_.isEmpty())
+            return drop("Init");
+        Init();
+    });
     messages_.onFromMaster<>("UnPackAllPlayers", [this](int) { UpdateNonPackPlayers(); });
     messages_.onFromMaster<QString>("GetNonPackPlayerList",
                                     [this](int, QString text) { GetNonPackPlayerList(text); });
@@ -116,17 +122,48 @@ void TPManager::GetNonPackPlayerList(const QString& text) {
     emit changed();
 }
 
+bool TPManager::canFollow(GameState from, GameState to) {
+    switch (to) {
+    case GameState::WaitForPlayer:
+        return from == GameState::WaitForPlayer || from == GameState::CoinCollecting;
+    case GameState::CoinCollecting:
+        return true;
+    case GameState::GameStart:
+        return from == GameState::WaitForPlayer || from == GameState::CoinCollecting ||
+               from == GameState::GameRestart;
+    case GameState::GamePlaying:
+        return from == GameState::GameStart;
+    case GameState::GameComplete:
+        return from == GameState::GameStart || from == GameState::GamePlaying;
+    case GameState::showWinner:
+        return from == GameState::GameComplete || from == GameState::showWinner;
+    case GameState::GameRestart:
+        return from == GameState::GameComplete || from == GameState::showWinner;
+    }
+    return false;
+}
+
 void TPManager::enter(GameState state) {
+    CARDROOM_ASSERT(round_.isEmpty() || canFollow(gameState, state),
+                    "a Teen Patti round goes from state to state in their order");
     if (state == GameState::CoinCollecting)
         collectDelaySeconds_ = gameState == GameState::GameRestart ? 3 : 0;
     gameState = state;
     phaseSeconds_ = clock_.nowSeconds();
 }
 
+void TPManager::checkPot() const {
+    CARDROOM_ASSERT(round_.isEmpty() || !isPotOpen() || TotalTableMoney == round_.pot(),
+                    "the pot on show holds the stakes of the round's players");
+}
+
 void TPManager::CoinsWithAnim() {
     if (isPotOpen())
         return drop("CoinsWithAnim");
     enter(GameState::GameStart);
+    // Nothing is staked before the boots, and a pot of an earlier round may still be on show.
+    TotalTableMoney = round_.pot();
+    emit changed();
     for (const int actor : round_.unpacked())
         if (const auto seat = seatOf(actor))
             flyCoinsToPot(*seat);

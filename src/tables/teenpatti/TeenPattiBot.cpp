@@ -2,6 +2,7 @@
 
 #include "lobby/sound/SoundManager.h"
 #include "platform/Log.h"
+#include "rules/Invariant.h"
 
 using namespace rules::teenpatti;
 using PlayerAction = TeenPattiBot::PlayerAction;
@@ -235,7 +236,9 @@ Task TeenPattiBot::ShowWinner() {
         for (const int seat : round_.unpacked())
             reveal(seat);
 
+    CARDROOM_ASSERT(TotalTableMoney == round_.pot(), "the pot on show holds every chip that landed in it");
     const std::vector<int> winners = round_.winners();
+    CARDROOM_ASSERT(!winners.empty(), "someone is left to win a round");
     const std::vector<int> shares = splitPot(TotalTableMoney, static_cast<int>(winners.size()));
     for (std::size_t index = 0; index < winners.size(); ++index) {
         logInfo("Winner : " + nameAt(winners[index]));
