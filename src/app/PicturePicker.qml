@@ -1,8 +1,13 @@
 import QtQuick
 import QtQuick.Dialogs
+import Cardroom.App
 
 // The desktop's file picker, loaded only when it is first needed.
 Item {
+    id: picker
+
+    required property App app
+
     function open() {
         // Where the desktop has no picker, Qt's own would write the selected row in white on pale blue.
         Window.window.palette.highlightedText = "black"
@@ -13,7 +18,7 @@ Item {
         id: dialog
         title: "Choose a picture"
         nameFilters: ["Pictures (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)", "All files (*)"]
-        onAccepted: app.device.finishPicking(selectedFile)
-        onRejected: app.device.finishPicking("")
+        onAccepted: picker.app.desktop.finishPicking(selectedFile)
+        onRejected: picker.app.desktop.finishPicking("")
     }
 }

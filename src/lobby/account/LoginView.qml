@@ -1,8 +1,13 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 Dialog {
     id: login
+
+    required property AuthenticationManager controller
+
+    panel: controller
 
     function submit() {
         controller.Login(email.text, password.text)
@@ -25,7 +30,7 @@ Dialog {
         Row {
             spacing: 24
 
-            Button { objectName: "signUp"; width: 353; kind: "green"; text: "Sign up"; onClicked: ui.panel("signupPanel").popIn() }
+            Button { objectName: "signUp"; width: 353; kind: "green"; text: "Sign up"; onClicked: Scene.ui.panel("signupPanel").popIn() }
             Button { objectName: "stayGuest"; width: 353; kind: "dark"; text: "Play as guest"; onClicked: login.closeRequested() }
         }
     }

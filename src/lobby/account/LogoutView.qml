@@ -1,9 +1,13 @@
 import Cardroom.Kit
+import Cardroom.Lobby
 
 Question {
+    required property Panel controller
+
+    panel: controller
     title: "Logout"
     message: "Log out of this account?\nYou will play on as this device's guest."
     acceptText: "Logout"
     acceptKind: "red"
-    onAccepted: ui.panel("loginPanel").SignOut()
+    onAccepted: Scene.ui.panel("loginPanel").SignOut()
 }

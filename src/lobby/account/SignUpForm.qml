@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 // The details of a new account, whose phone number has been confirmed.
 Column {
@@ -32,7 +33,7 @@ Column {
             color: Theme.gold
             font.underline: true
 
-            TapArea { onTapped: util.openLink("about_privacy") }
+            TapArea { onTapped: Scene.util.openLink("about_privacy") }
         }
     }
     Button { objectName: "register"; width: parent.width; height: 100; enabled: !form.registration.registering; text: "Register"; fontSize: Theme.largeSize; onClicked: form.submit() }

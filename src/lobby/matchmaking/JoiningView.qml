@@ -1,7 +1,8 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 // Covers the lobby while a join takes long enough to notice.
 BusyPlate {
-    Heading { text: ui.panel("lobbyPanel").waitingText }
+    Heading { text: Scene.ui.panel("lobbyPanel").waitingText }
 }

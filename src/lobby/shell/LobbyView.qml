@@ -1,11 +1,12 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 // The lobby: the header, the game tiles, and the bar of wallet and social buttons.
 Item {
     id: lobby
 
-    required property var controller
+    required property MultiplayerUIManager controller
 
     Grid {
         x: 620
@@ -30,7 +31,7 @@ Item {
                 objectName: modelData.name + "Tile"
                 art: "tiles/" + modelData.name
                 title: modelData.title
-                tag: modelData.live ? (matchmaker.online ? "LIVE" : "WATCH") : matchmaker.online ? "" : "VS BOTS"
+                tag: modelData.live ? (Scene.matchmaker.online ? "LIVE" : "WATCH") : Scene.matchmaker.online ? "" : "VS BOTS"
                 onClicked: lobby.controller.selectGame(modelData.game)
             }
         }
@@ -45,7 +46,7 @@ Item {
         art: "tiles/practice"
         title: "Practice"
         tag: "NO COINS"
-        onClicked: ui.panel("practicePanel").popIn()
+        onClicked: Scene.ui.panel("practicePanel").popIn()
     }
     LobbyHeader {}
     LobbyFooter {}

@@ -1,8 +1,13 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 Dialog {
     id: menu
+
+    required property Panel controller
+
+    panel: controller
 
     component Entry: Button {
         width: parent.width
@@ -23,11 +28,11 @@ Dialog {
         width: parent.width
         spacing: 22
 
-        Entry { objectName: "menuNotices"; text: "Notice board"; icon: "icons/notice"; onClicked: menu.leaveFor(() => ui.panel("NoticePanel").show()) }
-        Entry { objectName: "menuHistory"; text: "History"; icon: "icons/history"; onClicked: menu.leaveFor(() => ui.panel("historyPanel").popIn()) }
-        Entry { objectName: "menuShare"; text: "Share"; icon: "icons/share"; onClicked: centre => menu.leaveFor(() => popups.SharePanelAppearAnimation(centre)) }
-        Entry { objectName: "menuHelp"; text: "Help"; icon: "icons/help"; onClicked: menu.leaveFor(() => ui.panel("SettingsPanel").OpenHelpPanel()) }
-        Entry { objectName: "menuExit"; text: "Exit"; icon: "icons/exit"; onClicked: menu.leaveFor(() => ui.panel("exitPanel").popIn()) }
+        Entry { objectName: "menuNotices"; text: "Notice board"; icon: "icons/notice"; onClicked: menu.leaveFor(() => Scene.ui.panel("NoticePanel").show()) }
+        Entry { objectName: "menuHistory"; text: "History"; icon: "icons/history"; onClicked: menu.leaveFor(() => Scene.ui.panel("historyPanel").popIn()) }
+        Entry { objectName: "menuShare"; text: "Share"; icon: "icons/share"; onClicked: centre => menu.leaveFor(() => Scene.popups.SharePanelAppearAnimation(centre)) }
+        Entry { objectName: "menuHelp"; text: "Help"; icon: "icons/help"; onClicked: menu.leaveFor(() => Scene.ui.panel("SettingsPanel").OpenHelpPanel()) }
+        Entry { objectName: "menuExit"; text: "Exit"; icon: "icons/exit"; onClicked: menu.leaveFor(() => Scene.ui.panel("exitPanel").popIn()) }
     }
     ParallelAnimation {
         running: true

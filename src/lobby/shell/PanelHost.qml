@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 // Holds one panel's view for as long as the panel is shown, and plays its entrance and its exit.
 Item {
@@ -50,7 +51,7 @@ Item {
         opacity: host.openness
         // The stars twinkle over the lobby, and the scrim dims them with the rest of it.
         sourceComponent: Item {
-            Stars { anchors.fill: parent; running: popups.starPanel === host.objectName }
+            Stars { anchors.fill: parent; running: Scene.popups.starPanel === host.objectName }
             Scrim { objectName: "scrim" }
         }
     }

@@ -1,8 +1,12 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 // The list of the tables that run on the device alone.
 Dialog {
+    required property Panel controller
+
+    panel: controller
     title: "Practice"
     width: 1400
     height: 990
@@ -33,7 +37,7 @@ Dialog {
             title: modelData.title
             tag: modelData.tag
             // Not pushed: that would refresh the profile, and these tables send no request.
-            onClicked: ui.panel(modelData.panel).show()
+            onClicked: Scene.ui.panel(modelData.panel).show()
         }
     }
 }

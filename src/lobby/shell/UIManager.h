@@ -2,10 +2,14 @@
 
 #include "lobby/shell/Panel.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// The shell of the main scene. It knows every panel by name, keeps the stack of screens with the lobby at
 /// the bottom, refreshes the session record on every switch, and owns the lobby music and the toast.
 class UIManager : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QList<QObject*> panels READ panelObjects CONSTANT)
     Q_PROPERTY(bool lobbyInteractable READ isLobbyInteractable NOTIFY panelsChanged)
     Q_PROPERTY(QString toast READ toast NOTIFY toastChanged)

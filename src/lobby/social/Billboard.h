@@ -8,6 +8,8 @@
 /// now and then slides in a row of the real leaderboard.
 class Billboard : public Panel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QObject* banners READ banners CONSTANT)
     Q_PROPERTY(QObject* admin READ admin CONSTANT)
 

@@ -1,6 +1,7 @@
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Native
+import Cardroom.Lobby
 
 // One message: the player's on the right in gold, support's on the left.
 Item {
@@ -11,7 +12,7 @@ Item {
     objectName: row.own ? "playerBubble" : "supportBubble"
     height: bubble.height
 
-    Avatar { x: line.row.own ? parent.width - width : 0; width: 72; source: line.row.own ? ui.panel("loginPanel").userAvatar : "logo" }
+    Avatar { x: line.row.own ? parent.width - width : 0; width: 72; source: line.row.own ? Scene.ui.panel("loginPanel").userAvatar : "logo" }
     RoundedBox {
         id: bubble
         x: line.row.own ? parent.width - width - 88 : 88

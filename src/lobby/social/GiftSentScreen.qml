@@ -11,7 +11,7 @@ Item {
     visible: form.sentScreenVisible
     onVisibleChanged: if (visible) {
         forceActiveFocus()
-        sounds.play("RewardCollectSound")
+        Sounds.play("RewardCollectSound")
     }
 
     Scrim {

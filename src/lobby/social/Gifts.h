@@ -2,10 +2,14 @@
 
 #include "lobby/social/ListPanel.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// The form that sends coins to another player's e-mail address, and its confirmation. The backend moves the
 /// coins; one order is under way at a time.
 class Gift_Script : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(bool sending MEMBER sending_ NOTIFY changed)
     Q_PROPERTY(QString refusal MEMBER refusal_ NOTIFY changed)
     Q_PROPERTY(bool sentScreenVisible MEMBER sentScreenVisible_ NOTIFY changed)
@@ -42,6 +46,8 @@ private:
 /// gift are already the player's, so collecting only hides its row.
 class GiftRecieve : public ListPanel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QObject* form READ form CONSTANT)
 
 public:

@@ -1,17 +1,18 @@
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Native
+import Cardroom.Lobby
 
 // The lobby's notification button, with the count of what is unseen. It swings when the feed says so.
 Item {
     id: bell
 
-    readonly property var feed: ui.panel("NotificationPanel")
+    readonly property var feed: Scene.ui.panel("NotificationPanel")
 
     width: button.width
     height: button.height
 
-    IconButton { id: button; objectName: "notificationButton"; icon: "bell"; onClicked: centre => popups.NotificationPanelAppearAnimation(centre) }
+    IconButton { id: button; objectName: "notificationButton"; icon: "bell"; onClicked: centre => Scene.popups.NotificationPanelAppearAnimation(centre) }
     RoundedBox {
         anchors { right: parent.right; top: parent.top; margins: -8 }
         visible: bell.feed.unseen > 0

@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 // The lobby's refer button. Now and then it pulses, shakes its picture and throws a few bursts of coins.
 Item {
@@ -34,7 +35,7 @@ Item {
             x: shake.running ? shake.strength * Math.sin(shake.strength * 8) : 0
             y: shake.running ? shake.strength * Math.cos(shake.strength * 5) : 0
         }
-        onClicked: centre => popups.ReferPanelAppearAnimation(centre)
+        onClicked: centre => Scene.popups.ReferPanelAppearAnimation(centre)
     }
     Timer {
         running: true

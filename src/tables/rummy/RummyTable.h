@@ -10,6 +10,8 @@
 /// are, carries moves to and from them, and decides when a round starts and who has won it.
 class RummyTable : public Table {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QObject* hand READ handObject CONSTANT)
     Q_PROPERTY(QObject* seats READ seatsObject CONSTANT)
     Q_PROPERTY(QVariantList seatStates READ seatStates NOTIFY changed)

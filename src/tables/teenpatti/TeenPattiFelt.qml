@@ -1,12 +1,13 @@
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Tables
+import Cardroom.Lobby
 
 // What both Teen Patti tables look like: the top bar, the four places, the pot and the chips in flight.
 Item {
     id: felt
 
-    required property var controller
+    required property TeenPattiTable controller
     property string title
     property string note
     property int dealMs: 200
@@ -61,7 +62,7 @@ Item {
             dealMs: felt.dealMs
             cardWidth: index === 0 ? 150 : 112
             active: felt.controller.turnSeat === index
-            onActiveChanged: if (active && index === 0) util.VibrateDevice()
+            onActiveChanged: if (active && index === 0) Scene.util.VibrateDevice()
             progress: active ? felt.controller.clockFill : 0
         }
     }

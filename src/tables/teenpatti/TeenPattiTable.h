@@ -10,6 +10,8 @@
 /// turn clock, and the way a stake is taken from the local player, who sits in seat 0.
 class TeenPattiTable : public Table {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QObject* seats READ seatsObject CONSTANT)
     Q_PROPERTY(QVariantList places READ placeList NOTIFY changed)
     Q_PROPERTY(int boot READ boot NOTIFY changed)

@@ -1,12 +1,16 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
+import Cardroom.Wallet
 
 WalletDialog {
     id: view
 
+    required property BonusCalendar controller
     readonly property int count: controller.amounts.length
     readonly property int columns: count === 6 ? 3 : Math.max(1, Math.min(4, count))
 
+    wallet: controller
     title: controller.title
     width: count === 1 ? 1040 : 1360
     height: count > 4 ? 920 : 720
@@ -43,7 +47,7 @@ WalletDialog {
             }
         }
     }
-    BalancePlate { id: balance; objectName: "walletBalance"; anchors.bottom: parent.bottom; caption: "Balance"; text: session.balance }
+    BalancePlate { id: balance; objectName: "walletBalance"; anchors.bottom: parent.bottom; caption: "Balance"; text: Scene.session.balance }
     Button {
         objectName: "collect"
         anchors { right: parent.right; bottom: parent.bottom }

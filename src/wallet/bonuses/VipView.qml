@@ -1,12 +1,15 @@
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Native
+import Cardroom.Wallet
 
 WalletDialog {
     id: view
 
+    required property VipManager controller
     readonly property bool known: controller.currentName !== ""
 
+    wallet: controller
     title: "VIP"
     width: 1460
     height: 900

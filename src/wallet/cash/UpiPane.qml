@@ -1,12 +1,13 @@
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Native
+import Cardroom.Wallet
 
 // The add-cash panel's road by QR code: the codes, then the payer's form, and in its place the proof.
 Column {
     id: pane
 
-    required property var controller
+    required property AddCash controller
     readonly property var upi: controller.upi
 
     spacing: 20

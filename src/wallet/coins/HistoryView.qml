@@ -1,12 +1,15 @@
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Native
+import Cardroom.Wallet
 
 WalletDialog {
     id: view
 
+    required property TransactionsScript controller
     readonly property bool empty: list.count === 0 && controller.status === "ready"
 
+    wallet: controller
     title: "History"
     width: 1660
     height: 940

@@ -1,9 +1,13 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Wallet
 
 WalletDialog {
     id: view
 
+    required property SafeScript controller
+
+    wallet: controller
     title: "Safe packs"
     width: 1200
     height: 840

@@ -1,10 +1,15 @@
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Native
+import Cardroom.Lobby
+import Cardroom.Wallet
 
 WalletDialog {
     id: view
 
+    required property Shop controller
+
+    wallet: controller
     title: "Shop"
     width: 1560
     height: 872
@@ -43,7 +48,7 @@ WalletDialog {
         visible: packs.count > 0
         spacing: 32
 
-        BalancePlate { width: parent.width; caption: "Balance"; text: util.shownBalance }
+        BalancePlate { width: parent.width; caption: "Balance"; text: Scene.util.shownBalance }
         Summary {
             width: parent.width
 
