@@ -96,6 +96,9 @@ function(cardroom_qml target module)
     list(REMOVE_DUPLICATES headers)
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_qmltyperegistrations.cpp
         PROPERTIES INCLUDE_DIRECTORIES "${headers}")
+    # The folders come in the order of their targets, so a module's types may derive from those of any before it.
+    get_property(before GLOBAL PROPERTY cardroom_qml_modules)
     qt_add_qml_module(${target} URI Cardroom.${module} VERSION 1.0 RESOURCE_PREFIX /qml NO_PLUGIN
-        DEPENDENCIES QtQuick QML_FILES ${files})
+        DEPENDENCIES QtQuick ${before} QML_FILES ${files})
+    set_property(GLOBAL APPEND PROPERTY cardroom_qml_modules Cardroom.${module})
 endfunction()

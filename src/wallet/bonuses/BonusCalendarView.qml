@@ -31,6 +31,10 @@ WalletDialog {
                 model: view.controller.amounts
 
                 BonusTile {
+                    id: tile
+
+                    required property int index
+                    required property var modelData
                     // The last tile fills its row.
                     readonly property int span: index === view.count - 1 ? view.columns - index % view.columns : 1
 

@@ -24,6 +24,9 @@ WalletDialog {
             model: [{ type: "silver", name: "Silver", kind: "green" }, { type: "gold", name: "Gold", kind: "gold" }, { type: "diamond", name: "Diamond", kind: "blue" }]
 
             Button {
+                id: spin
+
+                required property var modelData
                 readonly property int price: view.controller.priceOf(modelData.type)
 
                 objectName: modelData.type + "Spin"

@@ -37,7 +37,7 @@ WalletDialog {
                 Repeater {
                     model: [100, 500, 1000]
 
-                    Button { objectName: "add" + modelData; width: 208; kind: "green"; text: "+ ₹" + modelData; onClicked: view.controller.Increment(modelData) }
+                    Button { required property var modelData; objectName: "add" + modelData; width: 208; kind: "green"; text: "+ ₹" + modelData; onClicked: view.controller.Increment(modelData) }
                 }
             }
         }

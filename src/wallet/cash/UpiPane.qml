@@ -24,7 +24,7 @@ Column {
             spacing: 20
             clip: true
             model: pane.upi.codes
-            delegate: QrTile { code: modelData; onSave: pane.upi.SaveQRCode(code.entry) }
+            delegate: QrTile { required property var modelData; code: modelData; onSave: pane.upi.SaveQRCode(code.entry) }
         }
         ListState { status: pane.upi.codesStatus; count: codes.count; emptyText: "No QR code is on offer."; onRetry: pane.upi.fetchCodes() }
     }

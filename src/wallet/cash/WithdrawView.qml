@@ -65,6 +65,11 @@ WalletDialog {
                     model: ["UPI", "Bank transfer"]
 
                     Button {
+                        id: method
+
+                        required property int index
+                        required property var modelData
+
                         objectName: "payMethod" + index
                         width: 280
                         kind: view.controller.payMethod === index ? "green" : "dark"

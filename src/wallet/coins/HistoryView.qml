@@ -22,6 +22,11 @@ WalletDialog {
         clip: true
         model: view.controller.rows
         delegate: RoundedBox {
+            id: entry
+
+            required property int index
+            required property var modelData
+
             width: list.width
             height: line.height
             radius: 14
@@ -30,7 +35,7 @@ WalletDialog {
             HistoryRow {
                 id: line
 
-                cells: [modelData.date_time, modelData.Type, modelData.upi, modelData.Amount, modelData.bonus, modelData.coins_to_add, modelData.payment_status]
+                cells: [entry.modelData.date_time, entry.modelData.Type, entry.modelData.upi, entry.modelData.Amount, entry.modelData.bonus, entry.modelData.coins_to_add, entry.modelData.payment_status]
             }
         }
     }

@@ -24,13 +24,18 @@ WalletDialog {
         clip: true
         model: view.controller.packs
         delegate: Tile {
+            id: pack
+
+            required property int index
+            required property var modelData
+
             objectName: "pack" + index
             width: 310
             height: 330
             lit: view.controller.selected === index
 
-            Art { x: 15; y: 36; width: 280; height: 210; name: index < 5 ? "wallet/pile-" + (index + 1) : "wallet/chest" }
-            Heading { y: 246; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "₹" + modelData.price }
+            Art { x: 15; y: 36; width: 280; height: 210; name: pack.index < 5 ? "wallet/pile-" + (pack.index + 1) : "wallet/chest" }
+            Heading { y: 246; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "₹" + pack.modelData.price }
             RoundedBox {
                 anchors { right: parent.right; top: parent.top; margins: 14 }
                 width: bonus.width + 28
@@ -38,9 +43,9 @@ WalletDialog {
                 radius: 24
                 color: Theme.red
 
-                Label { id: bonus; anchors.centerIn: parent; text: "+" + modelData.bonus + "%"; font { pixelSize: Theme.smallSize; weight: Font.Black } }
+                Label { id: bonus; anchors.centerIn: parent; text: "+" + pack.modelData.bonus + "%"; font { pixelSize: Theme.smallSize; weight: Font.Black } }
             }
-            TapArea { onTapped: view.controller.SelectPrice(index) }
+            TapArea { onTapped: view.controller.SelectPrice(pack.index) }
         }
     }
     Column {
