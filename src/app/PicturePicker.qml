@@ -7,6 +7,7 @@ Item {
     id: picker
 
     required property App app
+    required property Stage stage
 
     function open() {
         // Where the desktop has no picker, Qt's own would write the selected row in white on pale blue.
@@ -14,6 +15,11 @@ Item {
         dialog.open()
     }
 
+    Connections {
+        target: picker.stage
+
+        function onPickerWanted() { picker.open() }
+    }
     FileDialog {
         id: dialog
         title: "Choose a picture"

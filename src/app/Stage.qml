@@ -8,6 +8,9 @@ Item {
 
     required property App app
     property bool loading: true
+
+    // Asks the picker, once loaded, to open.
+    signal pickerWanted
     readonly property alias content: stage
 
     width: 1920
@@ -39,8 +42,8 @@ Item {
         function onShakeRequested() { shake.restart() }
         function onPickerRequested() {
             if (!picker.item)
-                picker.setSource("PicturePicker.qml", { app: window.app })
-            picker.item.open()
+                picker.setSource("PicturePicker.qml", { app: window.app, stage: window })
+            window.pickerWanted()
         }
     }
 }

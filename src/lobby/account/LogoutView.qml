@@ -9,5 +9,5 @@ Question {
     message: "Log out of this account?\nYou will play on as this device's guest."
     acceptText: "Logout"
     acceptKind: "red"
-    onAccepted: Scene.ui.panel("loginPanel").SignOut()
+    onAccepted: (Scene.ui.panel("loginPanel") as AuthenticationManager).SignOut()
 }

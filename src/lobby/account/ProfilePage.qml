@@ -18,7 +18,7 @@ Item {
     signal editRequested
 
     Art { anchors.centerIn: picture; width: 560; height: 560; name: "lobby/glow" }
-    Avatar { id: picture; x: 50; anchors.verticalCenter: parent.verticalCenter; width: 380; source: Scene.ui.panel("loginPanel").userAvatar }
+    Avatar { id: picture; x: 50; anchors.verticalCenter: parent.verticalCenter; width: 380; source: (Scene.ui.panel("loginPanel") as AuthenticationManager).userAvatar }
     Column {
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         width: 680

@@ -4,5 +4,5 @@ import Cardroom.Lobby
 
 // Covers the lobby while a join takes long enough to notice.
 BusyPlate {
-    Heading { text: Scene.ui.panel("lobbyPanel").waitingText }
+    Heading { text: (Scene.ui.panel("lobbyPanel") as MultiplayerUIManager).waitingText }
 }

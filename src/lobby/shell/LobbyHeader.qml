@@ -13,7 +13,7 @@ WoodBar {
         width: 420
         height: 104
 
-        Avatar { objectName: "userAvatar"; width: 104; source: Scene.ui.panel("loginPanel").userAvatar }
+        Avatar { objectName: "userAvatar"; width: 104; source: (Scene.ui.panel("loginPanel") as AuthenticationManager).userAvatar }
         NameLabel {
             objectName: "userName"
             x: 120

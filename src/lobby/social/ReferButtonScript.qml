@@ -73,7 +73,7 @@ Item {
 
             readonly property real drift: Theme.between(-70, 90)
             readonly property real lift: Theme.between(320, 520)
-            property real flight: 0
+            property real flight
 
             objectName: "referCoin"
             x: 53 + drift * flight

@@ -26,6 +26,10 @@ Item {
         { seat: Qt.point(1770, 520), cards: Qt.point(1510, 520) }
     ]
 
+    // A seat's place shows a stake, or a win.
+    signal placeBumped(int seat)
+    signal placePopped(int seat, var amount)
+
     anchors.fill: parent
 
     TableTop { x: 130; y: 170; width: 1660; height: 720 }
@@ -51,6 +55,8 @@ Item {
         id: places
         model: felt.spots.length
         PlayerPlace {
+            id: seatPlace
+
             required property int index
 
             objectName: "place" + index
@@ -64,6 +70,19 @@ Item {
             active: felt.controller.turnSeat === index
             onActiveChanged: if (active && index === 0) Scene.util.VibrateDevice()
             progress: active ? felt.controller.clockFill : 0
+
+            Connections {
+                target: felt
+
+                function onPlaceBumped(seat) {
+                    if (seat === seatPlace.index)
+                        seatPlace.bump()
+                }
+                function onPlacePopped(seat, amount) {
+                    if (seat === seatPlace.index)
+                        seatPlace.pop(amount)
+                }
+            }
         }
     }
     TableBar { controller: felt.controller; seats: felt.controller.seats; title: felt.title; note: felt.note }
@@ -72,7 +91,7 @@ Item {
         target: felt.controller
 
         function onCoinsStaked(seat) {
-            places.itemAt(seat).bump()
+            felt.placeBumped(seat)
             let delayMs = 0
             for (let chip = 0; chip < felt.chipsPerStake; ++chip) {
                 delayMs += Theme.between(0, 15)
@@ -85,7 +104,7 @@ Item {
 
         function onPotWon(seat, amount) {
             chips.sweep("pot", felt.spots[seat].seat, 1000)
-            places.itemAt(seat).pop(amount)
+            felt.placePopped(seat, amount)
         }
 
         function onCoinsCleared() {

@@ -12,7 +12,7 @@ class TeenPattiTable : public Table {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made in C++")
-    Q_PROPERTY(QObject* seats READ seatsObject CONSTANT)
+    Q_PROPERTY(SeatManager* seats READ seatsObject CONSTANT)
     Q_PROPERTY(QVariantList places READ placeList NOTIFY changed)
     Q_PROPERTY(int boot READ boot NOTIFY changed)
     Q_PROPERTY(int potLimit READ potLimit NOTIFY changed)
@@ -70,7 +70,7 @@ protected:
     QString request_;
 
 private:
-    QObject* seatsObject() { return &seats_; }
+    SeatManager* seatsObject() { return &seats_; }
     QVariantList placeList() const;
 
     int turnSeat_ = -1;
