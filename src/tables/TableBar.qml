@@ -9,7 +9,7 @@ WoodBar {
 
     property Table controller
     // The table's SeatManager, whose balance shows in place of the session's.
-    property var seats
+    property SeatManager seats
     property string title
     property string note
 

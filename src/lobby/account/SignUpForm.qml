@@ -6,7 +6,7 @@ import Cardroom.Lobby
 Column {
     id: form
 
-    required property var registration
+    required property Registration registration
 
     function submit() {
         registration.Register(name.text, email.text, password.text, privacy.checked)

@@ -6,7 +6,7 @@ import Cardroom.Lobby
 Item {
     id: host
 
-    required property var panel
+    required property Panel panel
     // From 0, closed, to 1, in place.
     property real openness: 1
     readonly property bool grows: panel.entrance === "grow"

@@ -6,7 +6,7 @@ import Cardroom.Lobby
 Well {
     id: well
 
-    required property var form
+    required property Gift_Script form
 
     function submit() {
         form.SendGit(amount.text, receiver.text)

@@ -48,7 +48,7 @@ class GiftRecieve : public ListPanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made in C++")
-    Q_PROPERTY(QObject* form READ form CONSTANT)
+    Q_PROPERTY(Gift_Script* form READ form CONSTANT)
 
 public:
     explicit GiftRecieve(Services& services);
@@ -57,7 +57,7 @@ public:
     Q_INVOKABLE void closeGift(int row) { rows_.remove(row); }
 
 private:
-    QObject* form() { return &form_; }
+    Gift_Script* form() { return &form_; }
     void onShown() override { Fetch(); }
     void onHidden() override;
     Task fetchGifts();

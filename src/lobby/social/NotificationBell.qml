@@ -7,7 +7,7 @@ import Cardroom.Lobby
 Item {
     id: bell
 
-    readonly property var feed: Scene.ui.panel("NotificationPanel")
+    readonly property FetchNotifications feed: Scene.ui.panel("NotificationPanel") as FetchNotifications
 
     width: button.width
     height: button.height

@@ -9,7 +9,7 @@ Item {
 
     property RummyTable controller
     property Item dropZone
-    readonly property var hand: controller.hand
+    readonly property RummyHand hand: controller.hand
     readonly property var layout: hand.layout
     readonly property var row: arrange(layout.groups.map(group => group.size))
     readonly property int cardWidth: 166

@@ -8,7 +8,7 @@ Column {
     id: pane
 
     required property AddCash controller
-    readonly property var upi: controller.upi
+    readonly property UpiPayment upi: controller.upi
 
     spacing: 20
 
