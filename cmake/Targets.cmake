@@ -38,6 +38,8 @@ function(cardroom_library name)
     add_library(${name} STATIC ${files})
     target_link_libraries(${name} PUBLIC ${ARGN})
     cardroom_use_qt(${name})
+    # Their types may be named in QML modules further up.
+    qt_extract_metatypes(${name})
 endfunction()
 
 # Every QML module lies under qml/ in the build folder, where qmllint finds it, and under qrc:/qml at run time.
@@ -88,6 +90,15 @@ function(cardroom_qml target module)
         cardroom_use_qt(${target})
     endif()
     target_link_libraries(${target} PUBLIC Qt6::Quick)
+    # The registration of the module's C++ types includes their headers by file name alone.
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS *.h)
+    list(TRANSFORM headers REPLACE "/[^/]*$" "")
+    list(REMOVE_DUPLICATES headers)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_qmltyperegistrations.cpp
+        PROPERTIES INCLUDE_DIRECTORIES "${headers}")
+    # The folders come in the order of their targets, so a module's types may derive from those of any before it.
+    get_property(before GLOBAL PROPERTY cardroom_qml_modules)
     qt_add_qml_module(${target} URI Cardroom.${module} VERSION 1.0 RESOURCE_PREFIX /qml NO_PLUGIN
-        DEPENDENCIES QtQuick QML_FILES ${files})
+        DEPENDENCIES QtQuick ${before} QML_FILES ${files})
+    set_property(GLOBAL APPEND PROPERTY cardroom_qml_modules Cardroom.${module})
 endfunction()

@@ -2,6 +2,9 @@
 
 #include "lobby/Services.h"
 #include "lobby/sound/SoundManager.h"
+#include "platform/DesktopDevice.h"
+
+#include <QtQml/qqml.h>
 
 class MainScene;
 
@@ -9,8 +12,12 @@ class MainScene;
 /// scene, and replaces that whenever a table is left. It draws nothing; an `AppWindow` shows it.
 class App : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(double loadProgress MEMBER loadProgress_ NOTIFY loadProgressChanged)
-    Q_PROPERTY(QObject* device READ deviceObject CONSTANT)
+    Q_PROPERTY(Device* device READ device CONSTANT)
+    /// The device when it is a computer's, which has a file picker and shakes the window; otherwise null.
+    Q_PROPERTY(DesktopDevice* desktop READ desktop CONSTANT)
 
 public:
     /// What the app runs on: the real thing in the program, stand-ins in tests.
@@ -44,7 +51,8 @@ signals:
     void finished();
 
 private:
-    QObject* deviceObject() const { return &environment_.device; }
+    Device* device() const { return &environment_.device; }
+    DesktopDevice* desktop() const { return qobject_cast<DesktopDevice*>(&environment_.device); }
     Task load();
     void replaceScene();
     Task finish();
@@ -64,4 +72,12 @@ private:
     double loadProgress_ = 0;
     bool reloadWanted_ = false;
     bool quitting_ = false;
+};
+
+/// The computer's device, as the views see it.
+struct DesktopDeviceForeign {
+    Q_GADGET
+    QML_FOREIGN(DesktopDevice)
+    QML_NAMED_ELEMENT(DesktopDevice)
+    QML_UNCREATABLE("Made in C++")
 };

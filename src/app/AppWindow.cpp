@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "app/MainScene.h"
+#include "lobby/kit/Sounds.h"
+#include "lobby/shell/Scene.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -39,6 +41,8 @@ AppWindow::AppWindow(App& app) : app_(app) {
     engine()->addImportPath("qrc:/qml");
     rootContext()->setContextProperty("app", &app);
     rootContext()->setContextProperty("sounds", &app.services().sounds);
+    connect(&Sounds::of(*engine()), &Sounds::playRequested, &app.services().sounds, &SoundManager::play);
+    setInitialProperties({{"app", QVariant::fromValue(&app)}});
     setSource(QUrl("qrc:/qml/Cardroom/App/Stage.qml"));
 
     connect(&app, &App::sceneLoaded, this, &AppWindow::showScene);
@@ -63,6 +67,7 @@ void AppWindow::showScene() {
     sceneContext_->setContextProperty("session", &scene.session);
     sceneContext_->setContextProperty("util", &scene.util);
     sceneContext_->setContextProperty("matchmaker", &scene.matchmaker);
+    Scene::of(*engine()).show(&scene);
 
     QQmlComponent component(engine(), QUrl("qrc:/qml/Cardroom/App/SceneView.qml"));
     if (!component.isReady())
@@ -81,4 +86,5 @@ void AppWindow::removeScene() {
     // The context goes first, so that no binding runs against a half-destroyed view.
     sceneContext_.reset();
     sceneView_.reset();
+    Scene::of(*engine()).show(nullptr);
 }

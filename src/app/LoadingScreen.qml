@@ -1,10 +1,13 @@
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Native
+import Cardroom.App
 
 // The loading scene: a progress bar in a rain of coins at three distances.
 Item {
     id: screen
+
+    required property App app
 
     Item { id: coinContainer; anchors.fill: parent }
     Column {
@@ -17,7 +20,7 @@ Item {
             width: 900
             height: 36
 
-            RoundedBox { objectName: "loadedPart"; x: 6; y: 6; width: (parent.width - 12) * app.loadProgress; height: 24; radius: 12; color: Theme.gold }
+            RoundedBox { objectName: "loadedPart"; x: 6; y: 6; width: (parent.width - 12) * screen.app.loadProgress; height: 24; radius: 12; color: Theme.gold }
         }
     }
     Timer {

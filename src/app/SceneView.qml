@@ -9,7 +9,7 @@ Item {
         anchors.fill: parent
 
         Repeater {
-            model: ui.panels
+            model: Scene.ui.panels
 
             PanelHost {
                 required property var modelData
@@ -19,5 +19,5 @@ Item {
         }
     }
     PurchaseCoins { anchors.fill: parent }
-    Toast { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 60 } text: ui.toast }
+    Toast { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 60 } text: Scene.ui.toast }
 }

@@ -1,11 +1,16 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.App
 
 // The window's content: a 1920 by 1080 stage scaled to fit, on a backdrop that fills the rest.
 Item {
     id: window
 
+    required property App app
     property bool loading: true
+
+    // Asks the picker, once loaded, to open.
+    signal pickerWanted
     readonly property alias content: stage
 
     width: 1920
@@ -22,7 +27,7 @@ Item {
         height: 1080
         scale: Math.min(window.width / width, window.height / height)
 
-        Loader { anchors.fill: parent; active: window.loading; sourceComponent: LoadingScreen {} }
+        Loader { anchors.fill: parent; active: window.loading; sourceComponent: LoadingScreen { app: window.app } }
     }
     SequentialAnimation {
         id: shake
@@ -32,13 +37,13 @@ Item {
     }
     Loader { id: picker; anchors.fill: parent }
     Connections {
-        target: app.device
-        ignoreUnknownSignals: true
+        target: window.app.desktop
 
         function onShakeRequested() { shake.restart() }
         function onPickerRequested() {
-            picker.source = "PicturePicker.qml"
-            picker.item.open()
+            if (!picker.item)
+                picker.setSource("PicturePicker.qml", { app: window.app, stage: window })
+            window.pickerWanted()
         }
     }
 }

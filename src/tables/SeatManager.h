@@ -2,9 +2,13 @@
 
 #include "lobby/Services.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// Who sits in one seat, as a view draws it.
 class Occupant : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(bool present READ isPresent NOTIFY changed)
     Q_PROPERTY(bool bot MEMBER bot NOTIFY changed)
     Q_PROPERTY(QString name MEMBER name NOTIFY changed)
@@ -29,6 +33,8 @@ signals:
 /// the table's top bar, and moves the local player's coins.
 class SeatManager : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QList<QObject*> players READ playerObjects CONSTANT)
     Q_PROPERTY(int balance READ balance NOTIFY balanceChanged)
 

@@ -8,6 +8,8 @@
 /// once in its life.
 class Table : public Panel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
 
 public:
     Table(Services& services, const QString& name, const QString& view, Timetypes usageTag);

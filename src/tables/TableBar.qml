@@ -1,13 +1,15 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
+import Cardroom.Tables
 
 // The top bar of every table: the way out, the table's name, and the player with their balance.
 WoodBar {
     id: bar
 
-    property var controller
+    property Table controller
     // The table's SeatManager, whose balance shows in place of the session's.
-    property var seats
+    property SeatManager seats
     property string title
     property string note
 
@@ -35,15 +37,15 @@ WoodBar {
         height: 100
         spacing: Theme.gap
 
-        NameLabel { anchors.verticalCenter: parent.verticalCenter; width: 380; height: 56; text: session.name; font.pixelSize: 28; horizontalAlignment: Text.AlignRight }
-        Avatar { anchors.verticalCenter: parent.verticalCenter; width: 76; source: session.avatar }
+        NameLabel { anchors.verticalCenter: parent.verticalCenter; width: 380; height: 56; text: Scene.session.name; font.pixelSize: 28; horizontalAlignment: Text.AlignRight }
+        Avatar { anchors.verticalCenter: parent.verticalCenter; width: 76; source: Scene.session.avatar }
         Well {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(220, balance.width + 44)
             height: 68
             radius: 34
 
-            CoinAmount { id: balance; objectName: "balance"; x: 16; anchors.verticalCenter: parent.verticalCenter; size: 36; text: bar.seats?.balance ?? session.balance }
+            CoinAmount { id: balance; objectName: "balance"; x: 16; anchors.verticalCenter: parent.verticalCenter; size: 36; text: bar.seats?.balance ?? Scene.session.balance }
         }
     }
 }

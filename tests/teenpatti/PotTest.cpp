@@ -182,7 +182,8 @@ TEST(OnlineTeenPatti, MembersWhoSawTheLastRoundsPotOpenTheNextOneWithNothingInIt
     room.add(); // They learn only the pot of the round that they came into.
     room.add();
     room.table(0).Blind(1);
-    ASSERT_TRUE(room.world.runUntil([&] { return room.table(2).pot() == 300 && room.table(3).pot() == 300; }));
+    ASSERT_TRUE(
+        room.world.runUntil([&] { return room.table(2).pot() == 300 && room.table(3).pot() == 300; }));
     room.table(1).LeaveGame();
     room.table(0).LeaveGame();
     bool stale = false;

@@ -6,6 +6,8 @@
 /// sign-out the guest comes back by itself. It also chooses the picture of the lobby's header.
 class AuthenticationManager : public Panel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(Sprite userAvatar READ userAvatar NOTIFY userAvatarChanged)
 
 public:

@@ -1,12 +1,13 @@
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Native
+import Cardroom.Lobby
 
 // The default pictures, with a mark on the chosen one.
 Item {
     id: chooser
 
-    required property var profile
+    required property Profile profile
 
     Grid {
         anchors.horizontalCenter: parent.horizontalCenter

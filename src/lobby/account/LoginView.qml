@@ -5,6 +5,10 @@ import Cardroom.Lobby
 Dialog {
     id: login
 
+    required property AuthenticationManager controller
+
+    panel: controller
+
     function submit() {
         controller.Login(email.text, password.text)
     }
@@ -26,7 +30,7 @@ Dialog {
         Row {
             spacing: 24
 
-            Button { objectName: "signUp"; width: 353; kind: "green"; text: "Sign up"; onClicked: ui.screen(Destination.SignUp).popIn() }
+            Button { objectName: "signUp"; width: 353; kind: "green"; text: "Sign up"; onClicked: Scene.ui.screen(Destination.SignUp).popIn() }
             Button { objectName: "stayGuest"; width: 353; kind: "dark"; text: "Play as guest"; onClicked: login.closeRequested() }
         }
     }

@@ -1,11 +1,12 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 // The phone number, and then the one-time password that was sent to it.
 Column {
     id: screen
 
-    required property var registration
+    required property Registration registration
 
     function verify() {
         registration.VerifyOtp(phone.text, code.text)

@@ -8,6 +8,8 @@ class AuthenticationManager;
 /// up. Saving sends the name, the gender and the picture to the backend; a new name costs a fee.
 class Profile : public Panel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QString page READ page NOTIFY changed)
     Q_PROPERTY(QString newName MEMBER newName_ NOTIFY changed)
     Q_PROPERTY(int newGender READ newGender NOTIFY changed)

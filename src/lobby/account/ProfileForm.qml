@@ -1,11 +1,12 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 // Edits the picture, the name and the gender.
 Item {
     id: form
 
-    required property var profile
+    required property Profile profile
 
     component Gender: Button {
         // The number of the enumeration UserGender.

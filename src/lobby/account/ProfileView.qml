@@ -1,9 +1,13 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 Dialog {
     id: view
 
+    required property Profile controller
+
+    panel: controller
     title: ({ edit: "Edit profile", avatars: "Choose an avatar" })[controller.page] ?? "Profile"
     width: 1300
     height: 760

@@ -6,6 +6,8 @@
 /// account. Registering does not sign the player in: the panel closes onto the login panel.
 class Registration : public Panel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(bool codeSent MEMBER codeSent_ NOTIFY changed)
     Q_PROPERTY(int resendSeconds MEMBER resendSeconds_ NOTIFY changed)
     Q_PROPERTY(QString verifiedPhone MEMBER verifiedPhone_ NOTIFY changed)

@@ -1,11 +1,12 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 // The details of a new account, whose phone number has been confirmed.
 Column {
     id: form
 
-    required property var registration
+    required property Registration registration
 
     function submit() {
         registration.Register(name.text, email.text, password.text, privacy.checked)
@@ -32,7 +33,7 @@ Column {
             color: Theme.gold
             font.underline: true
 
-            TapArea { onTapped: util.openLink("about_privacy") }
+            TapArea { onTapped: Scene.util.openLink("about_privacy") }
         }
     }
     Button { objectName: "register"; width: parent.width; height: 100; enabled: !form.registration.registering; text: "Register"; fontSize: Theme.largeSize; onClicked: form.submit() }

@@ -1,11 +1,14 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 Dialog {
     id: signUp
 
+    required property Registration controller
     readonly property bool verified: controller.verifiedPhone !== ""
 
+    panel: controller
     title: "Sign up"
     width: 1360
     height: 840

@@ -2,21 +2,22 @@ import QtQuick
 import Cardroom.Native
 
 // The frame of a pop-up: a title, a close button, and its children inside the margins. It is the root of a
-// pop-up's view, which sets its size. Inside a table, give it no controller and handle `closeRequested`.
+// pop-up's view, which sets its size, declares its controller with the panel's own type and hands it on as
+// `panel`, the panel that the close button closes. Inside a table, give it no panel and handle `closeRequested`.
 Item {
     id: dialog
 
-    property var controller
+    property QtObject panel
     property string title
     property bool closable: true
     default property alias content: body.data
 
     signal closeRequested
 
-    anchors.centerIn: controller ? undefined : parent
+    anchors.centerIn: panel ? undefined : parent
     width: 1200
     height: 800
-    onCloseRequested: controller?.CloseWithAnimation()
+    onCloseRequested: panel?.CloseWithAnimation()
 
     RoundedBox { anchors { fill: parent; margins: -10; bottomMargin: -22 } radius: 46; color: "transparent"; border { width: 26; color: "#50000000" } }
     RoundedBox {

@@ -32,3 +32,10 @@ private:
     double radius_ = 0;
     bool fit_ = false;
 };
+
+/// The picture that a controller hands a view, as the views see it.
+struct SpriteForeign {
+    Q_GADGET
+    QML_FOREIGN(Sprite)
+    QML_ANONYMOUS
+};

@@ -1,4 +1,5 @@
 import QtQuick
+import Cardroom.Native
 
 // Makes its parent tappable, with the click sound, and never smaller than a finger.
 MouseArea {
@@ -11,7 +12,7 @@ MouseArea {
     cursorShape: Qt.PointingHandCursor
 
     onClicked: {
-        sounds.play("click")
+        Sounds.play("click")
         let stage = parent
         while (stage.parent && stage.objectName !== "stage")
             stage = stage.parent

@@ -28,7 +28,7 @@ Item {
         if (animationType !== TextAnimation.Typewriter)
             pose.typed = -1
         if (animationType === TextAnimation.Typewriter && pose.typed < 0)
-            pose.fullText = parent.text
+            pose.fullText = (parent as Text)?.text
         if (animationType === TextAnimation.Rainbow)
             pose.startColor = parent.color
         run.plan = TextPresets.plan(preset, { duration, strength, vibrato, loop, loopType, ease })

@@ -23,3 +23,11 @@ private:
     Device* device_ = nullptr;
     QString fileName_ = "UI_Screenshot.png";
 };
+
+/// The device, as the views see it.
+struct DeviceForeign {
+    Q_GADGET
+    QML_FOREIGN(Device)
+    QML_NAMED_ELEMENT(Device)
+    QML_UNCREATABLE("Made in C++")
+};

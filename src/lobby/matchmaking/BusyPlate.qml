@@ -1,10 +1,11 @@
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Native
+import Cardroom.Lobby
 
 // A spinner above its children, on a plate that keeps them clear of the lobby behind.
 RoundedBox {
-    required property var controller
+    required property Panel controller
     default property alias content: column.data
 
     width: column.width + 160

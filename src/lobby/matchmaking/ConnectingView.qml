@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 // Covers the lobby until the room service is ready. A short wait passes without a word.
 BusyPlate {
@@ -10,5 +11,5 @@ BusyPlate {
     }
 
     Heading { text: "Connecting to the tables…"; TextAnimation { animationType: TextAnimation.Wave; duration: 1.6; strength: 8 } }
-    Button { objectName: "playOffline"; anchors.horizontalCenter: parent.horizontalCenter; kind: "dark"; text: "Play offline"; onClicked: matchmaker.playOffline() }
+    Button { objectName: "playOffline"; anchors.horizontalCenter: parent.horizontalCenter; kind: "dark"; text: "Play offline"; onClicked: Scene.matchmaker.playOffline() }
 }

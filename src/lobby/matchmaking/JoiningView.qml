@@ -4,5 +4,5 @@ import Cardroom.Lobby
 
 // Covers the lobby while a join takes long enough to notice.
 BusyPlate {
-    Heading { text: ui.screen(Destination.Lobby).waitingText }
+    Heading { text: (Scene.ui.screen(Destination.Lobby) as MultiplayerUIManager).waitingText }
 }

@@ -2,6 +2,8 @@
 
 #include "lobby/shell/Panel.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 enum class GameMode { Offline, Online };
 
 /// Takes the player from a chosen game to its table: joins a room of that game or creates one, and opens the
@@ -9,6 +11,8 @@ enum class GameMode { Offline, Online };
 /// table when none comes.
 class Matchmaker : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(bool online READ isOnline WRITE setOnline NOTIFY changed)
     Q_PROPERTY(int secondsLeft MEMBER secondsLeft_ NOTIFY changed)
     Q_PROPERTY(bool rummySelected READ isRummySelected NOTIFY changed)

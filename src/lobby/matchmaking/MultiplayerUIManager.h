@@ -7,6 +7,8 @@
 /// table.
 class MultiplayerUIManager : public Panel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QString waitingText MEMBER waitingText_ NOTIFY changed)
     Q_PROPERTY(bool extraTiles MEMBER extraTiles_ NOTIFY changed)
     /// The tiles of the games, in their order: game (a `Games` number), name, title and live.

@@ -7,6 +7,8 @@
 /// tier leads there without a wait for other players.
 class TableChoice : public Panel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QString title MEMBER title_ CONSTANT)
     Q_PROPERTY(QString art MEMBER art_ CONSTANT)
     Q_PROPERTY(QVariantList entries READ entries NOTIFY entriesChanged)

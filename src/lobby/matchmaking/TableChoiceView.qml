@@ -1,9 +1,14 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 // A game's tiers or numbered tables, one row each.
 Dialog {
     id: choice
+
+    required property TableChoice controller
+
+    panel: controller
 
     component Figure: Column {
         property alias caption: captionLabel.text
@@ -25,7 +30,7 @@ Dialog {
     Row {
         id: tabs
         anchors { top: picture.bottom; topMargin: 32 }
-        visible: choice.controller.hasBotTab && matchmaker.online
+        visible: choice.controller.hasBotTab && Scene.matchmaker.online
         spacing: 12
 
         Button { objectName: "playersTab"; width: 194; kind: choice.controller.botTab ? "dark" : "green"; text: "Players"; onClicked: choice.controller.ShowTPCashPanel() }

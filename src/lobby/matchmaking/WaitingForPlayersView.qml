@@ -1,7 +1,11 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 Dialog {
+    required property Panel controller
+
+    panel: controller
     title: "Waiting for players"
     width: 900
     height: 660
@@ -14,7 +18,7 @@ Dialog {
         radius: 100
         border { width: 5; color: Theme.gold }
 
-        Heading { objectName: "waitCounter"; anchors.centerIn: parent; text: matchmaker.secondsLeft; font.pixelSize: Theme.hugeSize; TextAnimation { animationType: TextAnimation.ZoomInOut } }
+        Heading { objectName: "waitCounter"; anchors.centerIn: parent; text: Scene.matchmaker.secondsLeft; font.pixelSize: Theme.hugeSize; TextAnimation { animationType: TextAnimation.ZoomInOut } }
     }
     Label {
         y: 236
@@ -28,6 +32,6 @@ Dialog {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         kind: "dark"
         text: "Cancel"
-        onClicked: matchmaker.CancleWaitingAndExitRoom()
+        onClicked: Scene.matchmaker.CancleWaitingAndExitRoom()
     }
 }

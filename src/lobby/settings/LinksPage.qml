@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 // A few words and buttons for some of the server's links.
 Column {
@@ -29,7 +30,7 @@ Column {
                 width: 400
                 kind: "dark"
                 text: modelData.text
-                onClicked: util.openLink(modelData.key)
+                onClicked: Scene.util.openLink(modelData.key)
             }
         }
     }

@@ -1,10 +1,14 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 // The settings panel's pages, which snap into place under a swipe or the two arrows.
 Dialog {
     id: settings
 
+    required property UserSettings controller
+
+    panel: controller
     title: ["Settings", "Help", "About"][controller.currentPanel]
     width: 1300
     height: 800

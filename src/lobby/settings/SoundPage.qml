@@ -1,10 +1,11 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 Column {
     id: page
 
-    required property var settings
+    required property UserSettings settings
 
     component Setting: Well {
         property alias text: caption.text

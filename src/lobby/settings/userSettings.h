@@ -6,6 +6,8 @@
 /// vibration. It also tracks which of the panel's pages is on show.
 class userSettings : public Panel {
     Q_OBJECT
+    QML_NAMED_ELEMENT(UserSettings)
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(double musicVolume READ musicVolume WRITE setMusicVolume NOTIFY changed)
     Q_PROPERTY(double sfxVolume READ sfxVolume WRITE setSfxVolume NOTIFY changed)
     Q_PROPERTY(bool vibrate MEMBER vibrate_ NOTIFY changed)

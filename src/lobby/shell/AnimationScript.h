@@ -3,11 +3,15 @@
 #include "lobby/Destinations.h"
 #include "lobby/shell/Panel.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// Opens the lobby's pop-ups out of their buttons, sending a player who may not see one to the login panel
 /// instead. It also runs the sequence of panels that greets the player once per process. A `button` is the
 /// centre of the tapped control on the stage; a pop-up closes into it with `Panel::CloseWithAnimation`.
 class AnimationScript : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(Panel* starPanel READ starPanel NOTIFY starPanelChanged)
 
 public:

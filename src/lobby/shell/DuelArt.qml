@@ -10,11 +10,11 @@ Art {
 
     name: "tiles/arena"
 
-    SequentialAnimation on swell {
+    SequentialAnimation {
         running: duel.visible
         loops: Animation.Infinite
-        NumberAnimation { to: 1.1; duration: 1500; easing.type: Easing.InOutSine }
-        NumberAnimation { to: 1; duration: 1500; easing.type: Easing.InOutSine }
+        NumberAnimation { target: duel; property: "swell"; to: 1.1; duration: 1500; easing.type: Easing.InOutSine }
+        NumberAnimation { target: duel; property: "swell"; to: 1; duration: 1500; easing.type: Easing.InOutSine }
     }
 
     component Emblem: Art { height: width; asynchronous: duel.asynchronous }

@@ -1,10 +1,14 @@
 import Cardroom.Kit
+import Cardroom.Lobby
 
 Question {
+    required property Panel controller
+
+    panel: controller
     title: "Leave Cardroom?"
     message: "Your coins stay with your account."
     cancelText: "Stay"
     acceptText: "Exit"
     acceptKind: "red"
-    onAccepted: ui.EXIT_exit()
+    onAccepted: Scene.ui.EXIT_exit()
 }

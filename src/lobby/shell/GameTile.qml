@@ -22,7 +22,7 @@ Item {
     // Drawn off the main thread and faded in, so that a lobby answers taps before its pictures are ready.
     Item {
         anchors.fill: parent
-        opacity: (duel.item ?? picture).status === Image.Ready ? 1 : 0
+        opacity: ((duel.item as Image) ?? picture).status === Image.Ready ? 1 : 0
 
         Behavior on opacity { NumberAnimation { duration: 150 } }
 

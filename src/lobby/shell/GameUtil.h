@@ -2,10 +2,14 @@
 
 #include "lobby/Services.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// The lobby's small services: the help and contact links, vibration, and the counter that raises the shown
 /// balance coin by coin after a purchase.
 class GameUtil : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(int shownBalance READ shownBalance NOTIFY shownBalanceChanged)
 
 public:

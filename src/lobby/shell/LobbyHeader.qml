@@ -13,18 +13,18 @@ WoodBar {
         width: 420
         height: 104
 
-        Avatar { objectName: "userAvatar"; width: 104; source: ui.screen(Destination.SignIn).userAvatar }
+        Avatar { objectName: "userAvatar"; width: 104; source: (Scene.ui.screen(Destination.SignIn) as AuthenticationManager).userAvatar }
         NameLabel {
             objectName: "userName"
             x: 120
             y: 12
             width: 300
             height: 44
-            text: session.name || "Guest"
+            text: Scene.session.name || "Guest"
             font.weight: Font.Black
         }
-        Label { x: 120; y: 58; text: session.code ? "ID " + session.code : "Signing in…"; color: Theme.gold; font.pixelSize: Theme.smallSize }
-        TapArea { onTapped: centre => popups.ProfilePanelAppearAnimation(centre) }
+        Label { x: 120; y: 58; text: Scene.session.code ? "ID " + Scene.session.code : "Signing in…"; color: Theme.gold; font.pixelSize: Theme.smallSize }
+        TapArea { onTapped: centre => Scene.popups.ProfilePanelAppearAnimation(centre) }
     }
     Well {
         id: purse
@@ -34,22 +34,22 @@ WoodBar {
         height: 84
         radius: 42
 
-        CoinAmount { objectName: "balance"; x: 20; anchors.verticalCenter: parent.verticalCenter; size: text.length > 8 ? 30 : Theme.largeSize; text: util.shownBalance }
-        IconButton { objectName: "purseButton"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } icon: "plus"; onClicked: centre => popups.addCashPanelAppearAnimation(centre) }
+        CoinAmount { objectName: "balance"; x: 20; anchors.verticalCenter: parent.verticalCenter; size: text.length > 8 ? 30 : Theme.largeSize; text: Scene.util.shownBalance }
+        IconButton { objectName: "purseButton"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } icon: "plus"; onClicked: centre => Scene.popups.addCashPanelAppearAnimation(centre) }
         SequentialAnimation {
             id: punch
             NumberAnimation { target: purse; property: "scale"; to: 1.2; duration: 200; easing.type: Easing.InOutQuad }
             NumberAnimation { target: purse; property: "scale"; to: 1; duration: 200; easing.type: Easing.InOutQuad }
         }
-        Connections { target: util; function onCoinArrived() { punch.start() } }
+        Connections { target: Scene.util; function onCoinArrived() { punch.start() } }
     }
     Row {
         x: 890
         anchors.verticalCenter: parent.verticalCenter
         spacing: Theme.gap
 
-        Toggle { objectName: "onlineToggle"; checked: matchmaker.online; onToggled: checked => matchmaker.online = checked }
-        Label { height: 60; text: matchmaker.online ? "Online" : "Offline"; font.bold: true }
+        Toggle { objectName: "onlineToggle"; checked: Scene.matchmaker.online; onToggled: checked => Scene.matchmaker.online = checked }
+        Label { height: 60; text: Scene.matchmaker.online ? "Online" : "Offline"; font.bold: true }
     }
     Row {
         anchors { right: parent.right; rightMargin: 36; verticalCenter: parent.verticalCenter }
@@ -57,13 +57,13 @@ WoodBar {
 
         Button {
             objectName: "loginButton"
-            kind: session.loggedIn ? "dark" : "gold"
-            text: session.loggedIn ? "Logout" : "Login"
-            onClicked: session.loggedIn ? ui.screen(Destination.SignOut).popIn() : popups.ShowLoginPanel()
+            kind: Scene.session.loggedIn ? "dark" : "gold"
+            text: Scene.session.loggedIn ? "Logout" : "Login"
+            onClicked: Scene.session.loggedIn ? Scene.ui.screen(Destination.SignOut).popIn() : Scene.popups.ShowLoginPanel()
         }
-        IconButton { objectName: "mailButton"; icon: "chat"; onClicked: centre => popups.mailPanelAppearAnimation(centre) }
+        IconButton { objectName: "mailButton"; icon: "chat"; onClicked: centre => Scene.popups.mailPanelAppearAnimation(centre) }
         NotificationBell {}
-        IconButton { objectName: "settingsButton"; icon: "settings"; onClicked: centre => popups.SettingsPanelAppearAnimation(centre) }
-        IconButton { objectName: "menuButton"; icon: "menu"; onClicked: ui.screen(Destination.Menu).popIn() }
+        IconButton { objectName: "settingsButton"; icon: "settings"; onClicked: centre => Scene.popups.SettingsPanelAppearAnimation(centre) }
+        IconButton { objectName: "menuButton"; icon: "menu"; onClicked: Scene.ui.screen(Destination.Menu).popIn() }
     }
 }

@@ -6,7 +6,7 @@ import Cardroom.Lobby
 Item {
     id: lobby
 
-    required property var controller
+    required property MultiplayerUIManager controller
 
     Grid {
         x: 620
@@ -23,7 +23,7 @@ Item {
                 objectName: modelData.name + "Tile"
                 art: "tiles/" + modelData.name
                 title: modelData.title
-                tag: modelData.live ? (matchmaker.online ? "LIVE" : "WATCH") : matchmaker.online ? "" : "VS BOTS"
+                tag: modelData.live ? (Scene.matchmaker.online ? "LIVE" : "WATCH") : Scene.matchmaker.online ? "" : "VS BOTS"
                 onClicked: lobby.controller.selectGame(modelData.game)
             }
         }
@@ -38,7 +38,7 @@ Item {
         art: "tiles/practice"
         title: "Practice"
         tag: "NO COINS"
-        onClicked: ui.screen(Destination.Practice).popIn()
+        onClicked: Scene.ui.screen(Destination.Practice).popIn()
     }
     LobbyHeader {}
     LobbyFooter {}

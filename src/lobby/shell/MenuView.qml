@@ -5,6 +5,10 @@ import Cardroom.Lobby
 Dialog {
     id: menu
 
+    required property Panel controller
+
+    panel: controller
+
     component Entry: Button {
         width: parent.width
         kind: "dark"
@@ -24,11 +28,11 @@ Dialog {
         width: parent.width
         spacing: 22
 
-        Entry { objectName: "menuNotices"; text: "Notice board"; icon: "icons/notice"; onClicked: menu.leaveFor(() => ui.screen(Destination.Notices).show()) }
-        Entry { objectName: "menuHistory"; text: "History"; icon: "icons/history"; onClicked: menu.leaveFor(() => ui.screen(Destination.History).popIn()) }
-        Entry { objectName: "menuShare"; text: "Share"; icon: "icons/share"; onClicked: centre => menu.leaveFor(() => popups.SharePanelAppearAnimation(centre)) }
-        Entry { objectName: "menuHelp"; text: "Help"; icon: "icons/help"; onClicked: menu.leaveFor(() => ui.screen(Destination.Settings).OpenHelpPanel()) }
-        Entry { objectName: "menuExit"; text: "Exit"; icon: "icons/exit"; onClicked: menu.leaveFor(() => ui.screen(Destination.Exit).popIn()) }
+        Entry { objectName: "menuNotices"; text: "Notice board"; icon: "icons/notice"; onClicked: menu.leaveFor(() => Scene.ui.screen(Destination.Notices).show()) }
+        Entry { objectName: "menuHistory"; text: "History"; icon: "icons/history"; onClicked: menu.leaveFor(() => Scene.ui.screen(Destination.History).popIn()) }
+        Entry { objectName: "menuShare"; text: "Share"; icon: "icons/share"; onClicked: centre => menu.leaveFor(() => Scene.popups.SharePanelAppearAnimation(centre)) }
+        Entry { objectName: "menuHelp"; text: "Help"; icon: "icons/help"; onClicked: menu.leaveFor(() => Scene.ui.screen(Destination.Settings).OpenHelpPanel()) }
+        Entry { objectName: "menuExit"; text: "Exit"; icon: "icons/exit"; onClicked: menu.leaveFor(() => Scene.ui.screen(Destination.Exit).popIn()) }
     }
     ParallelAnimation {
         running: true

@@ -3,12 +3,15 @@
 #include "lobby/Services.h"
 
 #include <QPointF>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 /// A screen or pop-up of the main scene, and the base of its controller. It registers with the `UIManager`
 /// under its name. Its QML view exists only while it is shown and gets the panel as `controller`; hiding it
 /// ends the sequences of its scope.
 class Panel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(bool shown READ isShown NOTIFY shownChanged)
     Q_PROPERTY(bool closing READ isClosing NOTIFY closingChanged)
     Q_PROPERTY(QUrl view MEMBER view_ CONSTANT)

@@ -1,11 +1,12 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 // Holds one panel's view for as long as the panel is shown, and plays its entrance and its exit.
 Item {
     id: host
 
-    required property var panel
+    required property Panel panel
     // From 0, closed, to 1, in place.
     property real openness: 1
     readonly property bool grows: panel.entrance === "grow"
@@ -50,7 +51,7 @@ Item {
         opacity: host.openness
         // The stars twinkle over the lobby, and the scrim dims them with the rest of it.
         sourceComponent: Item {
-            Stars { anchors.fill: parent; running: popups.starPanel === host.panel }
+            Stars { anchors.fill: parent; running: Scene.popups.starPanel === host.panel }
             Scrim { objectName: "scrim" }
         }
     }

@@ -1,8 +1,12 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 // The list of the tables that run on the device alone.
 Dialog {
+    required property Panel controller
+
+    panel: controller
     title: "Practice"
     width: 1400
     height: 990
@@ -14,7 +18,7 @@ Dialog {
         horizontalAlignment: Text.AlignHCenter
     }
     Repeater {
-        model: ui.practiceTables
+        model: Scene.ui.practiceTables
 
         GameTile {
             required property var modelData
@@ -27,7 +31,7 @@ Dialog {
             title: modelData.title
             tag: modelData.tag
             // Not pushed: that would refresh the profile, and these tables send no request.
-            onClicked: ui.showTable(modelData.game, modelData.mode)
+            onClicked: Scene.ui.showTable(modelData.game, modelData.mode)
         }
     }
 }

@@ -1,12 +1,13 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 // The coins of a purchase, flying from the middle of the stage to the lobby's balance.
 Item {
     id: sky
 
     Connections {
-        target: util
+        target: Scene.util
         function onCoinLaunched(flightSeconds) { coinTemplate.createObject(sky, { flightMs: flightSeconds * 1000 }) }
     }
     Component {

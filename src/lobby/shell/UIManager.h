@@ -3,6 +3,8 @@
 #include "lobby/Destinations.h"
 #include "lobby/shell/Panel.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 #include <map>
 
 /// The shell of the main scene. Every panel registers here, and one that others open registers for its
@@ -11,6 +13,8 @@
 /// the lobby music and the toast.
 class UIManager : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QList<QObject*> panels READ panelObjects CONSTANT)
     Q_PROPERTY(bool lobbyInteractable READ isLobbyInteractable NOTIFY panelsChanged)
     Q_PROPERTY(QString toast READ toast NOTIFY toastChanged)

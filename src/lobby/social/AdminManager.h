@@ -2,10 +2,14 @@
 
 #include "lobby/Services.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// Fetches the backend's three game-logic settings and keeps them in the preferences. Nothing reads them, so
 /// they have no bearing on any result.
 class AdminManager : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QString alertText MEMBER alertText_ NOTIFY alertTextChanged)
 
 public:

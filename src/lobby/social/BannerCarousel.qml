@@ -1,11 +1,12 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 // The stack of banners. The card behind grows to full size as the front one is dragged away.
 Item {
     id: carousel
 
-    required property var banners
+    required property CardInitialize banners
 
     BannerCard {
         readonly property real pull: Math.min(1, Math.abs(front.x) / front.swipeThreshold)

@@ -8,8 +8,10 @@
 /// now and then slides in a row of the real leaderboard.
 class Billboard : public Panel {
     Q_OBJECT
-    Q_PROPERTY(QObject* banners READ banners CONSTANT)
-    Q_PROPERTY(QObject* admin READ admin CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
+    Q_PROPERTY(cardInitialize* banners READ banners CONSTANT)
+    Q_PROPERTY(AdminManager* admin READ admin CONSTANT)
 
 public:
     Billboard(Services& services, RankScreen& leaderboard);
@@ -21,8 +23,8 @@ signals:
     void winnerLeft(double slideSeconds);
 
 private:
-    QObject* banners() { return &banners_; }
-    QObject* admin() { return &admin_; }
+    cardInitialize* banners() { return &banners_; }
+    AdminManager* admin() { return &admin_; }
     void onShown() override { scope_.start(RandomWinner()); }
     Task RandomWinner();
 

@@ -12,7 +12,7 @@ Item {
     objectName: row.own ? "playerBubble" : "supportBubble"
     height: bubble.height
 
-    Avatar { x: line.row.own ? parent.width - width : 0; width: 72; source: line.row.own ? ui.screen(Destination.SignIn).userAvatar : "logo" }
+    Avatar { x: line.row.own ? parent.width - width : 0; width: 72; source: line.row.own ? (Scene.ui.screen(Destination.SignIn) as AuthenticationManager).userAvatar : "logo" }
     RoundedBox {
         id: bubble
         x: line.row.own ? parent.width - width - 88 : 88

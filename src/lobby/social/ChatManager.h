@@ -6,6 +6,8 @@
 /// whole every ten seconds while the panel is open.
 class ChatManager : public ListPanel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QString messageInput MEMBER messageInput_ NOTIFY messageInputChanged)
 
 public:

@@ -1,9 +1,13 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 Dialog {
     id: chat
 
+    required property ChatManager controller
+
+    panel: controller
     title: "Support chat"
     width: 1240
     height: 900

@@ -6,6 +6,8 @@
 /// appends what the server pushes after that, until a table opens. Opening the panel clears the badge.
 class FetchNotifications : public ListPanel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(int unseen MEMBER unseen_ NOTIFY unseenChanged)
 
 public:

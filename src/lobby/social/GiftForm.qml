@@ -1,11 +1,12 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 // Who gets a gift, and how much.
 Well {
     id: well
 
-    required property var form
+    required property Gift_Script form
 
     function submit() {
         form.SendGit(amount.text, receiver.text)
@@ -25,7 +26,7 @@ Well {
 
                 Heading { text: "Send a gift"; font.pixelSize: Theme.largeSize }
                 Label { text: "You have"; color: Theme.textMuted; font.pixelSize: Theme.smallSize }
-                CoinAmount { text: session.balance }
+                CoinAmount { text: Scene.session.balance }
             }
         }
         Field { id: receiver; objectName: "receiver"; width: parent.width; icon: "mail"; placeholder: "Your friend's e-mail"; onAccepted: amount.input.forceActiveFocus() }

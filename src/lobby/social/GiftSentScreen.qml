@@ -1,17 +1,18 @@
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Native
+import Cardroom.Lobby
 
 // Confirms a gift. A press anywhere outside it closes it.
 Item {
     id: sent
 
-    required property var form
+    required property Gift_Script form
 
     visible: form.sentScreenVisible
     onVisibleChanged: if (visible) {
         forceActiveFocus()
-        sounds.play("RewardCollectSound")
+        Sounds.play("RewardCollectSound")
     }
 
     Scrim {

@@ -2,10 +2,14 @@
 
 #include "lobby/social/ListPanel.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// The form that sends coins to another player's e-mail address, and its confirmation. The backend moves the
 /// coins; one order is under way at a time.
 class Gift_Script : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(bool sending MEMBER sending_ NOTIFY changed)
     Q_PROPERTY(QString refusal MEMBER refusal_ NOTIFY changed)
     Q_PROPERTY(bool sentScreenVisible MEMBER sentScreenVisible_ NOTIFY changed)
@@ -42,7 +46,9 @@ private:
 /// gift are already the player's, so collecting only hides its row.
 class GiftRecieve : public ListPanel {
     Q_OBJECT
-    Q_PROPERTY(QObject* form READ form CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
+    Q_PROPERTY(Gift_Script* form READ form CONSTANT)
 
 public:
     explicit GiftRecieve(Services& services);
@@ -51,7 +57,7 @@ public:
     Q_INVOKABLE void closeGift(int row) { rows_.remove(row); }
 
 private:
-    QObject* form() { return &form_; }
+    Gift_Script* form() { return &form_; }
     void onShown() override { Fetch(); }
     void onHidden() override;
     Task fetchGifts();

@@ -1,9 +1,13 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 Dialog {
     id: view
 
+    required property GiftRecieve controller
+
+    panel: controller
     title: "Gifts"
     width: 1560
     height: 860

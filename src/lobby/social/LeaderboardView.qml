@@ -1,10 +1,14 @@
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Native
+import Cardroom.Lobby
 
 Dialog {
     id: view
 
+    required property RankScreen controller
+
+    panel: controller
     title: "Leaderboard"
     width: 1460
     height: 880

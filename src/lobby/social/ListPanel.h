@@ -7,6 +7,8 @@
 /// still loading, could not be loaded or are ready.
 class ListPanel : public Panel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QObject* rows READ rowsObject CONSTANT)
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)
 

@@ -6,6 +6,8 @@
 /// the selected one. The list and then each picture are fetched at the first opening of a scene.
 class Notice : public ListPanel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(bool welcomeTab MEMBER welcomeTab_ NOTIFY changed)
     Q_PROPERTY(int selected MEMBER selected_ NOTIFY changed)
     Q_PROPERTY(Sprite picture READ picture NOTIFY changed)

@@ -1,9 +1,13 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 Dialog {
     id: board
 
+    required property Notice controller
+
+    panel: controller
     title: "Notice board"
     width: 1600
     height: 872

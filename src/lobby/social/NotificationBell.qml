@@ -7,12 +7,12 @@ import Cardroom.Lobby
 Item {
     id: bell
 
-    readonly property var feed: ui.screen(Destination.Notifications)
+    readonly property FetchNotifications feed: Scene.ui.screen(Destination.Notifications) as FetchNotifications
 
     width: button.width
     height: button.height
 
-    IconButton { id: button; objectName: "notificationButton"; icon: "bell"; onClicked: centre => popups.NotificationPanelAppearAnimation(centre) }
+    IconButton { id: button; objectName: "notificationButton"; icon: "bell"; onClicked: centre => Scene.popups.NotificationPanelAppearAnimation(centre) }
     RoundedBox {
         anchors { right: parent.right; top: parent.top; margins: -8 }
         visible: bell.feed.unseen > 0

@@ -1,9 +1,13 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 Dialog {
     id: view
 
+    required property FetchNotifications controller
+
+    panel: controller
     title: "Notifications"
     width: 1180
     height: 940

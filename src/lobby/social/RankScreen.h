@@ -6,6 +6,8 @@
 /// scene, when the panel or the lobby's ticker first needs it.
 class RankScreen : public ListPanel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
 
 public:
     explicit RankScreen(Services& services) : ListPanel(services, "rank_Panel", "Lobby/LeaderboardView") {}

@@ -1,5 +1,6 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 // The lobby's refer button. Now and then it pulses, shakes its picture and throws a few bursts of coins.
 Item {
@@ -34,7 +35,7 @@ Item {
             x: shake.running ? shake.strength * Math.sin(shake.strength * 8) : 0
             y: shake.running ? shake.strength * Math.cos(shake.strength * 5) : 0
         }
-        onClicked: centre => popups.ReferPanelAppearAnimation(centre)
+        onClicked: centre => Scene.popups.ReferPanelAppearAnimation(centre)
     }
     Timer {
         running: true
@@ -72,7 +73,7 @@ Item {
 
             readonly property real drift: Theme.between(-70, 90)
             readonly property real lift: Theme.between(320, 520)
-            property real flight: 0
+            property real flight
 
             objectName: "referCoin"
             x: 53 + drift * flight

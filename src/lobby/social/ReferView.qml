@@ -1,9 +1,13 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 Dialog {
     id: refer
 
+    required property ReferScript controller
+
+    panel: controller
     title: "Refer a friend"
     width: 1300
     height: 760
@@ -13,7 +17,7 @@ Dialog {
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         width: 676
         spacing: 26
-        enabled: session.loggedIn
+        enabled: Scene.session.loggedIn
 
         Well {
             width: parent.width

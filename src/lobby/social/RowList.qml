@@ -1,12 +1,13 @@
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Native
+import Cardroom.Lobby
 
 // The rows of a list panel, with its loading, failed and empty states and a mark of how far it is scrolled.
 ListView {
     id: list
 
-    required property var panel
+    required property ListPanel panel
     property alias emptyText: standIn.emptyText
 
     objectName: "list"

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 /// The rows of a list on screen. A delegate gets its row, a map of values by name, as `row`. A view builds
 /// only the rows in sight, so the length costs it nothing.
 class Rows : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
 
 public:
     const QList<QVariantMap>& all() const { return rows_; }

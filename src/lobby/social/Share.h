@@ -7,6 +7,8 @@ class QQuickItem;
 /// A panel that passes on the address of the product's website.
 class LinkPanel : public Panel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QString weburl READ weburl NOTIFY shownChanged)
 
 public:
@@ -23,6 +25,8 @@ protected:
 /// The referral panel. It shows the player's invite code; what it copies and shares is the website.
 class ReferScript : public LinkPanel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QString codeText READ CodeText NOTIFY codeChanged)
 
 public:
@@ -40,6 +44,8 @@ signals:
 /// The share panel: four ways to pass a link on, and a picture of the screen kept in the cache folder.
 class Share : public LinkPanel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
 
 public:
     explicit Share(Services& services) : LinkPanel(services, "sharePanel", "Lobby/ShareView") {}

@@ -1,11 +1,14 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 
 Dialog {
     id: share
 
+    required property Share controller
     readonly property string link: controller.weburl
 
+    panel: controller
     title: "Share"
     width: 1240
     height: 760

@@ -1,13 +1,14 @@
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Native
+import Cardroom.Lobby
 
 // A plate over which rows of the leaderboard slide in and out. Between them it shows the house rules, or why
 // the server cannot be reached.
 Well {
     id: ticker
 
-    required property var billboard
+    required property Billboard billboard
     readonly property string alertText: billboard.admin.alertText
 
     function slide(toX, toOpacity, seconds) {

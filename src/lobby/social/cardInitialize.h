@@ -2,10 +2,14 @@
 
 #include "lobby/Services.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// The lobby's stack of banner cards. It fetches the server's banners and knows which is in front and which
 /// lies behind it; the view does the dragging. A card that is thrown off comes back at the bottom.
 class cardInitialize : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(CardInitialize)
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(int cardCount READ cardCount NOTIFY swipeCardObjectChanged)
     Q_PROPERTY(int frontIndex MEMBER front_ NOTIFY swipeCardObjectChanged)
     Q_PROPERTY(Sprite currentCard READ currentCard NOTIFY swipeCardObjectChanged)

@@ -2,10 +2,14 @@
 
 #include "platform/Audio.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// The music and the effects that the lobby and all tables share. It lives as long as the app. Callers play,
 /// stop and fade its sources directly; views reach them by name.
 class SoundManager : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
 
 public:
     SoundManager(AudioMixer& mixer, FrameClock& clock);

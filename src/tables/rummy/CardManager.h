@@ -9,6 +9,8 @@
 /// wherever the old one stopped.
 class CardManager : public RummyTable {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
 
 public:
     explicit CardManager(Services& services);

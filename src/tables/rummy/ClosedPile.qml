@@ -1,11 +1,12 @@
 import QtQuick
+import Cardroom.Tables
 import Cardroom.Kit
 
 // The face-down pile, which thins as it is drawn from.
 PileSpot {
     id: pile
 
-    property var controller
+    property RummyTable controller
     readonly property int layers: Math.ceil(controller.closedCount / 26)
 
     caption: "Closed" + (layers > 0 ? " · " + controller.closedCount : "")

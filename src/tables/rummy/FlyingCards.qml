@@ -7,8 +7,11 @@ Repeater {
 
     property int next: 0
 
+    // Sends the card of that number on its way.
+    signal launched(int number, var face, var from, var to)
+
     function launch(face, from, to) {
-        itemAt(next).fly(face, from, to)
+        launched(next, face, from, to)
         next = (next + 1) % count
     }
 
@@ -17,6 +20,7 @@ Repeater {
     PlayingCard {
         id: card
 
+        required property int index
         property point from
         property point to
         property real travelled: 1
@@ -33,6 +37,14 @@ Repeater {
         scale: 1 - 0.55 * travelled
         visible: flight.running
 
+        Connections {
+            target: pool
+
+            function onLaunched(number, face, from, to) {
+                if (number === card.index)
+                    card.fly(face, from, to)
+            }
+        }
         NumberAnimation { id: flight; target: card; property: "travelled"; from: 0; to: 1; duration: 1000; easing.type: Easing.OutQuad }
     }
 }

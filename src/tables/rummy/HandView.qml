@@ -1,4 +1,5 @@
 import QtQuick
+import Cardroom.Tables
 import Cardroom.Kit
 
 // The player's cards, group by group in one centred row. It works out where each card lies, and which
@@ -6,9 +7,9 @@ import Cardroom.Kit
 Item {
     id: view
 
-    property var controller
+    property RummyTable controller
     property Item dropZone
-    readonly property var hand: controller.hand
+    readonly property RummyHand hand: controller.hand
     readonly property var layout: hand.layout
     readonly property var row: arrange(layout.groups.map(group => group.size))
     readonly property int cardWidth: 166

@@ -1,4 +1,5 @@
 import QtQuick
+import Cardroom.Tables
 import Cardroom.Kit
 import Cardroom.Native
 
@@ -6,7 +7,7 @@ import Cardroom.Native
 PileSpot {
     id: pile
 
-    property var controller
+    property RummyTable controller
     property bool awaitsDrop
     property point origin
     property real originScale: 1

@@ -6,6 +6,8 @@
 /// number is its seat. Each round starts when the server answers "rmbot"; what it answers is never read.
 class RummyBot : public RummyTable {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
 
 public:
     explicit RummyBot(Services& services);

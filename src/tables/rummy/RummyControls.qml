@@ -1,4 +1,5 @@
 import QtQuick
+import Cardroom.Tables
 import Cardroom.Kit
 import Cardroom.Native
 
@@ -6,7 +7,7 @@ import Cardroom.Native
 Row {
     id: controls
 
-    property var controller
+    property RummyTable controller
 
     spacing: 20
 

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <array>
 
@@ -12,6 +13,8 @@
 /// and lets the view animate it.
 class RummyHand : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QVariantMap layout READ layout NOTIFY changed)
     Q_PROPERTY(int dragged READ draggedPlace NOTIFY changed)
 

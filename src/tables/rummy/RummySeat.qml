@@ -1,11 +1,12 @@
 import QtQuick
+import Cardroom.Tables
 import Cardroom.Kit
 
 // A seat, with the backs of its cards beside it when it is another player's.
 Seat {
     id: seat
 
-    property var controller
+    property RummyTable controller
     property int number
     property var player
     // Undefined for a seat that this round does not use.

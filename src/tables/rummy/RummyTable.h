@@ -10,8 +10,10 @@
 /// are, carries moves to and from them, and decides when a round starts and who has won it.
 class RummyTable : public Table {
     Q_OBJECT
-    Q_PROPERTY(QObject* hand READ handObject CONSTANT)
-    Q_PROPERTY(QObject* seats READ seatsObject CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
+    Q_PROPERTY(RummyHand* hand READ handObject CONSTANT)
+    Q_PROPERTY(SeatManager* seats READ seatsObject CONSTANT)
     Q_PROPERTY(QVariantList seatStates READ seatStates NOTIFY changed)
     Q_PROPERTY(int entry READ entry NOTIFY changed)
     Q_PROPERTY(int pot READ pot NOTIFY changed)
@@ -136,8 +138,8 @@ protected:
     Scope sequence_;
 
 private:
-    QObject* handObject() { return &hand_; }
-    QObject* seatsObject() { return &playermanager; }
+    RummyHand* handObject() { return &hand_; }
+    SeatManager* seatsObject() { return &playermanager; }
     QVariantList seatStates() const;
     int closedCount() const;
     QStringList openFaces() const;

@@ -6,7 +6,7 @@ import Cardroom.Tables
 Item {
     id: table
 
-    required property var controller
+    required property RummyTable controller
     readonly property int others: controller.seats.players.filter((player, seat) => seat > 0 && player.present && controller.seatStates[seat]).length
     readonly property var seatSpots: [Qt.point(24, 890)].concat([0, 1, 2].map(other => Qt.point(830 + 480 * (other - (others - 1) / 2), 122)))
 

@@ -1,19 +1,21 @@
 import QtQuick
+import Cardroom.Tables
 import Cardroom.Kit
 import Cardroom.Native
+import Cardroom.Lobby
 
 // What the table is doing, and the seconds left in the turn.
 Well {
     id: board
 
-    property var controller
+    property RummyTable controller
     readonly property bool yourTurn: controller.mayDraw || controller.mayDiscard
     readonly property bool urgent: yourTurn && controller.secondsLeft <= 5
 
     width: 360
     height: 130
     border.color: yourTurn ? Theme.win : Theme.hairline
-    onYourTurnChanged: if (yourTurn) util.VibrateDevice()
+    onYourTurnChanged: if (yourTurn) Scene.util.VibrateDevice()
 
     Heading {
         objectName: "board"

@@ -1,4 +1,5 @@
 import QtQuick
+import Cardroom.Tables
 import Cardroom.Kit
 
 // The Teen Patti table against three bots.
@@ -8,7 +9,7 @@ Item {
     // The values of TeenPattiBot::PlayerAction.
     enum Action { Pack, See, Bet, Betx2, Show }
 
-    required property var controller
+    required property TeenPattiBot controller
 
     component Move: Button {
         property var table

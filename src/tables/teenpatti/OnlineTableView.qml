@@ -1,11 +1,12 @@
 import QtQuick
+import Cardroom.Tables
 import Cardroom.Kit
 
 // The Teen Patti table of a room.
 Item {
     id: view
 
-    required property var controller
+    required property TPManager controller
 
     TeenPattiFelt {
         controller: view.controller

@@ -14,6 +14,8 @@
 /// its holder in the round's order. Both come out the same on every table in any order of arrival.
 class TPManager : public TeenPattiTable {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QString message MEMBER msgtxt NOTIFY changed)
     Q_PROPERTY(int blind MEMBER CurrentBlindAmount NOTIFY changed)
     Q_PROPERTY(int chaal MEMBER CurrentChaalAmount NOTIFY changed)

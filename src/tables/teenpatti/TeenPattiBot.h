@@ -6,6 +6,8 @@
 /// never look at their cards. There is no room: only the player's own stakes and wins reach the backend.
 class TeenPattiBot : public TeenPattiTable {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(bool boardNamesBot MEMBER boardNamesBot_ NOTIFY changed)
     Q_PROPERTY(int chip READ playerChip NOTIFY changed)
     Q_PROPERTY(QString betLabel READ betLabel NOTIFY changed)

@@ -1,12 +1,13 @@
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Tables
+import Cardroom.Lobby
 
 // What both Teen Patti tables look like: the top bar, the four places, the pot and the chips in flight.
 Item {
     id: felt
 
-    required property var controller
+    required property TeenPattiTable controller
     property string title
     property string note
     property int dealMs: 200
@@ -24,6 +25,10 @@ Item {
         { seat: Qt.point(720, 222), cards: Qt.point(960, 262) },
         { seat: Qt.point(1770, 520), cards: Qt.point(1510, 520) }
     ]
+
+    // A seat's place shows a stake, or a win.
+    signal placeBumped(int seat)
+    signal placePopped(int seat, var amount)
 
     anchors.fill: parent
 
@@ -50,6 +55,8 @@ Item {
         id: places
         model: felt.spots.length
         PlayerPlace {
+            id: seatPlace
+
             required property int index
 
             objectName: "place" + index
@@ -61,8 +68,21 @@ Item {
             dealMs: felt.dealMs
             cardWidth: index === 0 ? 150 : 112
             active: felt.controller.turnSeat === index
-            onActiveChanged: if (active && index === 0) util.VibrateDevice()
+            onActiveChanged: if (active && index === 0) Scene.util.VibrateDevice()
             progress: active ? felt.controller.clockFill : 0
+
+            Connections {
+                target: felt
+
+                function onPlaceBumped(seat) {
+                    if (seat === seatPlace.index)
+                        seatPlace.bump()
+                }
+                function onPlacePopped(seat, amount) {
+                    if (seat === seatPlace.index)
+                        seatPlace.pop(amount)
+                }
+            }
         }
     }
     TableBar { controller: felt.controller; seats: felt.controller.seats; title: felt.title; note: felt.note }
@@ -71,7 +91,7 @@ Item {
         target: felt.controller
 
         function onCoinsStaked(seat) {
-            places.itemAt(seat).bump()
+            felt.placeBumped(seat)
             let delayMs = 0
             for (let chip = 0; chip < felt.chipsPerStake; ++chip) {
                 delayMs += Theme.between(0, 15)
@@ -84,7 +104,7 @@ Item {
 
         function onPotWon(seat, amount) {
             chips.sweep("pot", felt.spots[seat].seat, 1000)
-            places.itemAt(seat).pop(amount)
+            felt.placePopped(seat, amount)
         }
 
         function onCoinsCleared() {

@@ -4,10 +4,12 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 /// Three cards as a view draws them face up.
 class ShownHand {
     Q_GADGET
+    QML_ANONYMOUS
     Q_PROPERTY(QStringList faces MEMBER faces CONSTANT)
     Q_PROPERTY(QString ranking MEMBER ranking CONSTANT)
     Q_PROPERTY(QString owner MEMBER owner CONSTANT)

@@ -4,7 +4,8 @@
 
 TeenPattiTable::TeenPattiTable(Services& services, const QString& name, const QString& view,
                                SeatManager::FreeSeats freeSeats)
-    : Table(services, name, view, rules::rowOf(Games::Teen_Patti).usageTag), seats_(services, seatCount, freeSeats) {}
+    : Table(services, name, view, rules::rowOf(Games::Teen_Patti).usageTag),
+      seats_(services, seatCount, freeSeats) {}
 
 Async<bool> TeenPattiTable::debit(int amount) {
     if (amount > seats_.balance())

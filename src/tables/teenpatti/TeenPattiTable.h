@@ -10,7 +10,9 @@
 /// turn clock, and the way a stake is taken from the local player, who sits in seat 0.
 class TeenPattiTable : public Table {
     Q_OBJECT
-    Q_PROPERTY(QObject* seats READ seatsObject CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
+    Q_PROPERTY(SeatManager* seats READ seatsObject CONSTANT)
     Q_PROPERTY(QVariantList places READ placeList NOTIFY changed)
     Q_PROPERTY(int boot READ boot NOTIFY changed)
     Q_PROPERTY(int potLimit READ potLimit NOTIFY changed)
@@ -68,7 +70,7 @@ protected:
     QString request_;
 
 private:
-    QObject* seatsObject() { return &seats_; }
+    SeatManager* seatsObject() { return &seats_; }
     QVariantList placeList() const;
 
     int turnSeat_ = -1;

@@ -6,6 +6,8 @@
 /// step; a claim is celebrated and counted only once the server has accepted it, and the panel then closes.
 class BonusCalendar : public WalletPanel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString unit READ unit CONSTANT)
     Q_PROPERTY(QVariantList amounts MEMBER amounts_ NOTIFY amountsChanged)

@@ -1,12 +1,16 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
+import Cardroom.Wallet
 
 WalletDialog {
     id: view
 
+    required property BonusCalendar controller
     readonly property int count: controller.amounts.length
     readonly property int columns: count === 6 ? 3 : Math.max(1, Math.min(4, count))
 
+    wallet: controller
     title: controller.title
     width: count === 1 ? 1040 : 1360
     height: count > 4 ? 920 : 720
@@ -27,6 +31,10 @@ WalletDialog {
                 model: view.controller.amounts
 
                 BonusTile {
+                    id: tile
+
+                    required property int index
+                    required property var modelData
                     // The last tile fills its row.
                     readonly property int span: index === view.count - 1 ? view.columns - index % view.columns : 1
 
@@ -43,7 +51,7 @@ WalletDialog {
             }
         }
     }
-    BalancePlate { id: balance; objectName: "walletBalance"; anchors.bottom: parent.bottom; caption: "Balance"; text: session.balance }
+    BalancePlate { id: balance; objectName: "walletBalance"; anchors.bottom: parent.bottom; caption: "Balance"; text: Scene.session.balance }
     Button {
         objectName: "collect"
         anchors { right: parent.right; bottom: parent.bottom }

@@ -40,6 +40,11 @@ Item {
             model: wheel.numbers
 
             Item {
+                id: slice
+
+                required property int index
+                required property var modelData
+
                 anchors.fill: parent
                 rotation: index * wheel.stepDegrees
 
@@ -47,7 +52,7 @@ Item {
                     anchors.centerIn: parent
                     anchors.verticalCenterOffset: -252
                     rotation: -90
-                    text: modelData
+                    text: slice.modelData
                     font { pixelSize: 46; weight: Font.Black }
                     style: Text.Raised
                     styleColor: "#90000000"

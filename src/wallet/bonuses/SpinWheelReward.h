@@ -8,6 +8,8 @@
 /// that prize and then counts it into the balance.
 class SpinWheelReward : public WalletPanel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QVariantList numbers READ numbers CONSTANT)
     Q_PROPERTY(bool idle MEMBER idle_ NOTIFY changed)
     Q_PROPERTY(bool won MEMBER winindicator NOTIFY changed)

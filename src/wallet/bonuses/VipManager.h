@@ -6,6 +6,8 @@
 /// opens only when the server has marked it as available.
 class VipManager : public WalletPanel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QString currentName MEMBER currentName_ NOTIFY changed)
     Q_PROPERTY(QString nextName MEMBER nextName_ NOTIFY changed)
     Q_PROPERTY(QString scoreText MEMBER scoreText_ NOTIFY changed)

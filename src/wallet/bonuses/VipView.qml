@@ -1,12 +1,15 @@
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Native
+import Cardroom.Wallet
 
 WalletDialog {
     id: view
 
+    required property VipManager controller
     readonly property bool known: controller.currentName !== ""
 
+    wallet: controller
     title: "VIP"
     width: 1460
     height: 900
@@ -64,16 +67,21 @@ WalletDialog {
                         { type: "weekly", name: "Weekly", art: "pile-4" }, { type: "monthly", name: "Monthly", art: "chest" }]
 
                 Tile {
+                    id: bonus
+
+                    required property int index
+                    required property var modelData
+
                     objectName: modelData.type + "Bonus"
                     width: 320
                     height: 360
                     lit: view.controller.available[index] === true
 
-                    Art { x: 20; y: 20; width: 280; height: 210; name: "wallet/" + modelData.art; opacity: parent.lit ? 1 : 0.35 }
+                    Art { x: 20; y: 20; width: 280; height: 210; name: "wallet/" + bonus.modelData.art; opacity: parent.lit ? 1 : 0.35 }
                     Art { x: 115; y: 90; width: 90; height: 90; name: "icons/lock"; visible: !parent.lit }
-                    Heading { y: 236; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: modelData.name }
+                    Heading { y: 236; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: bonus.modelData.name }
                     Note { y: 304; text: parent.lit ? "Open" : "Locked" }
-                    TapArea { onTapped: view.controller.OpenBonusType(modelData.type) }
+                    TapArea { onTapped: view.controller.OpenBonusType(bonus.modelData.type) }
                 }
             }
         }

@@ -7,6 +7,8 @@
 /// in the preferences until its fate is known, so one that is paid while the app is away is still found.
 class AddCash : public PaymentPanel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(int amount MEMBER amountToAdd NOTIFY changed)
     Q_PROPERTY(int bonus MEMBER bonus_ NOTIFY changed)
     Q_PROPERTY(int total READ total NOTIFY changed)

@@ -1,9 +1,14 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
+import Cardroom.Wallet
 
 WalletDialog {
     id: view
 
+    required property AddCash controller
+
+    wallet: controller
     title: "Add cash"
     width: 1560
     height: 900
@@ -12,7 +17,7 @@ WalletDialog {
         width: 660
         spacing: 26
 
-        BalancePlate { objectName: "walletBalance"; width: parent.width; caption: "Your balance"; text: util.shownBalance }
+        BalancePlate { objectName: "walletBalance"; width: parent.width; caption: "Your balance"; text: Scene.util.shownBalance }
         Column {
             width: parent.width
             spacing: 22
@@ -32,7 +37,7 @@ WalletDialog {
                 Repeater {
                     model: [100, 500, 1000]
 
-                    Button { objectName: "add" + modelData; width: 208; kind: "green"; text: "+ ₹" + modelData; onClicked: view.controller.Increment(modelData) }
+                    Button { required property var modelData; objectName: "add" + modelData; width: 208; kind: "green"; text: "+ ₹" + modelData; onClicked: view.controller.Increment(modelData) }
                 }
             }
         }

@@ -1,11 +1,12 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Wallet
 
 // The add-cash panel's road through the payment page.
 Tile {
     id: pane
 
-    required property var controller
+    required property AddCash controller
 
     Column {
         anchors.centerIn: parent

@@ -1,13 +1,14 @@
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Native
+import Cardroom.Wallet
 
 // The add-cash panel's road by QR code: the codes, then the payer's form, and in its place the proof.
 Column {
     id: pane
 
-    required property var controller
-    readonly property var upi: controller.upi
+    required property AddCash controller
+    readonly property UpiPayment upi: controller.upi
 
     spacing: 20
 
@@ -23,7 +24,7 @@ Column {
             spacing: 20
             clip: true
             model: pane.upi.codes
-            delegate: QrTile { code: modelData; onSave: pane.upi.SaveQRCode(code.entry) }
+            delegate: QrTile { required property var modelData; code: modelData; onSave: pane.upi.SaveQRCode(code.entry) }
         }
         ListState { status: pane.upi.codesStatus; count: codes.count; emptyText: "No QR code is on offer."; onRetry: pane.upi.fetchCodes() }
     }

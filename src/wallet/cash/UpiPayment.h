@@ -3,10 +3,14 @@
 #include "wallet/common/PaymentRecords.h"
 #include "wallet/common/WalletPanel.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// The add-cash panel's road by QR code: it lists the server's codes, registers the payment and uploads a
 /// picture as its proof. It credits nothing itself, and speaks to the player through its panel.
 class UpiPayment : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QVariantList codes READ tiles NOTIFY codesChanged)
     Q_PROPERTY(QString codesStatus MEMBER codesStatus_ NOTIFY codesChanged)
     Q_PROPERTY(bool registered READ isRegistered NOTIFY changed)

@@ -6,6 +6,8 @@
 /// the player comes back from the browser. The server moves the coins; the panel only refreshes the record.
 class WithdrawCash : public PaymentPanel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(int winnings READ currentBalance NOTIFY changed)
     Q_PROPERTY(int amount READ amountToAdd NOTIFY changed)
     Q_PROPERTY(int coins READ CoinstoDeduct NOTIFY changed)

@@ -1,11 +1,15 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
+import Cardroom.Wallet
 
 WalletDialog {
     id: view
 
+    required property WithdrawCash controller
     readonly property bool ready: controller.amount > 0 && !controller.ordering
 
+    wallet: controller
     title: "Withdraw"
     width: 1460
     height: 912
@@ -61,6 +65,11 @@ WalletDialog {
                     model: ["UPI", "Bank transfer"]
 
                     Button {
+                        id: method
+
+                        required property int index
+                        required property var modelData
+
                         objectName: "payMethod" + index
                         width: 280
                         kind: view.controller.payMethod === index ? "green" : "dark"
@@ -80,8 +89,8 @@ WalletDialog {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         spacing: 44
 
-        Button { objectName: "withdraw_youtube"; width: 660; kind: "dark"; icon: "icons/help"; text: "How to withdraw"; onClicked: util.openLink("withdraw_youtube") }
-        Button { objectName: "withdrawcontact"; width: 660; kind: "dark"; icon: "icons/chat"; text: "Contact us"; onClicked: util.openLink("withdrawcontact") }
+        Button { objectName: "withdraw_youtube"; width: 660; kind: "dark"; icon: "icons/help"; text: "How to withdraw"; onClicked: Scene.util.openLink("withdraw_youtube") }
+        Button { objectName: "withdrawcontact"; width: 660; kind: "dark"; icon: "icons/chat"; text: "Contact us"; onClicked: Scene.util.openLink("withdrawcontact") }
     }
     Confirmation {
         parent: view

@@ -15,6 +15,10 @@ Row {
         model: row.cells
 
         Label {
+            id: cell
+
+            required property int index
+            required property var modelData
             readonly property bool numeric: index >= 3 && index <= 5
 
             width: row.widths[index]

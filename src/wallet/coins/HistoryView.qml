@@ -1,12 +1,15 @@
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Native
+import Cardroom.Wallet
 
 WalletDialog {
     id: view
 
+    required property TransactionsScript controller
     readonly property bool empty: list.count === 0 && controller.status === "ready"
 
+    wallet: controller
     title: "History"
     width: 1660
     height: 940
@@ -19,6 +22,11 @@ WalletDialog {
         clip: true
         model: view.controller.rows
         delegate: RoundedBox {
+            id: entry
+
+            required property int index
+            required property var modelData
+
             width: list.width
             height: line.height
             radius: 14
@@ -27,7 +35,7 @@ WalletDialog {
             HistoryRow {
                 id: line
 
-                cells: [modelData.date_time, modelData.Type, modelData.upi, modelData.Amount, modelData.bonus, modelData.coins_to_add, modelData.payment_status]
+                cells: [entry.modelData.date_time, entry.modelData.Type, entry.modelData.upi, entry.modelData.Amount, entry.modelData.bonus, entry.modelData.coins_to_add, entry.modelData.payment_status]
             }
         }
     }

@@ -8,6 +8,8 @@
 /// fails.
 class TransactionsScript : public WalletPanel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
 
 public:

@@ -6,6 +6,8 @@
 /// The server judges the amount and answers with both balances.
 class VaultScript : public WalletPanel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(int stored READ stored NOTIFY changed)
     Q_PROPERTY(int target MEMBER currentSafeAmount NOTIFY changed)
     Q_PROPERTY(bool saving MEMBER saving_ NOTIFY changed)

@@ -1,11 +1,15 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
+import Cardroom.Wallet
 
 WalletDialog {
     id: view
 
+    required property VaultScript controller
     readonly property int move: controller.target - controller.stored
 
+    wallet: controller
     title: "Vault"
     width: 1320
     height: 760
@@ -16,7 +20,7 @@ WalletDialog {
         anchors { left: parent.left; leftMargin: 570; right: parent.right }
         spacing: 20
 
-        BalancePlate { width: parent.width; caption: "In your wallet"; text: session.balance }
+        BalancePlate { width: parent.width; caption: "In your wallet"; text: Scene.session.balance }
         BalancePlate { objectName: "stored"; width: parent.width; caption: "In the vault"; text: view.controller.stored }
         Note { height: 44; verticalAlignment: Text.AlignBottom; text: "The vault should hold" }
         AmountEntry {

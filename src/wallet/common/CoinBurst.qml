@@ -23,7 +23,7 @@ Item {
 
             readonly property real reach: Theme.between(-620, 620)
             readonly property real lift: Theme.between(900, 1900)
-            property real flown: 0
+            property real flown
 
             x: reach * flown - width / 2
             y: flown * (flown * (lift + 380) - lift) - height / 2

@@ -7,6 +7,8 @@
 /// creates an order and opens its page, asks how the order went, and counts bought coins into the balance.
 class PaymentPanel : public WalletPanel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(int serviceCharge READ serviceCharge NOTIFY changed)
     Q_PROPERTY(double gst READ gst NOTIFY changed)
     Q_PROPERTY(bool ordering MEMBER ordering_ NOTIFY changed)

@@ -1,10 +1,15 @@
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Native
+import Cardroom.Wallet
 
-// The frame of a wallet pop-up: a dialog marked as test money, with the controller's message and coins on top.
+// The frame of a wallet pop-up: a dialog marked as test money, with its wallet panel's message and coins on top.
 Dialog {
     id: dialog
+
+    required property WalletPanel wallet
+
+    panel: wallet
 
     RoundedBox {
         parent: dialog
@@ -21,12 +26,12 @@ Dialog {
     Cover {
         parent: dialog
         z: 2
-        visible: dialog.controller.notice !== ""
-        art: dialog.controller.celebrating ? "wallet/pile-3" : ""
-        message: dialog.controller.notice
-        detail: dialog.controller.noticeDetail
+        visible: dialog.wallet.notice !== ""
+        art: dialog.wallet.celebrating ? "wallet/pile-3" : ""
+        message: dialog.wallet.notice
+        detail: dialog.wallet.noticeDetail
 
-        Button { objectName: "ok"; width: 300; text: "OK"; onClicked: dialog.controller.dismissNotice() }
+        Button { objectName: "ok"; width: 300; text: "OK"; onClicked: dialog.wallet.dismissNotice() }
     }
-    CoinBurst { parent: dialog; z: 3; anchors.centerIn: parent; source: dialog.controller }
+    CoinBurst { parent: dialog; z: 3; anchors.centerIn: parent; source: dialog.wallet }
 }

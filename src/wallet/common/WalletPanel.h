@@ -7,6 +7,8 @@
 /// of what it is loading, and keeps the session record in step with the coins that the server has moved.
 class WalletPanel : public Panel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QString notice MEMBER notice_ NOTIFY changed)
     Q_PROPERTY(QString noticeDetail MEMBER noticeDetail_ NOTIFY changed)
     Q_PROPERTY(bool celebrating MEMBER celebrating_ NOTIFY changed)

@@ -5,6 +5,8 @@
 /// Lists the server's coin packs, each a price with a bonus, and hands the chosen one to the add-cash panel.
 class Shop : public WalletPanel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QVariantList packs READ tiles NOTIFY packsChanged)
     Q_PROPERTY(int selected MEMBER selected_ NOTIFY changed)
     Q_PROPERTY(int price MEMBER selectedprice NOTIFY changed)

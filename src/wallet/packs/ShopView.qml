@@ -1,10 +1,15 @@
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Native
+import Cardroom.Lobby
+import Cardroom.Wallet
 
 WalletDialog {
     id: view
 
+    required property Shop controller
+
+    wallet: controller
     title: "Shop"
     width: 1560
     height: 872
@@ -19,13 +24,18 @@ WalletDialog {
         clip: true
         model: view.controller.packs
         delegate: Tile {
+            id: pack
+
+            required property int index
+            required property var modelData
+
             objectName: "pack" + index
             width: 310
             height: 330
             lit: view.controller.selected === index
 
-            Art { x: 15; y: 36; width: 280; height: 210; name: index < 5 ? "wallet/pile-" + (index + 1) : "wallet/chest" }
-            Heading { y: 246; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "₹" + modelData.price }
+            Art { x: 15; y: 36; width: 280; height: 210; name: pack.index < 5 ? "wallet/pile-" + (pack.index + 1) : "wallet/chest" }
+            Heading { y: 246; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "₹" + pack.modelData.price }
             RoundedBox {
                 anchors { right: parent.right; top: parent.top; margins: 14 }
                 width: bonus.width + 28
@@ -33,9 +43,9 @@ WalletDialog {
                 radius: 24
                 color: Theme.red
 
-                Label { id: bonus; anchors.centerIn: parent; text: "+" + modelData.bonus + "%"; font { pixelSize: Theme.smallSize; weight: Font.Black } }
+                Label { id: bonus; anchors.centerIn: parent; text: "+" + pack.modelData.bonus + "%"; font { pixelSize: Theme.smallSize; weight: Font.Black } }
             }
-            TapArea { onTapped: view.controller.SelectPrice(index) }
+            TapArea { onTapped: view.controller.SelectPrice(pack.index) }
         }
     }
     Column {
@@ -43,7 +53,7 @@ WalletDialog {
         visible: packs.count > 0
         spacing: 32
 
-        BalancePlate { width: parent.width; caption: "Balance"; text: util.shownBalance }
+        BalancePlate { width: parent.width; caption: "Balance"; text: Scene.util.shownBalance }
         Summary {
             width: parent.width
 

@@ -6,6 +6,8 @@
 /// when the player comes back from the browser; until then no other order is placed.
 class safeScript : public PaymentPanel {
     Q_OBJECT
+    QML_NAMED_ELEMENT(SafeScript)
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QStringList labels READ labels NOTIFY changed)
     Q_PROPERTY(int awaitedPack READ awaitedPack NOTIFY changed)
 

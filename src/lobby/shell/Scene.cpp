@@ -1,0 +1,38 @@
+#include "lobby/shell/Scene.h"
+
+#include "lobby/Services.h"
+
+Scene& Scene::of(QQmlEngine& engine) {
+    auto* scene = engine.findChild<Scene*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!scene) {
+        scene = new Scene(&engine);
+        // The engine would otherwise take a singleton that create() hands it as its own.
+        QJSEngine::setObjectOwnership(scene, QJSEngine::CppOwnership);
+    }
+    return *scene;
+}
+
+void Scene::show(Services* scene) {
+    scene_ = scene;
+    emit changed();
+}
+
+UIManager* Scene::ui() const {
+    return scene_ ? &scene_->ui : nullptr;
+}
+
+AnimationScript* Scene::popups() const {
+    return scene_ ? &scene_->popups : nullptr;
+}
+
+UserSession* Scene::session() const {
+    return scene_ ? &scene_->session : nullptr;
+}
+
+GameUtil* Scene::util() const {
+    return scene_ ? &scene_->util : nullptr;
+}
+
+Matchmaker* Scene::matchmaker() const {
+    return scene_ ? &scene_->matchmaker : nullptr;
+}
