@@ -31,7 +31,7 @@ Dialog {
         Entry { objectName: "menuNotices"; text: "Notice board"; icon: "icons/notice"; onClicked: menu.leaveFor(() => Scene.ui.screen(Destination.Notices).show()) }
         Entry { objectName: "menuHistory"; text: "History"; icon: "icons/history"; onClicked: menu.leaveFor(() => Scene.ui.screen(Destination.History).popIn()) }
         Entry { objectName: "menuShare"; text: "Share"; icon: "icons/share"; onClicked: centre => menu.leaveFor(() => Scene.popups.SharePanelAppearAnimation(centre)) }
-        Entry { objectName: "menuHelp"; text: "Help"; icon: "icons/help"; onClicked: menu.leaveFor(() => Scene.ui.screen(Destination.Settings).OpenHelpPanel()) }
+        Entry { objectName: "menuHelp"; text: "Help"; icon: "icons/help"; onClicked: menu.leaveFor(() => (Scene.ui.screen(Destination.Settings) as UserSettings).OpenHelpPanel()) }
         Entry { objectName: "menuExit"; text: "Exit"; icon: "icons/exit"; onClicked: menu.leaveFor(() => Scene.ui.screen(Destination.Exit).popIn()) }
     }
     ParallelAnimation {
