@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/MainScene.h"
-#include "lobby/kit/Sounds.h"
+#include "lobby/kit/Sound.h"
 #include "lobby/shell/Scene.h"
 
 #include <QQmlComponent>
@@ -41,7 +41,7 @@ AppWindow::AppWindow(App& app) : app_(app) {
     engine()->addImportPath("qrc:/qml");
     rootContext()->setContextProperty("app", &app);
     rootContext()->setContextProperty("sounds", &app.services().sounds);
-    connect(&Sounds::of(*engine()), &Sounds::playRequested, &app.services().sounds, &SoundManager::play);
+    connect(&Sound::of(*engine()), &Sound::playRequested, &app.services().sounds, &SoundManager::play);
     setInitialProperties({{"app", QVariant::fromValue(&app)}});
     setSource(QUrl("qrc:/qml/Cardroom/App/Stage.qml"));
 

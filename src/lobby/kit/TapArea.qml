@@ -12,7 +12,7 @@ MouseArea {
     cursorShape: Qt.PointingHandCursor
 
     onClicked: {
-        Sounds.play("click")
+        Sound.play("click")
         let stage = parent
         while (stage.parent && stage.objectName !== "stage")
             stage = stage.parent

@@ -12,7 +12,7 @@ Item {
     visible: form.sentScreenVisible
     onVisibleChanged: if (visible) {
         forceActiveFocus()
-        Sounds.play("RewardCollectSound")
+        Sound.play("RewardCollectSound")
     }
 
     Scrim {
