@@ -2,9 +2,10 @@
 
 #include "tables/SeatManager.h"
 #include "tables/Table.h"
+#include "tables/live/ChipPlace.h"
 
 /// What the practice tables with three sides share: seats, a clock, play stakes and chips that fly between
-/// named places. Such a table runs on the device alone and touches no coins. `SidesPracticeFrame.qml` draws
+/// places. Such a table runs on the device alone and touches no coins. `SidesPracticeFrame.qml` draws
 /// it around the game's own board.
 class SidesPractice : public Table {
     Q_OBJECT
@@ -47,11 +48,10 @@ signals:
 
     // Moments for the view to animate. Thrown chips vanish on landing unless they `stay`.
     void announced(const QString& text);
-    void chipsThrown(const QString& from, const QString& to, int value, int count, int ms, int staggerMs,
-                     bool stay);
-    void chipsSwept(const QString& from, const QString& to, int ms);
+    void chipsThrown(ChipPlace from, ChipPlace to, int value, int count, int ms, int staggerMs, bool stay);
+    void chipsSwept(ChipPlace from, ChipPlace to, int ms);
     /// The newest chips of a side go at once.
-    void chipsTaken(const QString& from, int count);
+    void chipsTaken(ChipPlace from, int count);
     void chipsShaken();
     void seatPopped(int seat, int amount);
     void cleared();
@@ -61,10 +61,10 @@ protected:
     static constexpr int botChip = 0;
 
     // The places that chips fly between.
-    static QString seatPlace(int seat) { return "seat" + QString::number(seat); }
-    static QString sidePlace(int side) { return "side" + QString::number(side); }
-    static constexpr const char* dealerPlace = "dealer";
-    static constexpr const char* crowdPlace = "crowd";
+    static ChipPlace seatPlace(int seat) { return ChipPlace::ofSeat(seat); }
+    static ChipPlace sidePlace(int side) { return ChipPlace::ofSide(side); }
+    static inline const ChipPlace dealerPlace = ChipPlace::dealerTray();
+    static inline const ChipPlace crowdPlace = ChipPlace::crowd();
 
     /// Pays for one of the player's chips; false refuses it.
     virtual bool payFor(int) { return true; }

@@ -17,11 +17,11 @@ Item {
     property string hint
     default property alias content: board.data
 
+    // Takes a ChipPlace.
     function pointOf(place) {
-        const number = Number(place.slice(4))
-        if (place.startsWith("side"))
-            return flight.randomPointIn(areas[number].landing)
-        return flight.centreOf(place.startsWith("seat") ? seats.itemAt(number) : place === "dealer" ? dealer : botsMarker)
+        if (place.side >= 0)
+            return flight.randomPointIn(areas[place.side].landing)
+        return flight.centreOf(place.seat >= 0 ? seats.itemAt(place.seat) : place.dealer ? dealer : botsMarker)
     }
 
     LiveFelt { id: cloth }
@@ -80,17 +80,17 @@ Item {
             for (let k = 1; k <= count; ++k) {
                 flight.launch({
                     from: frame.pointOf(from), to: frame.pointOf(to), value: value, decoration: value === 0,
-                    ms: ms, delayMs: k * staggerMs, tag: to, stay: stay
+                    ms: ms, delayMs: k * staggerMs, tag: to.tag, stay: stay
                 })
             }
-            if (from.startsWith("seat"))
-                seats.itemAt(Number(from.slice(4))).bump()
+            if (from.seat >= 0)
+                seats.itemAt(from.seat).bump()
         }
         function onChipsSwept(from, to, ms) {
-            flight.sweep(from, frame.pointOf(to), ms)
+            flight.sweep(from.tag, frame.pointOf(to), ms)
         }
         function onChipsTaken(from, count) {
-            flight.remove(from, count)
+            flight.remove(from.tag, count)
         }
         function onChipsShaken() {
             flight.shake()
