@@ -32,7 +32,6 @@ Item {
     property alias repeatable: controls.repeatable
     property alias stakePrefix: controls.stakePrefix
     property alias pickChip: controls.pickChip
-    property alias clockFill: roundBoard.fill
     // More buttons, left of cancel and repeat.
     property alias buttons: controls.buttons
     // Things that lie over the chips, in the stage's coordinates.
@@ -75,6 +74,7 @@ Item {
     RoundBoard {
         id: roundBoard
         clock: frame.controller.clock
+        fill: frame.controller.clockFill
         text: frame.controller.count < 0 ? "Waiting for the table…" : frame.controller.boardText
         urgent: frame.controller.bettingOpen && frame.controller.count <= 5
     }

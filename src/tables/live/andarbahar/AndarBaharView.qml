@@ -5,8 +5,6 @@ import Cardroom.Kit
 LiveFrame {
     id: view
 
-    readonly property int winner: controller.returns.indexOf(2)
-
     title: "Andar Bahar"
     areas: [andar, bahar]
 
@@ -21,10 +19,10 @@ LiveFrame {
         odds: "Pays 2×"
         pot: table.pots[side]
         stake: table.stakes[side] || ""
-        winner: table.returns[side] > 0
+        winner: table.winner === side
     }
 
-    AndarBaharDeal { cards: view.controller.cards; winner: view.winner }
+    AndarBaharDeal { cards: view.controller.cards; winner: view.controller.winner }
     Side { id: andar; objectName: "andar"; table: view.controller; side: 0; title: "Andar"; onClicked: table.OnBetAndar() }
     Side { id: bahar; objectName: "bahar"; table: view.controller; side: 1; x: 730; title: "Bahar"; tint: Theme.red; onClicked: table.OnBetBahar() }
     AndarBaharHistory { y: 570; controller: view.controller }

@@ -24,6 +24,7 @@ MultUDController::MultUDController(Services& services)
                            .prefix = "ud",
                            .timerEvent = "Udtimer",
                            .numbered = true,
+                           .clockRing = true,
                            .startSoundCount = rules::bettingCount + 1,
                            .bettors = {.positions = {Seven, Up, Up, Up, Up, Up, Down, Down, Down, Down}}}) {
     messages_.on<int, QString, QString, int>(

@@ -10,7 +10,6 @@ LiveFrame {
     repeatable: false
     payoutStaggerMs: 25
     pickChip: t => controller.SelectChip(t)
-    clockFill: controller.count > 20 ? 0 : controller.clock / (controller.count > 15 ? 5 : 15)
 
     DiceBoard { id: board; controller: view.controller; pots: view.controller.pots }
     DiceHistory { y: 22; totals: view.controller.winners }
