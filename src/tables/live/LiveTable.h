@@ -3,9 +3,10 @@
 #include "tables/live/InventedBettors.h"
 #include "tables/live/RoundTable.h"
 
-/// The round that the four live tables share. The server counts, decides and settles; this follows its
-/// count, takes the player's chips against the balance on show, mirrors them to the room, sends the bet
-/// record at count 0, and pays out on screen. `LiveFrame.qml` draws all of it around a game's own board.
+/// The round of the four live tables, with the server as the source of the count, the result and the coin
+/// moves. The server counts, decides and settles; this follows its count, takes the player's chips against
+/// the balance on show, mirrors them to the room, sends the bet record at count 0, and pays out on screen.
+/// `LiveFrame.qml` draws all of it around a game's own board.
 ///
 /// A game gives its `Design`, its chip message and its texts, and shows a result like this:
 ///

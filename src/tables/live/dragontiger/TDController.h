@@ -7,7 +7,6 @@
 class TDController : public SidesPractice {
     Q_OBJECT
     Q_PROPERTY(QStringList faces READ faces NOTIFY changed)
-    Q_PROPERTY(bool flashing MEMBER flashing_ NOTIFY changed)
 
 public:
     explicit TDController(Services& services);
@@ -17,11 +16,8 @@ public:
 
 private:
     void onOpened() override;
-    Task play();
-    Task Countdown();
-    Task StartGame();
-    void ResetGame();
+    void onReset() override;
+    Task showResult() override;
 
     QStringList faces_;
-    bool flashing_ = false;
 };

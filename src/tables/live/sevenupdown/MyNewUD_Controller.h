@@ -24,14 +24,16 @@ private:
     };
 
     void onOpened() override;
+    void onReset() override;
+    void onBettingOpened() override;
+    void onClosed() override;
+    Task showResult() override;
     void enter(GameState state, const QString& text);
 
-    Task play();
     Task RunAI();
     void Bet(int seat, int side);
     Task HandleEndBet();
     Task DistributeCoinsToWinners();
-    void ResetGame();
     /// The chips that the seat is owed on the winning side.
     int payout(int seat) const;
 

@@ -21,16 +21,18 @@ public:
 
 private:
     struct Bettor {
-        int money = 0;
+        PlayMoney money;
         int side = noSide;
         int stake = 0;
     };
 
     void onOpened() override;
     bool payFor(int value) override;
+    void onReset() override;
+    void onBettingOpened() override;
+    void onClosed() override;
+    Task showResult() override;
 
-    Task play();
-    void StartNewGame();
     Task RunAI();
     void backSection(int seat);
     Task JokerTakeAllBetCoin();
@@ -39,7 +41,7 @@ private:
     void showMoney();
 
     Dice dice_{services_};
-    /// By seat. The player's sides are in `stakes_`.
+    /// By seat. The player's sides are in `stakes()`.
     std::array<Bettor, 6> bettors_;
     std::array<bool, 3> crowdBacked_ = {};
 };
