@@ -92,6 +92,8 @@ public:
         QString view;
         /// Those that the player bets; none at a table at which only bots bet.
         QList<int> chips;
+        /// The bots that sit at the table beside the player, or without them.
+        int bots = 0;
         int positions = 3;
         Timing timing;
         Lines lines;

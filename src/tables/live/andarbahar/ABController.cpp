@@ -33,6 +33,7 @@ ABController::ABController(Services& services)
           {.panelName = "andarBaharPractice",
            .view = "Live/AndarBaharPracticeView",
            .chips = {10, 25, 50, 100, 500},
+           .bots = std::ssize(botHabits),
            .positions = 2,
            .timing =
                {.leadIn = 5, .warmUp = 1, .ticks = Ticks::Steps, .grace = 2, .beforeDraw = 2, .hold = 1},
@@ -46,7 +47,7 @@ ABController::ABController(Services& services)
       cards_(clock_) {}
 
 void ABController::onOpened() {
-    while (bots_.size() < std::ssize(botHabits))
+    while (bots_.size() < design_.bots)
         bots_ << QVariantMap{{"present", true},
                              {"bot", true},
                              {"name", services_.random.pick(BotResources::names())},

@@ -19,11 +19,6 @@ TDController::TDController(Services& services)
                      .stop = "Please Stop Bet."},
            .flashes = true}) {}
 
-void TDController::onOpened() {
-    takeSeats(0);
-    SidesPractice::onOpened();
-}
-
 void TDController::onReset() {
     faces_.clear();
     captions_[0] = "$0";

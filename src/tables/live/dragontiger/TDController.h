@@ -15,7 +15,6 @@ public:
     const QStringList& faces() const { return faces_; }
 
 private:
-    void onOpened() override;
     void onReset() override;
     Task showResult() override;
 

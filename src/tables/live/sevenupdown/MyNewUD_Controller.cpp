@@ -23,6 +23,7 @@ double streamSeconds(int count, int flightMs) {
 MyNewUD_Controller::MyNewUD_Controller(Services& services)
     : SidesPractice(services, {.panelName = "sevenUpDownBots",
                                .view = "Live/SevenUpDownBotsView",
+                               .bots = botCount,
                                .timing = {.leadIn = gameStartTimerMax,
                                           .leadInClock = true,
                                           .afterLeadIn = 1,
@@ -33,11 +34,6 @@ MyNewUD_Controller::MyNewUD_Controller(Services& services)
                                          .startPopUp = "Start Bet",
                                          .stopPopUp = "Stop Bet"},
                                .sounds = false}) {}
-
-void MyNewUD_Controller::onOpened() {
-    takeSeats(std::ssize(PlayerList));
-    SidesPractice::onOpened();
-}
 
 void MyNewUD_Controller::enter(GameState state, const QString& text) {
     gameState_ = state;

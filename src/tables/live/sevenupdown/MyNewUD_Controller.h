@@ -23,7 +23,6 @@ private:
         std::array<int, 3> betList = {};
     };
 
-    void onOpened() override;
     void onReset() override;
     void onBettingOpened() override;
     void onClosed() override;
@@ -39,5 +38,7 @@ private:
 
     Dice dice_{services_};
     GameState gameState_ = GameState::StartBet;
-    std::array<UpDownPlayer, 6> PlayerList;
+    static constexpr int botCount = 6;
+
+    std::array<UpDownPlayer, botCount> PlayerList;
 };

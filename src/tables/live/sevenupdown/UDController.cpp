@@ -23,6 +23,7 @@ UDController::UDController(Services& services)
                     {.panelName = "sevenUpDownPractice",
                      .view = "Live/SevenUpDownPracticeView",
                      .chips = {smallestChip, 25, 50, 100, 500, 1000, 5000},
+                     .bots = botCount,
                      .timing = {.leadIn = gameStartTimerMax, .leadInClock = true, .ticks = Ticks::Running},
                      .lines = {.reset = "Next round is starting",
                                .betting = "Place your bets",
@@ -32,11 +33,6 @@ void UDController::SetCoin(int t) {
     if (t != 0 || !isBettingOpen())
         return SidesPractice::SetCoin(t);
     chooseChip(-1);
-}
-
-void UDController::onOpened() {
-    takeSeats(std::ssize(bettors_) - 1);
-    SidesPractice::onOpened();
 }
 
 bool UDController::payFor(int value) {

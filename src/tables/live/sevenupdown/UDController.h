@@ -26,7 +26,6 @@ private:
         int stake = 0;
     };
 
-    void onOpened() override;
     bool payFor(int value) override;
     void onReset() override;
     void onBettingOpened() override;
@@ -41,7 +40,9 @@ private:
     void showMoney();
 
     Dice dice_{services_};
-    /// By seat. The player's sides are in `stakes()`.
-    std::array<Bettor, 6> bettors_;
+    static constexpr int botCount = 5;
+
+    /// By seat, the player's first. The player's sides are in `stakes()`.
+    std::array<Bettor, 1 + botCount> bettors_;
     std::array<bool, 3> crowdBacked_ = {};
 };

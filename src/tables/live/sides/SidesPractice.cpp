@@ -16,6 +16,11 @@ void SidesPractice::placeBet(int side) {
     emit changed();
 }
 
+void SidesPractice::onOpened() {
+    takeSeats(design_.bots);
+    PracticeTable::onOpened();
+}
+
 void SidesPractice::takeSeats(int botCount) {
     const int firstBot = chips().isEmpty() ? 0 : 1;
     if (firstBot > 0) {

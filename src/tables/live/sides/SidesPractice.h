@@ -50,11 +50,11 @@ protected:
 
     /// Pays for one of the player's chips; false refuses it.
     virtual bool payFor(int) { return true; }
+    /// Seats the player, if they take part, and the bots after them. An override calls this first.
+    void onOpened() override;
     /// Takes the marks of the winners off the table; the round's reset has taken the chips.
     void onReset() override;
 
-    /// Seats the player, if they take part, and that many bots after them.
-    void takeSeats(int botCount);
     int selectedCoinAmt() const { return chips().value(selectedChip()); }
 
     QStringList captions_;
@@ -65,6 +65,7 @@ private:
     static constexpr int seatCount = 6;
 
     QList<QObject*> playerObjects();
+    void takeSeats(int botCount);
 
     std::array<Occupant, seatCount> players_;
 };
