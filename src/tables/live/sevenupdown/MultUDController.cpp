@@ -119,6 +119,13 @@ void MultUDController::onReset() {
     dice_.ResetDice();
 }
 
+QList<int> MultUDController::historySides() const {
+    QList<int> sides;
+    for (int total : winners())
+        sides << (total >= 2 && total <= 12 ? rules::sevenupdown::winner(total) : -1);
+    return sides;
+}
+
 void MultUDController::setWinSide(int side) {
     winSide_ = side;
     emit winSideChanged();

@@ -9,6 +9,8 @@ class MultUDController : public LiveTable {
     Q_OBJECT
     Q_PROPERTY(Dice* dice READ dice CONSTANT)
     Q_PROPERTY(int winSide READ winSide NOTIFY winSideChanged)
+    /// The side that each total of the history won, in its order; -1 for a total that no dice make.
+    Q_PROPERTY(QList<int> historySides READ historySides NOTIFY historyChanged)
 
 public:
     explicit MultUDController(Services& services);
@@ -28,6 +30,7 @@ public:
     Dice* dice() { return &dice_; }
     /// The side that is lit until betting opens again; -1 for none.
     int winSide() const { return winSide_; }
+    QList<int> historySides() const;
 
 signals:
     void winSideChanged();

@@ -12,7 +12,7 @@ LiveFrame {
     pickChip: t => controller.SelectChip(t)
 
     DiceBoard { id: board; controller: view.controller; pots: view.controller.pots }
-    DiceHistory { y: 22; totals: view.controller.winners }
+    DiceHistory { y: 22; totals: view.controller.winners; sides: view.controller.historySides }
     Connections {
         target: view.controller
 
