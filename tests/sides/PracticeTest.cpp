@@ -160,6 +160,16 @@ TEST_F(Practice, TheBotsTablePaysEachWinnerInTurnAtTheOdds) {
     expectNoCoinsTouched();
 }
 
+TEST(PlayMoney, NeverGoesBelowNothing) {
+    PlayMoney money(100);
+    money.take(60);
+    money.give(10);
+    EXPECT_EQ(money.amount(), 50);
+    EXPECT_FALSE(money.covers(51));
+    EXPECT_DEATH(money.take(51), "covers");
+    EXPECT_DEATH(PlayMoney(-1), "amount");
+}
+
 TEST(PracticeTables, LeavingInAnyPhaseEndsEverySound) {
     World world;
     world.frameSeconds = 0.1;
