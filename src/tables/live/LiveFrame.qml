@@ -75,7 +75,7 @@ Item {
         id: roundBoard
         clock: frame.controller.clock
         fill: frame.controller.clockFill
-        text: frame.controller.count < 0 ? "Waiting for the table…" : frame.controller.boardText
+        text: frame.controller.boardLine
         urgent: frame.controller.bettingOpen && frame.controller.count <= 5
     }
     BetControls { id: controls; controller: frame.controller }

@@ -29,6 +29,8 @@ class LiveTable : public RoundTable {
     Q_PROPERTY(QList<int> seatStakes READ seatStakes NOTIFY seatStakesChanged)
     Q_PROPERTY(QList<bool> winnerBadges READ winnerBadges NOTIFY winnerBadgesChanged)
     Q_PROPERTY(int count READ count NOTIFY roundChanged)
+    /// What the board says: the game's line, or that the table's count is awaited.
+    Q_PROPERTY(QString boardLine READ boardLine NOTIFY roundChanged)
     Q_PROPERTY(bool waitingForRound READ isWaitingForRound NOTIFY roundChanged)
     Q_PROPERTY(bool watching MEMBER watching_ NOTIFY roundChanged)
     Q_PROPERTY(QList<int> pots READ pots NOTIFY potsChanged)
@@ -102,6 +104,7 @@ public:
     const QList<bool>& winnerBadges() const { return winnerBadges_; }
     /// The server's last count; -1 while it is silent.
     int count() const { return count_; }
+    QString boardLine() const { return count_ < 0 ? QString("Waiting for the table…") : boardText(); }
     /// True from entry until the first lead-in.
     bool isWaitingForRound() const { return !IsfirstroundCompleted; }
     const QList<int>& pots() const { return pots_; }
