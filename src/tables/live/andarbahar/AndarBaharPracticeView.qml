@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Tables
@@ -7,6 +8,10 @@ Item {
     id: view
 
     required property var controller
+
+    function seatAt(seat: int): Seat {
+        return seats.itemAt(seat) as Seat
+    }
 
     LiveFelt {}
     AndarBaharDeal { x: 240; y: 230; cards: view.controller.cards; winner: view.controller.winner }
@@ -67,9 +72,9 @@ Item {
         target: view.controller
 
         function onChipThrown(seat, side, value) {
-            seats.itemAt(seat).bump()
+            view.seatAt(seat).bump()
             flight.launch({
-                from: flight.centreOf(seats.itemAt(seat)), to: flight.randomPointIn(sides.itemAt(side).landing),
+                from: flight.centreOf(seats.itemAt(seat)), to: flight.randomPointIn((sides.itemAt(side) as BetArea).landing),
                 value: value, ms: 1000, decoration: seat > 0, stay: true
             })
         }

@@ -14,8 +14,9 @@ LiveFrame {
     // The bots' chips lie on the numbers, which show through them.
     chips.decorationArt: "chips/bot-clear"
     usersGroup { x: 340; y: 112 }
-    seatPlace: seat => [Qt.point(12, 746), Qt.point(400, 204), Qt.point(1300, 204), Qt.point(1520, 204)][seat]
-    landingPoint: area => {
+    seatPlaces: [Qt.point(12, 746), Qt.point(400, 204), Qt.point(1300, 204), Qt.point(1520, 204)]
+
+    function landingPoint(area: int): point {
         const spot = board.anchorIn(view.chips, area)
         return Qt.point(spot.x + Theme.between(-4, 4), spot.y + Theme.between(-4, 4))
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Tables
@@ -16,6 +17,10 @@ Item {
     // What the bottom bar says beside the chips.
     property string hint
     default property alias content: board.data
+
+    function seatAt(seat: int): Seat {
+        return seats.itemAt(seat) as Seat
+    }
 
     // Takes a ChipPlace.
     function pointOf(place) {
@@ -84,7 +89,7 @@ Item {
                 })
             }
             if (from.seat >= 0)
-                seats.itemAt(from.seat).bump()
+                frame.seatAt(from.seat).bump()
         }
         function onChipsSwept(from, to, ms) {
             flight.sweep(from.tag, frame.pointOf(to), ms)
@@ -96,7 +101,7 @@ Item {
             flight.shake()
         }
         function onSeatPopped(seat, amount) {
-            seats.itemAt(seat).pop(amount)
+            frame.seatAt(seat).pop(amount)
         }
         function onCleared() {
             flight.clear()
