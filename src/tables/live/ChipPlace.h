@@ -2,10 +2,12 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 /// A place that chips fly from or to: a seat, a bet side, the dealer's tray or the crowd of bots.
 class ChipPlace {
     Q_GADGET
+    QML_VALUE_TYPE(chipPlace)
     Q_PROPERTY(Kind kind MEMBER kind CONSTANT)
     Q_PROPERTY(int index MEMBER index CONSTANT)
     /// The seat's or the side's number, and -1 for a place of another kind.

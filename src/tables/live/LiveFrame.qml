@@ -8,7 +8,7 @@ import Cardroom.Tables
 Item {
     id: frame
 
-    required property var controller
+    required property LiveTable controller
     property alias title: bar.title
     property alias felt: cloth.color
     // The items that chips land on, by bet position. A board that aims otherwise overrides `landingPoint`.

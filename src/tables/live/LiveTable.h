@@ -3,6 +3,8 @@
 #include "tables/live/InventedBettors.h"
 #include "tables/live/RoundTable.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// The round of the four live tables, with the server as the source of the count, the result and the coin
 /// moves. The server counts, decides and settles; this follows its count, takes the player's chips against
 /// the balance on show, mirrors them to the room, sends the bet record at count 0, and pays out on screen.
@@ -24,6 +26,8 @@
 /// Whatever goes wrong, the lead-in finds the table reset and its balance read again.
 class LiveTable : public RoundTable {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(SeatManager* seats READ seats CONSTANT)
     Q_PROPERTY(bool canRepeat READ canRepeat NOTIFY betsChanged)
     Q_PROPERTY(QList<int> seatStakes READ seatStakes NOTIFY seatStakesChanged)
@@ -78,8 +82,7 @@ public:
     /// Steps through the chips from the third up. Below that, none is chosen.
     Q_INVOKABLE virtual void NextOrPreviousCoin(int t);
     Q_INVOKABLE void CurrentCoinValueUpdater(int val) { CurrentCoinValue = val; }
-    /// Places the chosen chip on a bet position.
-    Q_INVOKABLE void placeBet(int position);
+    void placeBet(int position) override;
     Q_INVOKABLE void CancleBetBtnFunc();
     Q_INVOKABLE void SetPreviousBet();
     /// Locks the bet controls. The stake stands, and goes out at count 0 as ever.

@@ -2,6 +2,8 @@
 
 #include "tables/live/RoundTable.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 #include <cassert>
 
 /// Money that a practice table counts on the device. It never goes below nothing, and no coins stand
@@ -38,6 +40,8 @@ private:
 /// The round goes: the reset, the lead-in, betting with its count, the close, the result, and the hold.
 class PracticeTable : public RoundTable {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QString alertText READ boardText NOTIFY roundChanged)
 
 public:

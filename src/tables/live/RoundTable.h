@@ -3,12 +3,16 @@
 #include "rules/LiveBets.h"
 #include "tables/Table.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// The betting round that every live and practice table plays: a lead-in, the count in which the player's
 /// chips are taken, the close, and the result on show until the reset. Where the count, the result and the
 /// money come from is the one thing that differs. `LiveTable` follows the server's count and shows the
 /// server's result; `PracticeTable` counts on the frame clock, draws its own result and stakes play money.
 class RoundTable : public Table {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QList<int> chips READ chips CONSTANT)
     Q_PROPERTY(int selectedChip READ selectedChip NOTIFY betsChanged)
     Q_PROPERTY(QList<int> stakes READ stakeList NOTIFY betsChanged)
@@ -56,6 +60,8 @@ public:
 
     /// Chooses chip `t` of the bar, counted from 1; 0 chooses none.
     Q_INVOKABLE virtual void SetCoin(int t);
+    /// Places the chosen chip on a bet position.
+    Q_INVOKABLE virtual void placeBet(int position) = 0;
 
     const QList<int>& chips() const { return chips_; }
     /// An index in `chips`; -1 for none.

@@ -106,8 +106,8 @@ void ABController::SetCoin(int t) {
     blankChipChosen_ = t == 0;
 }
 
-void ABController::bet(SideType side) {
-    if (!isBettingOpen() || (selectedChip() < 0 && !blankChipChosen_))
+void ABController::placeBet(int side) {
+    if (!isBettingOpen() || side < 0 || side >= positions() || (selectedChip() < 0 && !blankChipChosen_))
         return;
     const int value = chips().value(selectedChip());
     addBet({side, value});

@@ -3,10 +3,14 @@
 #include "tables/live/PracticeTable.h"
 #include "tables/live/andarbahar/AndarBaharCards.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// The Andar Bahar practice table. Its stakes are counters, every card is an independent draw, and four
 /// bots throw chips that change nothing.
 class ABController : public PracticeTable {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(AndarBaharCards* cards READ cards CONSTANT)
     Q_PROPERTY(QVariantList bots MEMBER bots_ NOTIFY botsChanged)
     Q_PROPERTY(QString userMoneyText READ userMoneyText NOTIFY betsChanged)
@@ -17,8 +21,9 @@ public:
 
     /// Chooses chip `t`, counted from 1; 0 chooses the blank chip, which flies and stakes nothing.
     void SetCoin(int t) override;
-    Q_INVOKABLE void OnBetAndar() { bet(rules::andarbahar::Andar); }
-    Q_INVOKABLE void OnBetBahar() { bet(rules::andarbahar::Bahar); }
+    void placeBet(int side) override;
+    Q_INVOKABLE void OnBetAndar() { placeBet(rules::andarbahar::Andar); }
+    Q_INVOKABLE void OnBetBahar() { placeBet(rules::andarbahar::Bahar); }
     /// Shows a card on its way to Andar (0) or Bahar. Nothing is dealt.
     void ShowCardDrawAnim(int side) { cards_.slide(side == 0 ? 0 : 1, 0.75); }
 
@@ -44,7 +49,6 @@ private:
     Task PlaceAIBet(int bot);
     /// Draws a card and flies it to a place.
     int GetCard(int place);
-    void bet(rules::andarbahar::SideType side);
 
     AndarBaharCards cards_;
     QVariantList bots_;

@@ -1,13 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 import Cardroom.Tables
 
 // The Andar Bahar practice table.
 Item {
     id: view
 
-    required property var controller
+    required property ABController controller
 
     function seatAt(seat: int): Seat {
         return seats.itemAt(seat) as Seat
@@ -59,7 +60,7 @@ Item {
             objectName: "seat" + index
             x: modelData.x
             y: modelData.y
-            occupant: index > 0 ? view.controller.bots[index - 1] : { present: true, bot: false, name: session.name || "You", avatar: session.avatar }
+            occupant: index > 0 ? view.controller.bots[index - 1] : { present: true, bot: false, name: Scene.session.name || "You", avatar: Scene.session.avatar }
             caption: index > 0 ? "" : view.controller.userMoneyText
         }
     }

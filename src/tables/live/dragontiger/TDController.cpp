@@ -40,7 +40,7 @@ Task TDController::showResult() {
     winSide_ = rules::dragontiger::winner(tigerCard, dragonCard);
     const double won = static_cast<double>(practiceOdds[winSide_]) * stakes()[winSide_];
     if (won > 0) {
-        winnerSeats_ << 0;
+        winnerBadges_[0] = true;
         services_.sounds.winSound.play();
     }
     setBets({});

@@ -2,10 +2,14 @@
 
 #include "tables/live/sides/SidesPractice.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// The Dragon vs Tiger practice table. It draws the two cards itself and announces what the player's play
 /// stakes would have won, in an endless cycle of 44 seconds.
 class TDController : public SidesPractice {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QStringList faces READ faces NOTIFY changed)
 
 public:

@@ -8,7 +8,7 @@ import Cardroom.Native
 Item {
     id: view
 
-    required property var controller
+    required property RouletteSimulation controller
     readonly property var users: controller.users
 
     RouletteLayout { id: boardLayout; areas: Array.from(view.controller.areas); cellWidth: 132; cellHeight: 96; outsideHeight: 62 }

@@ -1,10 +1,13 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Tables
 
 // The live Roulette table. The board takes the stage's whole width, so the seats sit around its head and in
 // the corner under the zero.
 LiveFrame {
     id: view
+
+    readonly property SpawnCoins table: controller as SpawnCoins
 
     title: "Roulette"
     memberFlightMs: 400
@@ -27,14 +30,14 @@ LiveFrame {
             icon: "undo"
             caption: "Undo"
             enabled: view.controller.bettingOpen && view.controller.totalStake > 0
-            onClicked: view.controller.Undo()
+            onClicked: view.table.Undo()
         },
         IconButton {
             objectName: "doubleBet"
             icon: "double"
             caption: "Double"
             enabled: view.controller.bettingOpen && view.controller.totalStake > 0
-            onClicked: view.controller.DoubleTheBet()
+            onClicked: view.table.DoubleTheBet()
         }
     ]
 
@@ -58,8 +61,8 @@ LiveFrame {
             CoinAmount { objectName: "pot"; x: 90; anchors.verticalCenter: parent.verticalCenter; text: view.controller.pots[0] }
         },
         RouletteAim { board: board },
-        RouletteSpin { controller: view.controller; layout: boardLayout },
-        RouletteAlert { objectName: "alert"; y: 218; line: view.controller.alert },
+        RouletteSpin { controller: view.table; layout: boardLayout },
+        RouletteAlert { objectName: "alert"; y: 218; line: view.table.alert },
         RouletteAlert {
             objectName: "maxbetlable"
             y: 218
@@ -74,7 +77,7 @@ LiveFrame {
         RouletteShower { id: shower }
     ]
 
-    RouletteLayout { id: boardLayout; areas: Array.from(view.controller.areas); cellHeight: 112 }
+    RouletteLayout { id: boardLayout; areas: Array.from(view.table.areas); cellHeight: 112 }
     Item {
         // The stage's own corner, in place of the frame's narrower board.
         x: -parent.x
@@ -94,13 +97,13 @@ LiveFrame {
             y: 372
             layout: boardLayout
             enabled: view.controller.bettingOpen
-            winner: view.controller.winningNumber
-            onPicked: area => view.controller.spwanthecoin(area)
+            winner: view.table.winningNumber
+            onPicked: area => view.table.spwanthecoin(area)
         }
     }
 
     Connections {
-        target: view.controller
+        target: view.table
 
         function onLeftoversReturned() { stakeTags.visible = false }
         function onCleared() { stakeTags.visible = true }

@@ -4,10 +4,14 @@
 #include "tables/Table.h"
 #include "tables/live/roulette/RouletteAreas.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// The Roulette simulation. It places random chips for three bots and keeps, for each of them, what every
 /// number would pay. It has no round and no result, moves no coins and needs no connection.
 class roulettemulti : public Table {
     Q_OBJECT
+    QML_NAMED_ELEMENT(RouletteSimulation)
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QVariantList areas READ areas CONSTANT)
     Q_PROPERTY(QVariantList users READ users NOTIFY usersChanged)
     /// The area of the newest chip, and what it stands for; -1 and 0 while the board is clear.

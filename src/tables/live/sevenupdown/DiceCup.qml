@@ -1,12 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Tables
 
 // The cup and the two dice of a `Dice`. The cup rattles, tips the dice out, and their total appears.
 Item {
     id: tray
 
-    required property var dice
+    required property Dice dice
     readonly property bool resting: dice.stage === "resting"
     readonly property bool thrown: dice.stage !== "hidden" && dice.stage !== "shaking"
     // How far the dice have come from the cup, from 0 to 1.

@@ -3,10 +3,14 @@
 #include "tables/live/LiveTable.h"
 #include "tables/live/sevenupdown/Dice.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// The live Seven Up Down table. It rolls the dice onto the server's faces, pays on the side that the server
 /// names, and resets itself 7.5 seconds after the roll.
 class MultUDController : public LiveTable {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(Dice* dice READ dice CONSTANT)
     Q_PROPERTY(int winSide READ winSide NOTIFY winSideChanged)
     /// The side that each total of the history won, in its order; -1 for a total that no dice make.

@@ -105,7 +105,7 @@ Task MyNewUD_Controller::DistributeCoinsToWinners() {
         const int coins = payout(seat);
         if (coins == 0)
             continue;
-        winnerSeats_ << seat;
+        winnerBadges_[seat] = true;
         emit changed();
         emit seatPopped(seat, coins);
         emit chipsTaken(sidePlace(winSide_), coins);

@@ -3,10 +3,14 @@
 #include "tables/live/sevenupdown/Dice.h"
 #include "tables/live/sides/SidesPractice.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// The Seven Up Down table at which only bots bet and the player looks on. It counts in chips: the house
 /// collects the losing ones, lays the payout on the winning area, and pays the winners one after another.
 class MyNewUD_Controller : public SidesPractice {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(Dice* dice READ dice CONSTANT)
 
 public:

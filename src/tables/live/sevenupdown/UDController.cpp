@@ -137,7 +137,7 @@ void UDController::DistributePrizeToWinners(int side) {
 
 void UDController::pay(int seat, int side, int prize, int chipValue) {
     bettors_[seat].money.give(prize);
-    winnerSeats_ << seat;
+    winnerBadges_[seat] = true;
     emit chipsThrown(sidePlace(side), seatPlace(seat), chipValue, prizeChips, flightMs, staggerMs, false);
     emit seatPopped(seat, prize);
 }

@@ -3,10 +3,14 @@
 #include "tables/live/sevenupdown/Dice.h"
 #include "tables/live/sides/SidesPractice.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// The Seven Up Down practice table. The player bets play money beside five bots, and a dealer gathers the
 /// chips and pays the winning section.
 class UDController : public SidesPractice {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(Dice* dice READ dice CONSTANT)
 
 public:

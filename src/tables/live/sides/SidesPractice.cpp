@@ -4,7 +4,10 @@
 #include "lobby/sound/SoundManager.h"
 
 SidesPractice::SidesPractice(Services& services, Design design)
-    : PracticeTable(services, std::move(design)), captions_(seatCount) {}
+    : PracticeTable(services, std::move(design)), captions_(seatCount), winnerBadges_(seatCount, false) {
+    for (Occupant& player : players_)
+        playerPointers_ << &player;
+}
 
 void SidesPractice::placeBet(int side) {
     const int value = selectedCoinAmt();
@@ -43,14 +46,7 @@ void SidesPractice::takeSeats(int botCount) {
 }
 
 void SidesPractice::onReset() {
-    winnerSeats_.clear();
+    winnerBadges_.fill(false);
     winSide_ = noSide;
     emit changed();
-}
-
-QList<QObject*> SidesPractice::playerObjects() {
-    QList<QObject*> objects;
-    for (Occupant& player : players_)
-        objects << &player;
-    return objects;
 }

@@ -4,13 +4,20 @@
 #include "tables/live/ChipPlace.h"
 #include "tables/live/PracticeTable.h"
 
+#include <QQmlListProperty>
+
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// The practice tables with three sides: six seats around the board, and chips that fly between places.
 /// `SidesPracticeFrame.qml` draws it around the game's own board.
 class SidesPractice : public PracticeTable {
     Q_OBJECT
-    Q_PROPERTY(QList<QObject*> players READ playerObjects CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
+    Q_PROPERTY(QQmlListProperty<Occupant> players READ playerList CONSTANT)
     Q_PROPERTY(QStringList captions READ captions NOTIFY changed)
-    Q_PROPERTY(QList<int> winnerSeats READ winnerSeats NOTIFY changed)
+    /// By seat, whether it has won this round.
+    Q_PROPERTY(QList<bool> winnerBadges READ winnerBadges NOTIFY changed)
     Q_PROPERTY(int winSide READ winSide NOTIFY changed)
 
 public:
@@ -19,11 +26,11 @@ public:
     /// The player sits in seat 0 and bets `chips`. A table without chips has no seat for them.
     explicit SidesPractice(Services& services, Design design);
 
-    Q_INVOKABLE void placeBet(int side);
+    void placeBet(int side) override;
 
     /// The line under each seat's name.
     const QStringList& captions() const { return captions_; }
-    const QList<int>& winnerSeats() const { return winnerSeats_; }
+    const QList<bool>& winnerBadges() const { return winnerBadges_; }
     /// The side that is lit.
     int winSide() const { return winSide_; }
 
@@ -58,14 +65,15 @@ protected:
     int selectedCoinAmt() const { return chips().value(selectedChip()); }
 
     QStringList captions_;
-    QList<int> winnerSeats_;
+    QList<bool> winnerBadges_;
     int winSide_ = noSide;
 
 private:
     static constexpr int seatCount = 6;
 
-    QList<QObject*> playerObjects();
+    QQmlListProperty<Occupant> playerList() { return {this, &playerPointers_}; }
     void takeSeats(int botCount);
 
     std::array<Occupant, seatCount> players_;
+    QList<Occupant*> playerPointers_;
 };

@@ -7,7 +7,7 @@ import Cardroom.Tables
 Item {
     id: frame
 
-    required property var controller
+    required property SidesPractice controller
     property alias title: bar.title
     property alias felt: cloth.color
     // The BetAreas by side, and the dealer's tray if the game has one.
@@ -23,7 +23,7 @@ Item {
     }
 
     // Takes a ChipPlace.
-    function pointOf(place) {
+    function pointOf(place: chipPlace): point {
         if (place.side >= 0)
             return flight.randomPointIn(areas[place.side].landing)
         return flight.centreOf(place.seat >= 0 ? seats.itemAt(place.seat) : place.dealer ? dealer : botsMarker)
@@ -44,7 +44,7 @@ Item {
             y: 264 + 230 * (index < 3 ? 2 - index : index - 3)
             occupant: modelData
             caption: frame.controller.captions[index]
-            winner: frame.controller.winnerSeats.includes(index)
+            winner: frame.controller.winnerBadges[index]
         }
     }
     BotsMarker { id: botsMarker; x: 1744; y: 122; visible: frame.hasCrowd }
