@@ -61,3 +61,27 @@ TEST(RouletteSimulation, RunsWithoutTheServerAndStillHasAChipAfterClearing) {
     EXPECT_TRUE(player.find("practiceTile"));
     EXPECT_EQ(player.text("balance"), "10000");
 }
+
+TEST(RouletteSimulation, SaysWhichBotPutWhatWhereAndWhatItReturns) {
+    World world;
+    auto& simulation = world.addPlayer({.window = false}).panel<roulettemulti>("roulettePractice");
+    const QString invitation = simulation.commentary();
+    EXPECT_EQ(simulation.chipArea(), -1);
+
+    for (int user : {1, 3}) {
+        simulation.spawncoinUser(user);
+        const int area = simulation.chipArea();
+        ASSERT_GE(area, 0);
+        const QString name = user < roulettemulti::userCount
+                                 ? simulation.users()[user].toMap()["name"].toString()
+                                 : QString("A bot");
+        EXPECT_TRUE(simulation.commentary().startsWith(name + " (bot) puts " +
+                                                       QString::number(simulation.chipValue()) + " on "))
+            << simulation.commentary().toStdString();
+        EXPECT_TRUE(simulation.commentary().endsWith(
+            QString(", which returns %1 times the chip.").arg(rules::roulette::grossMultiplier(area))));
+    }
+    simulation.rebet();
+    EXPECT_EQ(simulation.chipArea(), -1);
+    EXPECT_EQ(simulation.commentary(), invitation);
+}

@@ -74,9 +74,9 @@ TEST_F(Practice, SevenUpDownPaysThePlayerAndTheBotsWhatTheirChipsWon) {
     QObject::connect(&table, &SidesPractice::seatPopped, [&](int seat, int prize) { pops[seat] = prize; });
     std::vector<std::tuple<int, int, int>> botBets;
     QObject::connect(&table, &SidesPractice::chipsThrown,
-                     [&](QString from, QString to, int value, int count) {
-                         if (from.startsWith("seat") && value == 0)
-                             botBets.emplace_back(from.mid(4).toInt(), to.mid(4).toInt(), count * 1000);
+                     [&](ChipPlace from, ChipPlace to, int value, int count) {
+                         if (from.kind == ChipPlace::Seat && value == 0)
+                             botBets.emplace_back(from.index, to.index, count * 1000);
                      });
 
     int money = UDController::startingMoney;
@@ -118,14 +118,14 @@ TEST_F(Practice, TheBotsTablePaysEachWinnerInTurnAtTheOdds) {
     Payouts paid;
     int bets[6][3] = {};
     int laidOut = 0;
-    QObject::connect(&table, &SidesPractice::chipsThrown, [&](QString from, QString to, int, int count) {
-        if (from.startsWith("seat")) {
+    QObject::connect(&table, &SidesPractice::chipsThrown, [&](ChipPlace from, ChipPlace to, int, int count) {
+        if (from.kind == ChipPlace::Seat) {
             EXPECT_EQ(table.gameState(), State::Betting);
-            bets[from.mid(4).toInt()][to.mid(4).toInt()] += count;
-        } else if (from == "dealer") {
+            bets[from.index][to.index] += count;
+        } else if (from.kind == ChipPlace::Dealer) {
             laidOut += count;
         } else {
-            paid.emplace_back(to.mid(4).toInt(), count);
+            paid.emplace_back(to.index, count);
         }
     });
     const auto secondsUntilState = [&](State state) {
@@ -158,6 +158,16 @@ TEST_F(Practice, TheBotsTablePaysEachWinnerInTurnAtTheOdds) {
         std::memset(bets, 0, sizeof bets);
     }
     expectNoCoinsTouched();
+}
+
+TEST(PlayMoney, NeverGoesBelowNothing) {
+    PlayMoney money(100);
+    money.take(60);
+    money.give(10);
+    EXPECT_EQ(money.amount(), 50);
+    EXPECT_FALSE(money.covers(51));
+    EXPECT_DEATH(money.take(51), "covers");
+    EXPECT_DEATH(PlayMoney(-1), "amount");
 }
 
 TEST(PracticeTables, LeavingInAnyPhaseEndsEverySound) {

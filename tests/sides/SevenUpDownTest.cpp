@@ -121,3 +121,18 @@ TEST_F(SevenUpDown, AResultThatCannotBeReadLeavesTheTableReady) {
         EXPECT_EQ(table.seats()->balance(), world.coinsOf(player.code())) << bad;
     }
 }
+
+TEST_F(SevenUpDown, TheRingShowsWhatIsLeftOfTheLeadInAndTheBettingAndTheHistoryTheSideOfEachTotal) {
+    EXPECT_LT(table.clockFill(), 0) << "the table has not counted yet";
+    for (const auto& [number, fill] :
+         {std::pair(25, 0.0), {20, 1.0}, {17, 0.4}, {15, 1.0}, {6, 0.4}, {0, 0.0}, {22, 0.0}}) {
+        count(number);
+        EXPECT_DOUBLE_EQ(table.clockFill(), fill) << number;
+    }
+    world.run(11);
+    EXPECT_EQ(table.count(), -1);
+    EXPECT_LT(table.clockFill(), 0) << "the count has gone silent";
+
+    send("ud2results", {{"winners", {9, 7, 2, 6, 12, 13, 1}}});
+    EXPECT_EQ(table.historySides(), QList<int>({Up, Seven, Down, Down, Up, -1, -1}));
+}

@@ -1,11 +1,12 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Tables
 
 // The bar under a live table: the player's total, the chips, and cancel and repeat.
 WoodBar {
     id: controls
 
-    required property var controller
+    required property LiveTable controller
     property bool repeatable: true
     property string stakePrefix
     // Takes the chip's number, from 1.

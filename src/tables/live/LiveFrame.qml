@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Tables
@@ -7,23 +8,18 @@ import Cardroom.Tables
 Item {
     id: frame
 
-    required property var controller
+    required property LiveTable controller
     property alias title: bar.title
     property alias felt: cloth.color
-    // The items that chips land on, by bet position. A board that aims otherwise replaces `landingPoint`.
+    // The items that chips land on, by bet position. A board that aims otherwise overrides `landingPoint`.
     property var areas: []
-    property var landingPoint: position => flight.randomPointIn(areas[position].landing ?? areas[position])
     property int memberFlightMs: 1000
     // The time between two chips of the payout to a seat.
     property int payoutStaggerMs: 100
     // How long an invented chip lies on show before it hides until the payout; 0 for all the round.
     property int inventedLingerMs: 0
-    // For a board that needs more room: a seat's top left corner, and the parts that may be moved.
-    property var seatPlace: seat => {
-        const perSide = seats.count / 2
-        const step = 460 / (perSide - 1)
-        return seat < perSide ? Qt.point(14, 724 - seat * step) : Qt.point(frame.width - 214, 264 + (seat - perSide) * step)
-    }
+    // For a board that needs more room: each seat's top left corner, and the parts that may be moved.
+    property var seatPlaces: []
     readonly property alias cloth: cloth
     readonly property alias usersGroup: users
     // Whether the clock shakes from count 5, and whether 3-2-1 is shown from count 3.
@@ -32,7 +28,6 @@ Item {
     property alias repeatable: controls.repeatable
     property alias stakePrefix: controls.stakePrefix
     property alias pickChip: controls.pickChip
-    property alias clockFill: roundBoard.fill
     // More buttons, left of cancel and repeat.
     property alias buttons: controls.buttons
     // Things that lie over the chips, in the stage's coordinates.
@@ -42,6 +37,22 @@ Item {
 
     // Members' chips are tagged "member<seat>:" and invented ones "bot".
     property int inventedChips: 0
+
+    function seatPlace(seat: int): point {
+        if (frame.seatPlaces.length > 0)
+            return frame.seatPlaces[seat]
+        const perSide = seats.count / 2
+        const step = 460 / (perSide - 1)
+        return seat < perSide ? Qt.point(14, 724 - seat * step) : Qt.point(frame.width - 214, 264 + (seat - perSide) * step)
+    }
+
+    function landingPoint(position: int): point {
+        return flight.randomPointIn(frame.areas[position].landing ?? frame.areas[position])
+    }
+
+    function seatAt(seat: int): Seat {
+        return seats.itemAt(seat) as Seat
+    }
 
     function seatPoint(seat) {
         return flight.centreOf(seat < 0 ? botsMarker : seats.itemAt(seat))
@@ -75,7 +86,8 @@ Item {
     RoundBoard {
         id: roundBoard
         clock: frame.controller.clock
-        text: frame.controller.count < 0 ? "Waiting for the table…" : frame.controller.boardText
+        fill: frame.controller.clockFill
+        text: frame.controller.boardLine
         urgent: frame.controller.bettingOpen && frame.controller.count <= 5
     }
     BetControls { id: controls; controller: frame.controller }
@@ -125,7 +137,7 @@ Item {
             if (decoration)
                 ++frame.inventedChips
             if (seat >= 0)
-                seats.itemAt(seat).bump()
+                frame.seatAt(seat).bump()
         }
         function onChipsTakenBack(seat, count) {
             flight.remove("member" + seat + ":", count < 0 ? undefined : count)
@@ -143,7 +155,7 @@ Item {
             frame.inventedChips -= block
             if (net >= 0)
                 flight.sweep("member" + seat + ":", frame.seatPoint(seat), 400)
-            seats.itemAt(seat).pop(net)
+            frame.seatAt(seat).pop(net)
         }
         function onLeftoversReturned() {
             flight.sweep("bot", frame.seatPoint(-1), 200, 1, 10)

@@ -15,7 +15,9 @@ constexpr int longestHistory = 1000;
 } // namespace
 
 LiveTable::LiveTable(Services& services, Design design)
-    : Table(services, design.panelName, design.view, design.usageTag), design_(std::move(design)),
+    : RoundTable(services, design.panelName, design.view, design.usageTag, Counter::Server, design.chips,
+                 design.positions),
+      design_(std::move(design)),
       seats_(services, rules::maxPlayers(design_.game), SeatManager::FreeSeats::Bots),
       bettors_(services, seats_, design_.bettors, design_.chips), seatStakes_(seats_.seatCount(), 0),
       winnerBadges_(seats_.seatCount(), false), pots_(design_.pots, 0) {
@@ -63,7 +65,7 @@ void LiveTable::onLeaving() {
     showScope_.cancel();
     silenceWatch_.cancel();
     // The record is out, so the balance will change after the lobby has read it.
-    if (!bets_.empty() && phase_ == Phase::Closed && !resultArrived_)
+    if (!bets().empty() && phase() == Phase::Closed && !resultArrived_)
         services_.appScope.start(
             clock_.after(settledWithinSeconds, [coins = &services_.coins] { emit coins->moved(); }));
 }
@@ -86,18 +88,19 @@ void LiveTable::Starter() {
 void LiveTable::takeCount(int count) {
     count_ = count;
     silenceWatch_.restart(clock_.after(silenceLimitSeconds, [this] {
-        count_ = clockValue_ = -1;
+        count_ = -1;
+        setClock(-1);
         enterPhase(Phase::Waiting);
         emit roundChanged();
     }));
 
     if (count > rules::leadInCount)
-        enterPhase(phase_ == Phase::Closed ? Phase::Closed : Phase::Waiting);
+        enterPhase(phase() == Phase::Closed ? Phase::Closed : Phase::Waiting);
     else if (count > rules::bettingCount)
         enterPhase(Phase::LeadIn);
     else if (count == 0)
         enterPhase(Phase::Closed);
-    else if (phase_ != Phase::Closed || count == rules::bettingCount)
+    else if (phase() != Phase::Closed || count == rules::bettingCount)
         enterPhase(Phase::Betting);
 
     if (design_.everyCountUnlocks)
@@ -107,14 +110,24 @@ void LiveTable::takeCount(int count) {
     if (count == design_.stopSoundCount)
         services_.sounds.stopBetSound.play();
     onCount(count);
+    updateRing();
     emit roundChanged();
     emit counted(count);
 }
 
-void LiveTable::enterPhase(Phase phase) {
-    const Phase before = std::exchange(phase_, phase);
-    if (phase == before)
+void LiveTable::updateRing() {
+    if (!design_.clockRing)
         return;
+    // Five seconds of lead-in and fifteen of betting; after the close the ring stays empty.
+    const double fill = count_ < 0                     ? -1
+                        : count_ > rules::leadInCount  ? 0
+                        : count_ > rules::bettingCount ? clock() / 5.0
+                                                       : clock() / 15.0;
+    RoundTable::setClock(clock(), fill);
+}
+
+void LiveTable::onPhase(Phase before) {
+    const Phase phase = this->phase();
     bettors_.stop();
 
     if (phase == Phase::Closed) {
@@ -129,7 +142,8 @@ void LiveTable::enterPhase(Phase phase) {
         IsfirstroundCompleted = true;
     if (phase == Phase::Betting) {
         inUse_ = true;
-        flashing_ = locked_ = false;
+        setFlashing(false);
+        locked_ = false;
         winactors.clear();
         previousBetOffered_ = !previousBet_.empty();
         bettors_.restart();
@@ -152,7 +166,7 @@ void LiveTable::sendBetRecord() {
 }
 
 void LiveTable::takeResult(const Json& result) {
-    if (phase_ == Phase::LeadIn || phase_ == Phase::Betting || resultArrived_)
+    if (phase() == Phase::LeadIn || phase() == Phase::Betting || resultArrived_)
         return logWarning("Dropped a result that no round is waiting for.");
     inUse_ = resultArrived_ = true;
     if (!onResult(result)) {
@@ -162,10 +176,9 @@ void LiveTable::takeResult(const Json& result) {
 }
 
 int LiveTable::settle(const rules::Returns& returns) {
-    returns_ = returns;
-    emit roundChanged();
+    showReturns(returns);
     const int gross = rules::grossReturn(stakes(), returns);
-    if (!bets_.empty()) {
+    if (!bets().empty()) {
         rpc("WinActorrpc", RpcTarget::All, rooms_.localActor(), gross - totalStake());
         seats_.ReciveUpdatedMoneyInfo();
     }
@@ -176,7 +189,7 @@ Task LiveTable::DestributionToWinners(double waitSeconds) {
     co_await clock_.seconds(waitSeconds);
     services_.sounds.coindistributionAudio.play();
     for (const auto& [seat, stakes] : bettors_.stakes())
-        emit seatServed(seat, rules::grossReturn(stakes, returns_) - rules::totalOf(stakes));
+        emit seatServed(seat, rules::grossReturn(stakes, shownReturns()) - rules::totalOf(stakes));
     for (const auto& [actor, net] : winactors) {
         const auto seat = seats_.GetPlayerByActorNumber(actor);
         if (seat == 0)
@@ -188,11 +201,11 @@ Task LiveTable::DestributionToWinners(double waitSeconds) {
 }
 
 void LiveTable::resetRound() {
-    if (phase_ == Phase::Betting)
+    if (phase() == Phase::Betting)
         return;
     // The stake is out and its result is on the way: the reset waits for the result, whose sequence clears
     // the table once it has paid out. Should the result never come, the lead-in clears it.
-    if (phase_ == Phase::Closed && !resultArrived_)
+    if (phase() == Phase::Closed && !resultArrived_)
         return logInfo("The reset waits for the result.");
     clearTable();
 }
@@ -201,15 +214,15 @@ void LiveTable::clearTable() {
     if (!std::exchange(inUse_, false))
         return;
     showScope_.cancel();
-    if (!bets_.empty()) {
+    if (!bets().empty()) {
         // A stake that saw no result may never have been taken, and only the backend knows.
         seats_.setHeld(0);
-        bets_.clear();
+        clearBets();
         seats_.ReciveUpdatedMoneyInfo();
     }
     bettors_.forgetAll();
     decorated_ = false;
-    returns_.clear();
+    showReturns({});
     seatStakes_.fill(0);
     winnerBadges_.fill(false);
     emit cleared();
@@ -243,17 +256,11 @@ void LiveTable::ShakeBetCoins() {
     scope_.start(clock_.after(2, [this] { emit chipsShaken(); }));
 }
 
-void LiveTable::setBoardText(const QString& text) {
-    boardText_ = text;
-    emit roundChanged();
-}
-
 void LiveTable::setClock(int value) {
-    clockValue_ = value;
-    emit roundChanged();
+    RoundTable::setClock(value);
+    updateRing();
 }
 
 void LiveTable::startFlashing() {
-    flashing_ = phase_ != Phase::Betting;
-    emit roundChanged();
+    setFlashing(phase() != Phase::Betting);
 }

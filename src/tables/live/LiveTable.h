@@ -1,11 +1,14 @@
 #pragma once
 
-#include "tables/Table.h"
 #include "tables/live/InventedBettors.h"
+#include "tables/live/RoundTable.h"
 
-/// The round that the four live tables share. The server counts, decides and settles; this follows its
-/// count, takes the player's chips against the balance on show, mirrors them to the room, sends the bet
-/// record at count 0, and pays out on screen. `LiveFrame.qml` draws all of it around a game's own board.
+#include <QtQmlIntegration/qqmlintegration.h>
+
+/// The round of the four live tables, with the server as the source of the count, the result and the coin
+/// moves. The server counts, decides and settles; this follows its count, takes the player's chips against
+/// the balance on show, mirrors them to the room, sends the bet record at count 0, and pays out on screen.
+/// `LiveFrame.qml` draws all of it around a game's own board.
 ///
 /// A game gives its `Design`, its chip message and its texts, and shows a result like this:
 ///
@@ -21,24 +24,19 @@
 ///     }
 ///
 /// Whatever goes wrong, the lead-in finds the table reset and its balance read again.
-class LiveTable : public Table {
+class LiveTable : public RoundTable {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(SeatManager* seats READ seats CONSTANT)
-    Q_PROPERTY(QList<int> chips READ chips CONSTANT)
-    Q_PROPERTY(int selectedChip READ selectedChip NOTIFY betsChanged)
-    Q_PROPERTY(QList<int> stakes READ stakeList NOTIFY betsChanged)
-    Q_PROPERTY(int totalStake READ totalStake NOTIFY betsChanged)
     Q_PROPERTY(bool canRepeat READ canRepeat NOTIFY betsChanged)
-    Q_PROPERTY(bool bettingOpen READ isBettingOpen NOTIFY betsChanged)
     Q_PROPERTY(QList<int> seatStakes READ seatStakes NOTIFY seatStakesChanged)
     Q_PROPERTY(QList<bool> winnerBadges READ winnerBadges NOTIFY winnerBadgesChanged)
     Q_PROPERTY(int count READ count NOTIFY roundChanged)
-    Q_PROPERTY(int clock MEMBER clockValue_ NOTIFY roundChanged)
-    Q_PROPERTY(QString boardText READ boardText NOTIFY roundChanged)
-    Q_PROPERTY(bool flashing MEMBER flashing_ NOTIFY roundChanged)
+    /// What the board says: the game's line, or that the table's count is awaited.
+    Q_PROPERTY(QString boardLine READ boardLine NOTIFY roundChanged)
     Q_PROPERTY(bool waitingForRound READ isWaitingForRound NOTIFY roundChanged)
     Q_PROPERTY(bool watching MEMBER watching_ NOTIFY roundChanged)
-    Q_PROPERTY(QList<int> returns READ returnList NOTIFY roundChanged)
     Q_PROPERTY(QList<int> pots READ pots NOTIFY potsChanged)
     Q_PROPERTY(QList<int> winners READ winners NOTIFY historyChanged)
     Q_PROPERTY(QList<int> cardNumbers READ cardNumbers NOTIFY historyChanged)
@@ -71,6 +69,8 @@ public:
         bool repeatsBackwards = false;
         /// Whether the next count undoes `BetBtnFunc`, and not only the next round.
         bool everyCountUnlocks = true;
+        /// Whether a ring around the clock shows what is left of the lead-in and of the betting.
+        bool clockRing = false;
         // The counts at which the sounds play.
         int startSoundCount = rules::bettingCount;
         int stopSoundCount = 0;
@@ -79,13 +79,10 @@ public:
 
     LiveTable(Services& services, Design design);
 
-    /// Chooses chip `t` of the bar, counted from 1; 0 chooses none.
-    Q_INVOKABLE virtual void SetCoin(int t);
     /// Steps through the chips from the third up. Below that, none is chosen.
     Q_INVOKABLE virtual void NextOrPreviousCoin(int t);
     Q_INVOKABLE void CurrentCoinValueUpdater(int val) { CurrentCoinValue = val; }
-    /// Places the chosen chip on a bet position.
-    Q_INVOKABLE void placeBet(int position);
+    void placeBet(int position) override;
     Q_INVOKABLE void CancleBetBtnFunc();
     Q_INVOKABLE void SetPreviousBet();
     /// Locks the bet controls. The stake stands, and goes out at count 0 as ever.
@@ -101,20 +98,16 @@ public:
     void ShakeBetCoins();
 
     SeatManager* seats() { return &seats_; }
-    const QList<int>& chips() const { return design_.chips; }
-    /// An index in `chips`; -1 for none.
-    int selectedChip() const { return selectedChip_; }
-    /// The player's own, by position.
-    rules::Stakes stakes() const;
-    int totalStake() const { return rules::totalOf(stakes()); }
     bool canRepeat() const { return isBettingOpen() && previousBetOffered_; }
-    bool isBettingOpen() const { return phase_ == Phase::Betting && IsfirstroundCompleted && !locked_; }
+    bool isBettingOpen() const override {
+        return RoundTable::isBettingOpen() && IsfirstroundCompleted && !locked_;
+    }
     const QList<int>& seatStakes() const { return seatStakes_; }
     /// By seat.
     const QList<bool>& winnerBadges() const { return winnerBadges_; }
     /// The server's last count; -1 while it is silent.
     int count() const { return count_; }
-    const QString& boardText() const { return boardText_; }
+    QString boardLine() const { return count_ < 0 ? QString("Waiting for the table…") : boardText(); }
     /// True from entry until the first lead-in.
     bool isWaitingForRound() const { return !IsfirstroundCompleted; }
     const QList<int>& pots() const { return pots_; }
@@ -126,10 +119,8 @@ public:
     QStringList members() const;
 
 signals:
-    void betsChanged();
     void seatStakesChanged();
     void winnerBadgesChanged();
-    void roundChanged();
     void potsChanged();
     void historyChanged();
     void peopleChanged();
@@ -148,11 +139,6 @@ signals:
     void cleared();
 
 protected:
-    struct Bet {
-        int position;
-        int value;
-    };
-
     static constexpr const char* insufficientBalance = "insufficient balance\r\nplease recharge";
     static constexpr const char* capReached = "You can not bet more";
 
@@ -182,11 +168,6 @@ protected:
     std::optional<int> seatOfSender(int sender, int actor) const;
     /// Flies a member's chip. One that is no chip, or aims at no position, is dropped.
     void showChip(int sender, int actor, Bet bet);
-    /// Replaces the player's chips, moves the difference out of or into the balance on show, and tells the
-    /// room the new total.
-    void setBets(std::vector<Bet> bets);
-    /// The player's chips of this round, oldest first.
-    const std::vector<Bet>& bets() const { return bets_; }
     /// Makes them the bet that the next round offers again.
     void rememberBets();
     void DestroyPreviousBets();
@@ -204,62 +185,48 @@ protected:
     bool hasChips() const;
     /// The badge stays until the reset at the latest.
     void setWinnerBadge(int seat, bool shown);
-    void setBoardText(const QString& text);
     void setClock(int value);
     /// Shows the flashing "Please Wait betting will start soon" until betting opens.
     void startFlashing();
 
     const Design design_;
     SeatManager seats_;
-    int selectedChip_ = -1;
-    /// A chip worth nothing is chosen. It is refused, where a tap without any chip is ignored.
-    bool blankChipChosen_ = false;
     /// The sequences that show a result.
     Scope showScope_;
 
 private:
-    enum class Phase { Waiting, LeadIn, Betting, Closed };
-
+    /// Moves the difference out of or into the balance on show, and tells the room the new total.
+    void onBetsChanged() override;
+    void onPhase(Phase before) override;
     QString eventName(const QString& suffix) const;
     void Starter();
     void takeCount(int count);
-    void enterPhase(Phase phase);
+    void updateRing();
     void sendBetRecord();
     void takeResult(const Json& result);
     void takePots(const Json& record);
     void takeHistory(const Json& record);
     void clearTable();
     void handleRoomMessages();
-    void chooseChip(int index);
     void setLocked(bool locked);
-    void addBet(Bet bet);
     void setSeatStake(int seat, int stake);
     void vacate(int seat);
-    QList<int> stakeList() const;
-    QList<int> returnList() const { return {returns_.begin(), returns_.end()}; }
 
     InventedBettors bettors_;
     int gamenumber = 1;
     bool watching_ = false;
 
-    Phase phase_ = Phase::Waiting;
     int count_ = -1;
-    int clockValue_ = -1;
-    QString boardText_;
-    bool flashing_ = false;
     bool IsfirstroundCompleted = false;
     /// Whether anything of a round lies on the table.
     bool inUse_ = false;
     bool decorated_ = false;
     bool locked_ = false;
     bool resultArrived_ = false;
-    /// Empty until the result is on show.
-    rules::Returns returns_;
     /// The members' reported nets by actor number, in order of arrival.
     std::vector<std::pair<int, int>> winactors;
 
     int CurrentCoinValue = 3;
-    std::vector<Bet> bets_;
     std::vector<Bet> previousBet_;
     bool previousBetOffered_ = false;
 

@@ -1,17 +1,6 @@
 // The player's chips at a live table.
 #include "tables/live/LiveTable.h"
 
-void LiveTable::SetCoin(int t) {
-    if (t >= 0 && t <= design_.chips.size())
-        chooseChip(t - 1);
-}
-
-void LiveTable::chooseChip(int index) {
-    selectedChip_ = index;
-    blankChipChosen_ = false;
-    emit betsChanged();
-}
-
 void LiveTable::NextOrPreviousCoin(int t) {
     constexpr int none = 2;
     CurrentCoinValue = std::clamp<int>(CurrentCoinValue + t, none, design_.chips.size());
@@ -72,25 +61,17 @@ bool LiveTable::hasChips() const {
     return decorated_ || std::ranges::any_of(seatStakes_, [](int stake) { return stake > 0; });
 }
 
-void LiveTable::addBet(Bet bet) {
-    std::vector<Bet> bets = bets_;
-    bets.push_back(bet);
-    setBets(std::move(bets));
-}
-
-void LiveTable::setBets(std::vector<Bet> bets) {
-    bets_ = std::move(bets);
+void LiveTable::onBetsChanged() {
     const int total = totalStake();
     seats_.setHeld(total);
     if (design_.stakeMessageActorFirst)
         rpc(design_.stakeMessage, RpcTarget::All, rooms_.localActor(), total);
     else
         rpc(design_.stakeMessage, RpcTarget::All, total, rooms_.localActor());
-    emit betsChanged();
 }
 
 void LiveTable::rememberBets() {
-    previousBet_ = bets_;
+    previousBet_ = bets();
     if (design_.repeatsBackwards)
         std::ranges::stable_sort(previousBet_, std::greater(), &Bet::position);
     previousBetOffered_ = false;
@@ -101,16 +82,4 @@ void LiveTable::DestroyPreviousBets() {
     previousBet_.clear();
     previousBetOffered_ = false;
     emit betsChanged();
-}
-
-rules::Stakes LiveTable::stakes() const {
-    rules::Stakes stakes(design_.positions);
-    for (const Bet& bet : bets_)
-        stakes[bet.position] += bet.value;
-    return stakes;
-}
-
-QList<int> LiveTable::stakeList() const {
-    const rules::Stakes list = stakes();
-    return {list.begin(), list.end()};
 }

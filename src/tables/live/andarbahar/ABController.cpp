@@ -28,76 +28,59 @@ double flightSeconds(int place) {
 } // namespace
 
 ABController::ABController(Services& services)
-    : Table(services, "andarBaharPractice", "Live/AndarBaharPracticeView", Timetypes::None), cards_(clock_) {}
+    : PracticeTable(
+          services,
+          {.panelName = "andarBaharPractice",
+           .view = "Live/AndarBaharPracticeView",
+           .chips = {10, 25, 50, 100, 500},
+           .bots = std::ssize(botHabits),
+           .positions = 2,
+           .timing =
+               {.leadIn = 5, .warmUp = 1, .ticks = Ticks::Steps, .grace = 2, .beforeDraw = 2, .hold = 1},
+           .lines = {.opening = "Match Start Soon",
+                     .betting = "Please Start Bet.",
+                     .counting = "Complete betting within\n%1 Seconds",
+                     .stop = "Please Stop Bet.",
+                     .closed = "Please wait \n betting will start again"},
+           .sounds = false,
+           .flashes = true}),
+      cards_(clock_) {}
 
 void ABController::onOpened() {
-    while (bots_.size() < std::ssize(botHabits))
+    while (bots_.size() < design_.bots)
         bots_ << QVariantMap{{"present", true},
                              {"bot", true},
                              {"name", services_.random.pick(BotResources::names())},
                              {"avatar", services_.random.pick(BotResources::Avatars())}};
     emit botsChanged();
-    say("Match Start Soon");
-    scope_.start(play());
+    PracticeTable::onOpened();
 }
 
-Task ABController::play() {
-    for (;;) {
-        ResetGame();
-        co_await clock_.seconds(5);
-        co_await takeBets();
-        co_await DrawCards();
-    }
-}
-
-void ABController::ResetGame() {
+void ABController::onReset() {
     cards_.clear();
-    stakes_.fill(0);
-    winner_ = -1;
-    flashing_ = true;
     joker = GetCard(AndarBaharCards::jokerPlace);
-    emit cleared();
-    emit changed();
 }
 
-Task ABController::takeBets() {
-    isBetStart = sidesOpen_ = true;
-    flashing_ = false;
-    say("Please Start Bet.");
+void ABController::onBettingOpened() {
+    opened_ = true;
     for (int bot = 0; bot < std::ssize(botHabits); ++bot)
         bettors_.start(PlaceAIBet(bot));
-
-    co_await clock_.seconds(1);
-    for (int left = rules::bettingCount; left >= 0; --left) {
-        clockValue_ = left;
-        say(QString("Complete betting within\n%1 Seconds").arg(left));
-        co_await clock_.seconds(1);
-    }
-    isBetStart = false;
-    say("Please Stop Bet.");
-    co_await clock_.seconds(2);
-
-    bettors_.cancel();
-    sidesOpen_ = false;
-    isBetStart = true;
-    say("Please wait \n betting will start again");
 }
 
-Task ABController::DrawCards() {
-    co_await clock_.seconds(2);
-    for (int index = 0; winner_ < 0; ++index) {
+Task ABController::showResult() {
+    int winner = -1;
+    for (int index = 0; winner < 0; ++index) {
         services_.sounds.cardShuffle.play();
         const int card = GetCard(sideOfCard(index));
         co_await clock_.seconds(0.5);
         if (matches(card, joker)) {
-            winner_ = sideOfCard(index);
-            emit changed();
+            winner = sideOfCard(index);
+            showReturns(returns(sideOfCard(index)));
         }
         co_await clock_.seconds(2);
     }
-    const int net = stakes_[winner_] - stakes_[1 - winner_];
-    say((net >= 0 ? "Tolvin won \n" : "Tolvin lost \n") + QString::number(std::abs(net)));
-    co_await clock_.seconds(1);
+    const int net = stakes()[winner] - stakes()[1 - winner];
+    setBoardText((net >= 0 ? "Tolvin won \n" : "Tolvin lost \n") + QString::number(std::abs(net)));
 }
 
 Task ABController::PlaceAIBet(int bot) {
@@ -117,23 +100,17 @@ int ABController::GetCard(int place) {
 }
 
 void ABController::SetCoin(int t) {
-    if (!isBetStart || t < 0 || t > chips_.size())
+    if (!canChooseChip() || t < 0 || t > chips().size())
         return;
-    selectedChip_ = t - 1;
-    useCoin = chips_.value(selectedChip_);
-    emit changed();
+    chooseChip(t - 1);
+    blankChipChosen_ = t == 0;
 }
 
-void ABController::bet(SideType side) {
-    if (!sidesOpen_ || !useCoin)
+void ABController::placeBet(int side) {
+    if (!isBettingOpen() || side < 0 || side >= positions() || (selectedChip() < 0 && !blankChipChosen_))
         return;
-    stakes_[side] += *useCoin;
+    const int value = chips().value(selectedChip());
+    addBet({side, value});
     services_.sounds.coinAudio.play();
-    emit chipThrown(0, side, *useCoin);
-    emit changed();
-}
-
-void ABController::say(const QString& text) {
-    alertText_ = text;
-    emit changed();
+    emit chipThrown(0, side, value);
 }

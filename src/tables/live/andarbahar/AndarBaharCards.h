@@ -3,10 +3,14 @@
 #include "platform/FrameClock.h"
 #include "rules/AndarBahar.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// The three cards on show at an Andar Bahar table, live or practice: the last one dealt to each side, and
 /// the joker. `AndarBaharDeal.qml` draws them and their flights from the deck.
 class AndarBaharCards : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QStringList faces READ faces NOTIFY changed)
 
 public:

@@ -1,12 +1,13 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Tables
 
 // The head of an Andar Bahar board: each side's last card, the joker between them, and the deck.
 Item {
     id: deal
 
-    // An AndarBaharCards.
-    required property var cards
+    required property AndarBaharCards cards
     // The side whose card has matched the joker; -1 for none.
     property int winner: -1
 

@@ -1,12 +1,14 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Native
+import Cardroom.Tables
 
 // The past rounds: the last eight by their cards, each side's share of the wins, and the road of a hundred.
 Well {
     id: history
 
-    required property var controller
+    required property MultiABController controller
     readonly property var winsidecolors: [Theme.blue, Theme.red]
     readonly property var details: controller.details
     readonly property var road: controller.detailedbord

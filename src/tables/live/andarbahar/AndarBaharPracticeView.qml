@@ -1,12 +1,18 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Lobby
 import Cardroom.Tables
 
 // The Andar Bahar practice table.
 Item {
     id: view
 
-    required property var controller
+    required property ABController controller
+
+    function seatAt(seat: int): Seat {
+        return seats.itemAt(seat) as Seat
+    }
 
     LiveFelt {}
     AndarBaharDeal { x: 240; y: 230; cards: view.controller.cards; winner: view.controller.winner }
@@ -54,7 +60,7 @@ Item {
             objectName: "seat" + index
             x: modelData.x
             y: modelData.y
-            occupant: index > 0 ? view.controller.bots[index - 1] : { present: true, bot: false, name: session.name || "You", avatar: session.avatar }
+            occupant: index > 0 ? view.controller.bots[index - 1] : { present: true, bot: false, name: Scene.session.name || "You", avatar: Scene.session.avatar }
             caption: index > 0 ? "" : view.controller.userMoneyText
         }
     }
@@ -67,9 +73,9 @@ Item {
         target: view.controller
 
         function onChipThrown(seat, side, value) {
-            seats.itemAt(seat).bump()
+            view.seatAt(seat).bump()
             flight.launch({
-                from: flight.centreOf(seats.itemAt(seat)), to: flight.randomPointIn(sides.itemAt(side).landing),
+                from: flight.centreOf(seats.itemAt(seat)), to: flight.randomPointIn((sides.itemAt(side) as BetArea).landing),
                 value: value, ms: 1000, decoration: seat > 0, stay: true
             })
         }

@@ -3,10 +3,14 @@
 #include "tables/live/LiveTable.h"
 #include "tables/live/andarbahar/AndarBaharCards.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// The live Andar Bahar table. It reveals the server's joker, deals the server's cards to Andar and Bahar in
 /// turn until one has the joker's rank, and works out the three history boards.
 class MultiABController : public LiveTable {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(AndarBaharCards* cards READ cards CONSTANT)
     Q_PROPERTY(QString jokerRank READ jokerRank NOTIFY jokerChanged)
     Q_PROPERTY(QVariantList last20 READ last20 NOTIFY historyChanged)

@@ -2,11 +2,14 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 /// The five boards of past Dragon vs Tiger rounds, each as a list of what its slots show. A slot holds a
 /// side, or `blank`. Every history message redraws them all.
 class DragonTigerHistory : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QList<int> frontRow MEMBER frontRow NOTIFY changed)
     Q_PROPERTY(QList<int> last20 MEMBER last20 NOTIFY changed)
     Q_PROPERTY(QList<int> road MEMBER road NOTIFY changed)

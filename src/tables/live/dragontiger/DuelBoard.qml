@@ -1,10 +1,14 @@
 import QtQuick
+import Cardroom.Tables
 
 // The board of both Dragon vs Tiger tables: the two cards over the three sides.
 Item {
     id: board
 
-    required property var controller
+    required property RoundTable controller
+    // Tiger's card and Dragon's, and the side that is lit.
+    property var faces: []
+    property int winSide: -1
     // What a stake comes back as, by side.
     property var odds
     property alias turnMs: duel.turnMs
@@ -18,9 +22,9 @@ Item {
         id: duel
         x: (parent.width - width) / 2
         y: 22
-        tigerCard: board.controller.faces[0] ?? ""
-        dragonCard: board.controller.faces[1] ?? ""
-        winner: board.controller.winSide
+        tigerCard: board.faces[0] ?? ""
+        dragonCard: board.faces[1] ?? ""
+        winner: board.winSide
     }
     ThreeSides {
         id: sides
@@ -30,7 +34,7 @@ Item {
             tint: DuelSides.colors[side], watermark: DuelSides.emblems[side], caption: side === DuelSides.tie ? "=" : ""
         }))
         stakes: board.controller.stakes
-        winner: board.controller.winSide
+        winner: board.winSide
         onClicked: side => board.controller.placeBet(side)
     }
 }

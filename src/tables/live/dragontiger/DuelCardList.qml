@@ -1,12 +1,14 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Native
+import Cardroom.Tables
 
 // The card that won each of the last twenty rounds, ringed under its side. A tie shows under both.
 Well {
     id: list
 
-    required property var history
+    required property DragonTigerHistory history
 
     component Cell: Item {
         id: cell

@@ -1,12 +1,13 @@
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Native
+import Cardroom.Tables
 
 // The detailed history: the share of wins, the last twenty rounds, the road of streaks and the list of cards.
 Dialog {
     id: panel
 
-    required property var history
+    required property DragonTigerHistory history
 
     width: 1720
     height: 850

@@ -3,10 +3,14 @@
 #include "tables/live/LiveTable.h"
 #include "tables/live/dragontiger/DragonTigerHistory.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// The live Dragon vs Tiger table. It turns the server's two cards, pays on the side that the server names,
 /// and resets when the room's master says so.
 class MultiTDController : public LiveTable {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(DragonTigerHistory* history READ history CONSTANT)
     Q_PROPERTY(QStringList faces MEMBER faces_ NOTIFY duelChanged)
     Q_PROPERTY(int winSide READ winSide NOTIFY duelChanged)

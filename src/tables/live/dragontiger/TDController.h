@@ -2,12 +2,15 @@
 
 #include "tables/live/sides/SidesPractice.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// The Dragon vs Tiger practice table. It draws the two cards itself and announces what the player's play
 /// stakes would have won, in an endless cycle of 44 seconds.
 class TDController : public SidesPractice {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QStringList faces READ faces NOTIFY changed)
-    Q_PROPERTY(bool flashing MEMBER flashing_ NOTIFY changed)
 
 public:
     explicit TDController(Services& services);
@@ -16,12 +19,8 @@ public:
     const QStringList& faces() const { return faces_; }
 
 private:
-    void onOpened() override;
-    Task play();
-    Task Countdown();
-    Task StartGame();
-    void ResetGame();
+    void onReset() override;
+    Task showResult() override;
 
     QStringList faces_;
-    bool flashing_ = false;
 };

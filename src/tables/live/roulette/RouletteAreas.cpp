@@ -27,6 +27,10 @@ QString nameOf(int area) {
 
 } // namespace
 
+QString rouletteAreaName(int area) {
+    return nameOf(area);
+}
+
 QVariantList describeRouletteAreas() {
     QVariantList areas;
     for (int area = 0; area < areaCount; ++area)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Tables
@@ -7,18 +8,11 @@ import Cardroom.Native
 Item {
     id: view
 
-    required property var controller
+    required property RouletteSimulation controller
     readonly property var users: controller.users
-    // The newest chip: its user, area and value. Null while the board is clear.
-    property var latest: null
-
-    function describe(chip) {
-        const about = boardLayout.areas[chip.area]
-        return `${users[chip.user]?.name ?? "A bot"} (bot) puts ${chip.value} on ${about.name}, which returns ${about.odds + 1} times the chip.`
-    }
 
     RouletteLayout { id: boardLayout; areas: Array.from(view.controller.areas); cellWidth: 132; cellHeight: 96; outsideHeight: 62 }
-    RouletteBoard { id: board; x: 36; y: 110; layout: boardLayout; enabled: false; aimed: view.latest?.area ?? -1 }
+    RouletteBoard { id: board; x: 36; y: 110; layout: boardLayout; enabled: false; aimed: view.controller.chipArea }
     Well {
         x: 32
         y: 578
@@ -28,7 +22,7 @@ Item {
         Label {
             objectName: "commentary"
             anchors { fill: parent; leftMargin: 28; rightMargin: 28 }
-            text: view.latest ? view.describe(view.latest) : "Add random chips for the bots, and see what every number would pay them."
+            text: view.controller.commentary
         }
     }
     Button { objectName: "rebet"; x: 1608; y: 578; width: 280; kind: "dark"; text: "Clear board"; onClicked: view.controller.rebet() }
@@ -54,7 +48,7 @@ Item {
     Item {
         id: coin
         objectName: "coin"
-        visible: view.latest !== null
+        visible: view.controller.chipArea >= 0
 
         Chip { anchors.centerIn: parent; decoration: true }
         RoundedBox {
@@ -64,7 +58,7 @@ Item {
             radius: 21
             color: Theme.text
 
-            Label { anchors.centerIn: parent; text: view.latest?.value ?? ""; color: Theme.textOnGold; font { pixelSize: Theme.smallSize; weight: Font.Black } }
+            Label { anchors.centerIn: parent; text: view.controller.chipValue; color: Theme.textOnGold; font { pixelSize: Theme.smallSize; weight: Font.Black } }
         }
     }
     ParallelAnimation {
@@ -85,10 +79,8 @@ Item {
             flight.stop()
             coin.x = start.x
             coin.y = start.y
-            view.latest = { user, area, value }
             flight.to = board.anchorIn(view, area)
             flight.start()
         }
-        function onCoinsCleared() { view.latest = null }
     }
 }

@@ -1,13 +1,14 @@
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Native
+import Cardroom.Tables
 
 // The wheel's place on the stage. It rests in a corner so that the board can be wide, comes forward for a
 // spin, and shows the number on its hub before it goes back.
 Item {
     id: stage
 
-    required property var controller
+    required property SpawnCoins controller
     required property RouletteLayout layout
     readonly property int number: controller.winningNumber
     readonly property real restingScale: 0.32

@@ -1,10 +1,13 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Tables
 
 // The live Roulette table. The board takes the stage's whole width, so the seats sit around its head and in
 // the corner under the zero.
 LiveFrame {
     id: view
+
+    readonly property SpawnCoins table: controller as SpawnCoins
 
     title: "Roulette"
     memberFlightMs: 400
@@ -14,8 +17,9 @@ LiveFrame {
     // The bots' chips lie on the numbers, which show through them.
     chips.decorationArt: "chips/bot-clear"
     usersGroup { x: 340; y: 112 }
-    seatPlace: seat => [Qt.point(12, 746), Qt.point(400, 204), Qt.point(1300, 204), Qt.point(1520, 204)][seat]
-    landingPoint: area => {
+    seatPlaces: [Qt.point(12, 746), Qt.point(400, 204), Qt.point(1300, 204), Qt.point(1520, 204)]
+
+    function landingPoint(area: int): point {
         const spot = board.anchorIn(view.chips, area)
         return Qt.point(spot.x + Theme.between(-4, 4), spot.y + Theme.between(-4, 4))
     }
@@ -26,14 +30,14 @@ LiveFrame {
             icon: "undo"
             caption: "Undo"
             enabled: view.controller.bettingOpen && view.controller.totalStake > 0
-            onClicked: view.controller.Undo()
+            onClicked: view.table.Undo()
         },
         IconButton {
             objectName: "doubleBet"
             icon: "double"
             caption: "Double"
             enabled: view.controller.bettingOpen && view.controller.totalStake > 0
-            onClicked: view.controller.DoubleTheBet()
+            onClicked: view.table.DoubleTheBet()
         }
     ]
 
@@ -57,8 +61,8 @@ LiveFrame {
             CoinAmount { objectName: "pot"; x: 90; anchors.verticalCenter: parent.verticalCenter; text: view.controller.pots[0] }
         },
         RouletteAim { board: board },
-        RouletteSpin { controller: view.controller; layout: boardLayout },
-        RouletteAlert { objectName: "alert"; y: 218; line: view.controller.alert },
+        RouletteSpin { controller: view.table; layout: boardLayout },
+        RouletteAlert { objectName: "alert"; y: 218; line: view.table.alert },
         RouletteAlert {
             objectName: "maxbetlable"
             y: 218
@@ -73,7 +77,7 @@ LiveFrame {
         RouletteShower { id: shower }
     ]
 
-    RouletteLayout { id: boardLayout; areas: Array.from(view.controller.areas); cellHeight: 112 }
+    RouletteLayout { id: boardLayout; areas: Array.from(view.table.areas); cellHeight: 112 }
     Item {
         // The stage's own corner, in place of the frame's narrower board.
         x: -parent.x
@@ -93,13 +97,13 @@ LiveFrame {
             y: 372
             layout: boardLayout
             enabled: view.controller.bettingOpen
-            winner: view.controller.winningNumber
-            onPicked: area => view.controller.spwanthecoin(area)
+            winner: view.table.winningNumber
+            onPicked: area => view.table.spwanthecoin(area)
         }
     }
 
     Connections {
-        target: view.controller
+        target: view.table
 
         function onLeftoversReturned() { stakeTags.visible = false }
         function onCleared() { stakeTags.visible = true }

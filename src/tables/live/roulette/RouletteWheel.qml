@@ -1,13 +1,15 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Native
+import Cardroom.Tables
 
 // The wheel, drawn from a `wheelRotation`. The ball rides on the rotor, so however the rotor turns, the ball's
 // run ends in the pocket that the controller named.
 Item {
     id: wheel
 
-    required property var motion
+    required property WheelRotation motion
     // How much of the ball's run is over, from 0 to 1; below 0 until the first spin.
     property real run: -1
     // Whether the wheel is drawn at full size. At rest, scaled by `restingScale`, it is drawn from smaller

@@ -4,10 +4,14 @@
 #include "tables/live/roulette/RouletteAreas.h"
 #include "tables/live/roulette/wheelRotation.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// The live Roulette table. To the shared round it adds the limit on what a player may cover, double and
 /// undo, and the spin that shows the server's number. A bet position here is an area of the board.
 class SpawnCoins : public LiveTable {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QVariantList areas READ areas CONSTANT)
     Q_PROPERTY(wheelRotation* wheel READ wheel CONSTANT)
     Q_PROPERTY(bool spinning MEMBER spinning_ NOTIFY spinChanged)

@@ -16,8 +16,28 @@ void roulettemulti::spawncoinUser(int user) {
     const int value = services_.random.pick(chipValues);
     const int area = services_.random.range(0, rules::roulette::areaCount);
     services_.sounds.coinAudio.play();
+    latest_ = Chip{user, area, value};
+    emit chipChanged();
     emit coinPlaced(user, area, value);
     book(user, area, value);
+}
+
+void roulettemulti::rebet() {
+    latest_.reset();
+    emit chipChanged();
+    emit coinsCleared();
+}
+
+QString roulettemulti::commentary() const {
+    if (!latest_)
+        return "Add random chips for the bots, and see what every number would pay them.";
+    const QString name =
+        latest_->user >= 0 && latest_->user < userCount ? BotResources::names().at(latest_->user) : "A bot";
+    return QString("%1 (bot) puts %2 on %3, which returns %4 times the chip.")
+        .arg(name)
+        .arg(latest_->value)
+        .arg(rouletteAreaName(latest_->area))
+        .arg(rules::roulette::grossMultiplier(latest_->area));
 }
 
 void roulettemulti::book(int user, int area, int value) {

@@ -2,10 +2,14 @@
 
 #include "platform/FrameClock.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// The Roulette wheel's motion. It idles, speeds up for a spin, and says at which pocket the ball must come
 /// to rest; the view flies the ball there. The number is the server's, and nothing here can change it.
 class wheelRotation : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(WheelRotation)
+    QML_UNCREATABLE("Made in C++")
     /// In degrees, anticlockwise.
     Q_PROPERTY(double angle MEMBER angle_ NOTIFY turned)
     /// The ball's resting place on the wheel, in degrees anticlockwise from the top of its picture.

@@ -4,10 +4,14 @@
 #include "platform/FrameClock.h"
 #include "rules/SevenUpDown.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// The two dice of every Seven Up Down table, as `DiceCup` draws them. The table decides the faces; this
 /// times the roll that ends on them.
 class Dice : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(QString stage READ stageName NOTIFY changed)
     Q_PROPERTY(int first READ first NOTIFY changed)
     Q_PROPERTY(int second READ second NOTIFY changed)

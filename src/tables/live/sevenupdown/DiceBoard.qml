@@ -1,11 +1,15 @@
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Tables
 
 // The board of every Seven Up Down table: the dice and the dealer's tray over the three sides.
 Item {
     id: board
 
-    required property var controller
+    required property RoundTable controller
+    required property Dice dice
+    // The side that is lit.
+    property int winSide: -1
     property alias pots: sides.pots
     property alias stakePrefix: sides.stakePrefix
     readonly property alias areas: sides.areas
@@ -13,7 +17,7 @@ Item {
 
     anchors.fill: parent
 
-    DiceCup { x: (parent.width - width) / 2; y: 22; dice: board.controller.dice }
+    DiceCup { x: (parent.width - width) / 2; y: 22; dice: board.dice }
     Well {
         x: 1050
         y: 22
@@ -45,7 +49,7 @@ Item {
         enabled: board.controller.bettingOpen && board.controller.chips.length > 0
         sides: DiceSides.areas
         stakes: board.controller.stakes
-        winner: board.controller.winSide
+        winner: board.winSide
         onClicked: side => board.controller.placeBet(side)
     }
 }

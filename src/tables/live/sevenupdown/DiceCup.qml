@@ -1,11 +1,13 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Cardroom.Kit
+import Cardroom.Tables
 
 // The cup and the two dice of a `Dice`. The cup rattles, tips the dice out, and their total appears.
 Item {
     id: tray
 
-    required property var dice
+    required property Dice dice
     readonly property bool resting: dice.stage === "resting"
     readonly property bool thrown: dice.stage !== "hidden" && dice.stage !== "shaking"
     // How far the dice have come from the cup, from 0 to 1.
@@ -13,11 +15,13 @@ Item {
     property real rattle
     // The strength of the dice's shake, which dies down during the roll.
     property real shake
-    property real fade: 1
+    // From 1 to 0 as the resting dice fade out.
+    property real fade
 
     width: 580
     height: 200
     onRestingChanged: fade = 1
+    Component.onCompleted: fade = 1
 
     Behavior on out { enabled: tray.out < 1; NumberAnimation { duration: 600; easing.type: Easing.OutQuad } }
     NumberAnimation on rattle { running: tray.dice.stage === "shaking"; from: 0; to: 20 * Math.PI; duration: 2000 }

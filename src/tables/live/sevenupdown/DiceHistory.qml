@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Native
@@ -6,8 +7,9 @@ import Cardroom.Native
 Well {
     id: board
 
-    // Newest first.
+    // Newest first, and the side that each won; -1 for none.
     property var totals: []
+    property var sides: []
 
     width: 390
     height: 200
@@ -27,12 +29,13 @@ Well {
 
                 required property int index
                 readonly property int total: board.totals[9 - index] ?? 0
-                readonly property bool filled: total >= 2 && total <= 12
+                readonly property int side: board.sides[9 - index] ?? -1
+                readonly property bool filled: side >= 0
 
                 width: 62
                 height: 62
                 radius: 16
-                color: filled ? DiceSides.tintOf(total) : "#1affffff"
+                color: filled ? DiceSides.tintOf(side) : "#1affffff"
                 border { width: filled && index === 9 ? 4 : 0; color: Theme.goldLight }
 
                 Label { objectName: "total" + slot.index; anchors.centerIn: parent; text: slot.filled ? slot.total : ""; font.weight: Font.Black }

@@ -9,7 +9,7 @@ QtObject {
         { side: 0, name: "betUp", title: "Up  8–12", caption: "8–12", odds: "Pays 2×", tint: "#2a64b8" }
     ]
 
-    function tintOf(total) {
-        return areas[Math.sign(total - 7) + 1].tint
+    function tintOf(side) {
+        return areas.find(area => area.side === side).tint
     }
 }

@@ -24,6 +24,7 @@ MultUDController::MultUDController(Services& services)
                            .prefix = "ud",
                            .timerEvent = "Udtimer",
                            .numbered = true,
+                           .clockRing = true,
                            .startSoundCount = rules::bettingCount + 1,
                            .bettors = {.positions = {Seven, Up, Up, Up, Up, Up, Down, Down, Down, Down}}}) {
     messages_.on<int, QString, QString, int>(
@@ -116,6 +117,13 @@ void MultUDController::onReset() {
     StopTimerSoundRpc();
     ResetWinAmtRpc();
     dice_.ResetDice();
+}
+
+QList<int> MultUDController::historySides() const {
+    QList<int> sides;
+    for (int total : winners())
+        sides << (total >= 2 && total <= 12 ? rules::sevenupdown::winner(total) : -1);
+    return sides;
 }
 
 void MultUDController::setWinSide(int side) {

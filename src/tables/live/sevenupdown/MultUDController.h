@@ -3,12 +3,18 @@
 #include "tables/live/LiveTable.h"
 #include "tables/live/sevenupdown/Dice.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// The live Seven Up Down table. It rolls the dice onto the server's faces, pays on the side that the server
 /// names, and resets itself 7.5 seconds after the roll.
 class MultUDController : public LiveTable {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(Dice* dice READ dice CONSTANT)
     Q_PROPERTY(int winSide READ winSide NOTIFY winSideChanged)
+    /// The side that each total of the history won, in its order; -1 for a total that no dice make.
+    Q_PROPERTY(QList<int> historySides READ historySides NOTIFY historyChanged)
 
 public:
     explicit MultUDController(Services& services);
@@ -28,6 +34,7 @@ public:
     Dice* dice() { return &dice_; }
     /// The side that is lit until betting opens again; -1 for none.
     int winSide() const { return winSide_; }
+    QList<int> historySides() const;
 
 signals:
     void winSideChanged();

@@ -7,7 +7,6 @@ using namespace rules::sevenupdown;
 namespace {
 
 constexpr double gameStartTimerMax = 3;
-constexpr double betTimerMax = 15;
 constexpr int coinsPerBet = 5;
 constexpr int staggerMs = 30;
 constexpr int placeMs = 700;
@@ -22,37 +21,47 @@ double streamSeconds(int count, int flightMs) {
 } // namespace
 
 MyNewUD_Controller::MyNewUD_Controller(Services& services)
-    : SidesPractice(services, "sevenUpDownBots", "Live/SevenUpDownBotsView", {}) {}
-
-void MyNewUD_Controller::onOpened() {
-    takeSeats(std::ssize(PlayerList));
-    scope_.start(play());
-}
+    : SidesPractice(services, {.panelName = "sevenUpDownBots",
+                               .view = "Live/SevenUpDownBotsView",
+                               .bots = botCount,
+                               .timing = {.leadIn = gameStartTimerMax,
+                                          .leadInClock = true,
+                                          .afterLeadIn = 1,
+                                          .ticks = Ticks::Running},
+                               .lines = {.reset = "Next round is starting",
+                                         .betting = "The bots are betting",
+                                         .closed = "Rolling the dice",
+                                         .startPopUp = "Start Bet",
+                                         .stopPopUp = "Stop Bet"},
+                               .sounds = false}) {}
 
 void MyNewUD_Controller::enter(GameState state, const QString& text) {
     gameState_ = state;
-    isBetStarted = state == GameState::Betting;
-    setAlertText(text);
+    setBoardText(text);
 }
 
-Task MyNewUD_Controller::play() {
-    for (;;) {
-        enter(GameState::StartBet, "Next round is starting");
-        co_await runClock(gameStartTimerMax);
-        emit announced("Start Bet");
-        co_await clock_.seconds(1);
+void MyNewUD_Controller::onReset() {
+    gameState_ = GameState::ResetGame;
+    PlayerList.fill({});
+    captions_.fill({});
+    dice_.ResetDice();
+    SidesPractice::onReset();
+    gameState_ = GameState::StartBet;
+}
 
-        enter(GameState::Betting, "The bots are betting");
-        scope_.start(RunAI());
-        co_await runClock(betTimerMax);
-        emit announced("Stop Bet");
+void MyNewUD_Controller::onBettingOpened() {
+    gameState_ = GameState::Betting;
+    scope_.start(RunAI());
+}
 
-        enter(GameState::RollDice, "Rolling the dice");
-        co_await dice_.DiceAnim(roll(services_.random));
-        co_await HandleEndBet();
-        co_await DistributeCoinsToWinners();
-        ResetGame();
-    }
+void MyNewUD_Controller::onClosed() {
+    gameState_ = GameState::RollDice;
+}
+
+Task MyNewUD_Controller::showResult() {
+    co_await dice_.DiceAnim(roll(services_.random));
+    co_await HandleEndBet();
+    co_await DistributeCoinsToWinners();
 }
 
 Task MyNewUD_Controller::RunAI() {
@@ -74,7 +83,7 @@ void MyNewUD_Controller::Bet(int seat, int side) {
 }
 
 Task MyNewUD_Controller::HandleEndBet() {
-    winSide_ = winner(dice_.twoDiceTotalOutcome());
+    winSide_ = rules::sevenupdown::winner(dice_.twoDiceTotalOutcome());
     enter(GameState::EndBet, QString("%1 wins").arg(sideNames[winSide_]));
     for (Side side : {Down, Seven, Up})
         if (side != winSide_)
@@ -96,21 +105,13 @@ Task MyNewUD_Controller::DistributeCoinsToWinners() {
         const int coins = payout(seat);
         if (coins == 0)
             continue;
-        winnerSeats_ << seat;
+        winnerBadges_[seat] = true;
         emit changed();
         emit seatPopped(seat, coins);
         emit chipsTaken(sidePlace(winSide_), coins);
         emit chipsThrown(sidePlace(winSide_), seatPlace(seat), botChip, coins, payMs, staggerMs, false);
         co_await clock_.seconds(streamSeconds(coins, payMs));
     }
-}
-
-void MyNewUD_Controller::ResetGame() {
-    gameState_ = GameState::ResetGame;
-    PlayerList.fill({});
-    captions_.fill({});
-    dice_.ResetDice();
-    clearTable();
 }
 
 int MyNewUD_Controller::payout(int seat) const {

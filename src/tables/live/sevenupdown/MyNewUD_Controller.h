@@ -3,10 +3,14 @@
 #include "tables/live/sevenupdown/Dice.h"
 #include "tables/live/sides/SidesPractice.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// The Seven Up Down table at which only bots bet and the player looks on. It counts in chips: the house
 /// collects the losing ones, lays the payout on the winning area, and pays the winners one after another.
 class MyNewUD_Controller : public SidesPractice {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(Dice* dice READ dice CONSTANT)
 
 public:
@@ -23,19 +27,22 @@ private:
         std::array<int, 3> betList = {};
     };
 
-    void onOpened() override;
+    void onReset() override;
+    void onBettingOpened() override;
+    void onClosed() override;
+    Task showResult() override;
     void enter(GameState state, const QString& text);
 
-    Task play();
     Task RunAI();
     void Bet(int seat, int side);
     Task HandleEndBet();
     Task DistributeCoinsToWinners();
-    void ResetGame();
     /// The chips that the seat is owed on the winning side.
     int payout(int seat) const;
 
     Dice dice_{services_};
     GameState gameState_ = GameState::StartBet;
-    std::array<UpDownPlayer, 6> PlayerList;
+    static constexpr int botCount = 6;
+
+    std::array<UpDownPlayer, botCount> PlayerList;
 };

@@ -1,21 +1,23 @@
 import QtQuick
+import Cardroom.Tables
 
 // The live Seven Up Down table.
 LiveFrame {
     id: view
+
+    readonly property MultUDController table: controller as MultUDController
 
     title: "Seven Up Down"
     areas: board.areas
     finalCountdown: true
     repeatable: false
     payoutStaggerMs: 25
-    pickChip: t => controller.SelectChip(t)
-    clockFill: controller.count > 20 ? 0 : controller.clock / (controller.count > 15 ? 5 : 15)
+    pickChip: t => view.table.SelectChip(t)
 
-    DiceBoard { id: board; controller: view.controller; pots: view.controller.pots }
-    DiceHistory { y: 22; totals: view.controller.winners }
+    DiceBoard { id: board; controller: view.table; dice: view.table.dice; winSide: view.table.winSide; pots: view.table.pots }
+    DiceHistory { y: 22; totals: view.table.winners; sides: view.table.historySides }
     Connections {
-        target: view.controller
+        target: view.table
 
         function onChipsGathered() {
             view.chips.gather("", board.dealer, 500)

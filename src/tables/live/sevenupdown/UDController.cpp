@@ -7,7 +7,6 @@ using namespace rules::sevenupdown;
 namespace {
 
 constexpr double gameStartTimerMax = 3;
-constexpr double betStartTimerMax = 15;
 constexpr double aiBetDelay = 2;
 constexpr int smallestChip = 10;
 /// What one of a bot's chips stands for.
@@ -20,73 +19,66 @@ constexpr int prizeChips = 8;
 } // namespace
 
 UDController::UDController(Services& services)
-    : SidesPractice(services, "sevenUpDownPractice", "Live/SevenUpDownPracticeView",
-                    {smallestChip, 25, 50, 100, 500, 1000, 5000}) {}
+    : SidesPractice(services,
+                    {.panelName = "sevenUpDownPractice",
+                     .view = "Live/SevenUpDownPracticeView",
+                     .chips = {smallestChip, 25, 50, 100, 500, 1000, 5000},
+                     .bots = botCount,
+                     .timing = {.leadIn = gameStartTimerMax, .leadInClock = true, .ticks = Ticks::Running},
+                     .lines = {.reset = "Next round is starting",
+                               .betting = "Place your bets",
+                               .stop = "No more bets"}}) {}
 
 void UDController::SetCoin(int t) {
-    if (t != 0 || !isBetStarted)
+    if (t != 0 || !isBettingOpen())
         return SidesPractice::SetCoin(t);
-    selectedChip_ = -1;
-    emit changed();
-}
-
-void UDController::onOpened() {
-    takeSeats(std::ssize(bettors_) - 1);
-    scope_.start(play());
+    chooseChip(-1);
 }
 
 bool UDController::payFor(int value) {
-    if (bettors_[0].money < value) {
+    if (!bettors_[0].money.covers(value)) {
         emit announced("Not enough play money");
         return false;
     }
-    bettors_[0].money -= value;
+    bettors_[0].money.take(value);
     showMoney();
     return true;
 }
 
-Task UDController::play() {
-    for (;;) {
-        StartNewGame();
-        co_await runClock(gameStartTimerMax);
-
-        isBetStarted = true;
-        services_.sounds.startBetSound.play();
-        setAlertText("Place your bets");
-        scope_.start(RunAI());
-        co_await runClock(betStartTimerMax);
-
-        isBetStarted = false;
-        services_.sounds.stopBetSound.play();
-        setAlertText("No more bets");
-        scope_.start(clock_.after(2, [this] { emit chipsShaken(); }));
-        co_await dice_.DiceAnim(roll(services_.random));
-        co_await JokerTakeAllBetCoin();
-    }
-}
-
-void UDController::StartNewGame() {
-    if (bettors_[0].money < smallestChip)
-        bettors_[0].money = startingMoney;
+void UDController::onReset() {
+    if (!bettors_[0].money.covers(smallestChip))
+        bettors_[0].money = PlayMoney(startingMoney);
     for (Bettor& bot : std::span(bettors_).subspan(1))
-        bot = {.money = services_.random.range(20'000, 100'000)};
+        bot = {.money = PlayMoney(services_.random.range(20'000, 100'000))};
     crowdBacked_.fill(false);
     dice_.ResetDice();
-    clearTable();
+    SidesPractice::onReset();
     showMoney();
-    setAlertText("Next round is starting");
+}
+
+void UDController::onBettingOpened() {
+    scope_.start(RunAI());
+}
+
+void UDController::onClosed() {
+    scope_.start(clock_.after(2, [this] { emit chipsShaken(); }));
+}
+
+Task UDController::showResult() {
+    co_await dice_.DiceAnim(roll(services_.random));
+    co_await JokerTakeAllBetCoin();
 }
 
 Task UDController::RunAI() {
     co_await clock_.seconds(1);
     double countdown = services_.random.real(1, 4);
-    while (isBetStarted) {
+    while (isBettingOpen()) {
         const int side = services_.random.range(Up, Down + 1);
         crowdBacked_[side] = true;
         services_.sounds.coinAudio.play();
         emit chipsThrown(crowdPlace, sidePlace(side), botChip, prizeChips, flightMs, staggerMs, true);
         if (--countdown <= 0) {
-            for (int seat = 1; seat < std::ssize(bettors_) && isBetStarted; ++seat) {
+            for (int seat = 1; seat < std::ssize(bettors_) && isBettingOpen(); ++seat) {
                 backSection(seat);
                 co_await clock_.seconds(aiBetDelay);
             }
@@ -103,16 +95,17 @@ void UDController::backSection(int seat) {
     // Sized so that the true prize lies between 10000 and 49999.
     const int count = bot.side == Seven ? services_.random.range(2, 8) : services_.random.range(5, 13);
     bot.stake = count * botChipWorth;
-    bot.money -= bot.stake;
+    bot.money.take(bot.stake);
     showMoney();
     services_.sounds.coinAudio.play();
     emit chipsThrown(seatPlace(seat), sidePlace(bot.side), botChip, count, flightMs, staggerMs, true);
 }
 
 Task UDController::JokerTakeAllBetCoin() {
-    const Side side = winner(dice_.twoDiceTotalOutcome());
+    const Side side = rules::sevenupdown::winner(dice_.twoDiceTotalOutcome());
     winSide_ = side;
-    setAlertText(QString("%1 wins").arg(sideNames[side]));
+    setBoardText(QString("%1 wins").arg(sideNames[side]));
+    emit changed();
     services_.sounds.coinAudio.play();
     for (Side each : {Up, Seven, Down})
         emit chipsSwept(sidePlace(each), dealerPlace, flightMs);
@@ -135,7 +128,7 @@ void UDController::DistributePrizeToWinners(int side) {
     for (int seat = 1; seat < std::ssize(bettors_); ++seat)
         if (bettors_[seat].side == side)
             pay(seat, side, odds[side] * bettors_[seat].stake, botChip);
-    if (const int stake = stakes_[side]; stake > 0) {
+    if (const int stake = stakes()[side]; stake > 0) {
         services_.sounds.winSound.play();
         pay(0, side, odds[side] * stake, stake);
     }
@@ -143,14 +136,14 @@ void UDController::DistributePrizeToWinners(int side) {
 }
 
 void UDController::pay(int seat, int side, int prize, int chipValue) {
-    bettors_[seat].money += prize;
-    winnerSeats_ << seat;
+    bettors_[seat].money.give(prize);
+    winnerBadges_[seat] = true;
     emit chipsThrown(sidePlace(side), seatPlace(seat), chipValue, prizeChips, flightMs, staggerMs, false);
     emit seatPopped(seat, prize);
 }
 
 void UDController::showMoney() {
     for (int seat = 0; seat < std::ssize(bettors_); ++seat)
-        captions_[seat] = "$" + QString::number(bettors_[seat].money);
+        captions_[seat] = "$" + QString::number(bettors_[seat].money.amount());
     emit changed();
 }

@@ -3,10 +3,14 @@
 #include "tables/live/sevenupdown/Dice.h"
 #include "tables/live/sides/SidesPractice.h"
 
+#include <QtQmlIntegration/qqmlintegration.h>
+
 /// The Seven Up Down practice table. The player bets play money beside five bots, and a dealer gathers the
 /// chips and pays the winning section.
 class UDController : public SidesPractice {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++")
     Q_PROPERTY(Dice* dice READ dice CONSTANT)
 
 public:
@@ -21,16 +25,17 @@ public:
 
 private:
     struct Bettor {
-        int money = 0;
+        PlayMoney money;
         int side = noSide;
         int stake = 0;
     };
 
-    void onOpened() override;
     bool payFor(int value) override;
+    void onReset() override;
+    void onBettingOpened() override;
+    void onClosed() override;
+    Task showResult() override;
 
-    Task play();
-    void StartNewGame();
     Task RunAI();
     void backSection(int seat);
     Task JokerTakeAllBetCoin();
@@ -39,7 +44,9 @@ private:
     void showMoney();
 
     Dice dice_{services_};
-    /// By seat. The player's sides are in `stakes_`.
-    std::array<Bettor, 6> bettors_;
+    static constexpr int botCount = 5;
+
+    /// By seat, the player's first. The player's sides are in `stakes()`.
+    std::array<Bettor, 1 + botCount> bettors_;
     std::array<bool, 3> crowdBacked_ = {};
 };

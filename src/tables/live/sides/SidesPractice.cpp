@@ -3,28 +3,29 @@
 #include "lobby/kit/BotResources.h"
 #include "lobby/sound/SoundManager.h"
 
-SidesPractice::SidesPractice(Services& services, const QString& name, const QString& view, QList<int> chips)
-    : Table(services, name, view, Timetypes::None), captions_(seatCount), chips_(std::move(chips)) {}
-
-void SidesPractice::SetCoin(int t) {
-    if (!isBetStarted || t < 1 || t > chips_.size())
-        return;
-    selectedChip_ = t - 1;
-    emit changed();
+SidesPractice::SidesPractice(Services& services, Design design)
+    : PracticeTable(services, std::move(design)), captions_(seatCount), winnerBadges_(seatCount, false) {
+    for (Occupant& player : players_)
+        playerPointers_ << &player;
 }
 
 void SidesPractice::placeBet(int side) {
     const int value = selectedCoinAmt();
-    if (!isBetStarted || value == 0 || side < 0 || side >= stakes_.size() || !payFor(value))
+    if (!isBettingOpen() || value == 0 || side < 0 || side >= positions() || !payFor(value))
         return;
-    stakes_[side] += value;
+    addBet({side, value});
     services_.sounds.coinAudio.play();
     emit chipsThrown(seatPlace(0), sidePlace(side), value, 1, 1000, 0, true);
     emit changed();
 }
 
+void SidesPractice::onOpened() {
+    takeSeats(design_.bots);
+    PracticeTable::onOpened();
+}
+
 void SidesPractice::takeSeats(int botCount) {
-    const int firstBot = chips_.isEmpty() ? 0 : 1;
+    const int firstBot = chips().isEmpty() ? 0 : 1;
     if (firstBot > 0) {
         players_[0].actorNumber = 0;
         players_[0].name = services_.session.name();
@@ -44,41 +45,8 @@ void SidesPractice::takeSeats(int botCount) {
         emit occupant.changed();
 }
 
-void SidesPractice::setAlertText(const QString& text) {
-    alertText_ = text;
-    emit changed();
-}
-
-void SidesPractice::setClock(int value, double fill) {
-    clockValue_ = value;
-    clockFill_ = fill;
-    emit clockChanged();
-}
-
-Task SidesPractice::runClock(double seconds) {
-    AudioSource& timerSFX = services_.sounds.clockTimer;
-    const double endSeconds = clock_.nowSeconds() + seconds;
-    for (double left = seconds; left > 0; left = endSeconds - clock_.nowSeconds()) {
-        if (!timerSFX.isPlaying())
-            timerSFX.play();
-        setClock(qRound(left), left / seconds);
-        co_await clock_.nextFrame();
-    }
-    timerSFX.stop();
-    setClock(0, 0);
-}
-
-void SidesPractice::clearTable() {
-    stakes_.fill(0);
-    winnerSeats_.clear();
+void SidesPractice::onReset() {
+    winnerBadges_.fill(false);
     winSide_ = noSide;
-    emit cleared();
     emit changed();
-}
-
-QList<QObject*> SidesPractice::playerObjects() {
-    QList<QObject*> objects;
-    for (Occupant& player : players_)
-        objects << &player;
-    return objects;
 }

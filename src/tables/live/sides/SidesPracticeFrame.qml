@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Cardroom.Kit
 import Cardroom.Tables
@@ -6,7 +7,7 @@ import Cardroom.Tables
 Item {
     id: frame
 
-    required property var controller
+    required property SidesPractice controller
     property alias title: bar.title
     property alias felt: cloth.color
     // The BetAreas by side, and the dealer's tray if the game has one.
@@ -17,11 +18,15 @@ Item {
     property string hint
     default property alias content: board.data
 
-    function pointOf(place) {
-        const number = Number(place.slice(4))
-        if (place.startsWith("side"))
-            return flight.randomPointIn(areas[number].landing)
-        return flight.centreOf(place.startsWith("seat") ? seats.itemAt(number) : place === "dealer" ? dealer : botsMarker)
+    function seatAt(seat: int): Seat {
+        return seats.itemAt(seat) as Seat
+    }
+
+    // Takes a ChipPlace.
+    function pointOf(place: chipPlace): point {
+        if (place.side >= 0)
+            return flight.randomPointIn(areas[place.side].landing)
+        return flight.centreOf(place.seat >= 0 ? seats.itemAt(place.seat) : place.dealer ? dealer : botsMarker)
     }
 
     LiveFelt { id: cloth }
@@ -39,7 +44,7 @@ Item {
             y: 264 + 230 * (index < 3 ? 2 - index : index - 3)
             occupant: modelData
             caption: frame.controller.captions[index]
-            winner: frame.controller.winnerSeats.includes(index)
+            winner: frame.controller.winnerBadges[index]
         }
     }
     BotsMarker { id: botsMarker; x: 1744; y: 122; visible: frame.hasCrowd }
@@ -80,23 +85,23 @@ Item {
             for (let k = 1; k <= count; ++k) {
                 flight.launch({
                     from: frame.pointOf(from), to: frame.pointOf(to), value: value, decoration: value === 0,
-                    ms: ms, delayMs: k * staggerMs, tag: to, stay: stay
+                    ms: ms, delayMs: k * staggerMs, tag: to.tag, stay: stay
                 })
             }
-            if (from.startsWith("seat"))
-                seats.itemAt(Number(from.slice(4))).bump()
+            if (from.seat >= 0)
+                frame.seatAt(from.seat).bump()
         }
         function onChipsSwept(from, to, ms) {
-            flight.sweep(from, frame.pointOf(to), ms)
+            flight.sweep(from.tag, frame.pointOf(to), ms)
         }
         function onChipsTaken(from, count) {
-            flight.remove(from, count)
+            flight.remove(from.tag, count)
         }
         function onChipsShaken() {
             flight.shake()
         }
         function onSeatPopped(seat, amount) {
-            seats.itemAt(seat).pop(amount)
+            frame.seatAt(seat).pop(amount)
         }
         function onCleared() {
             flight.clear()
