@@ -39,8 +39,8 @@ AppWindow::AppWindow(App& app) : app_(app) {
     setResizeMode(SizeRootObjectToView);
     setMinimumSize({640, 360});
     engine()->addImportPath("qrc:/qml");
+    // A script that is loaded beside the views, such as a test's, reaches the app by name.
     rootContext()->setContextProperty("app", &app);
-    rootContext()->setContextProperty("sounds", &app.services().sounds);
     connect(&Sound::of(*engine()), &Sound::playRequested, &app.services().sounds, &SoundManager::play);
     setInitialProperties({{"app", QVariant::fromValue(&app)}});
     setSource(QUrl("qrc:/qml/Cardroom/App/Stage.qml"));
@@ -62,11 +62,6 @@ void AppWindow::showScene() {
     };
     // The lobby's pictures are gone a moment after a table opens.
     connect(&scene.ui, &UIManager::tableOpened, this, [tidyIn] { tidyIn(0.5); });
-    sceneContext_->setContextProperty("ui", &scene.ui);
-    sceneContext_->setContextProperty("popups", &scene.popups);
-    sceneContext_->setContextProperty("session", &scene.session);
-    sceneContext_->setContextProperty("util", &scene.util);
-    sceneContext_->setContextProperty("matchmaker", &scene.matchmaker);
     Scene::of(*engine()).show(&scene);
 
     QQmlComponent component(engine(), QUrl("qrc:/qml/Cardroom/App/SceneView.qml"));

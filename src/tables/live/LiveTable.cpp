@@ -15,8 +15,8 @@ constexpr int longestHistory = 1000;
 } // namespace
 
 LiveTable::LiveTable(Services& services, Design design)
-    : RoundTable(services, design.panelName, design.view, design.usageTag, Counter::Server, design.chips,
-                 design.positions),
+    : RoundTable(services, design.panelName, design.view, rules::rowOf(design.game).usageTag, Counter::Server,
+                 design.chips, design.positions),
       design_(std::move(design)),
       seats_(services, rules::maxPlayers(design_.game), SeatManager::FreeSeats::Bots),
       bettors_(services, seats_, design_.bettors, design_.chips), seatStakes_(seats_.seatCount(), 0),
@@ -37,13 +37,17 @@ LiveTable::LiveTable(Services& services, Design design)
     });
 }
 
+QString LiveTable::eventPrefix() const {
+    return QString::fromUtf8(rules::rowOf(design_.game).eventPrefix);
+}
+
 void LiveTable::onOpened() {
     gamenumber = services_.matchmaker.gamenumber();
     watching_ = !rooms_.inRoom();
     if (!watching_)
         seats_.SetPlayersPosition();
 
-    listen(design_.timerEvent, [this](const Json& arguments) {
+    listen(QString::fromUtf8(rules::rowOf(design_.game).timerEvent), [this](const Json& arguments) {
         if (const auto count = asInt(at(arguments, 0)); count && *count >= 0)
             takeCount(*count);
         else
@@ -51,7 +55,7 @@ void LiveTable::onOpened() {
     });
     listen(eventName("result"), [this](const Json& arguments) { takeResult(recordOf(arguments)); });
     listen(eventName("results"), [this](const Json& arguments) { takeHistory(recordOf(arguments)); });
-    listen(design_.prefix + "pot", [this](const Json& arguments) { takePots(recordOf(arguments)); });
+    listen(eventPrefix() + "pot", [this](const Json& arguments) { takePots(recordOf(arguments)); });
     // Every list of counts raises all four of the games' events, so one of them will do.
     connect(&services_.sockets, &SocketIoManager::countsChanged, this, &LiveTable::peopleChanged);
 
@@ -76,7 +80,8 @@ Json LiveTable::recordOf(const Json& arguments) {
 }
 
 QString LiveTable::eventName(const QString& suffix) const {
-    return design_.prefix + (design_.numbered ? QString::number(gamenumber) : QString()) + suffix;
+    const bool numbered = rules::rowOf(design_.game).tableCount > 1;
+    return eventPrefix() + (numbered ? QString::number(gamenumber) : QString()) + suffix;
 }
 
 void LiveTable::Starter() {
@@ -234,7 +239,7 @@ void LiveTable::clearTable() {
 }
 
 void LiveTable::takePots(const Json& record) {
-    const auto pots = decode<std::vector<int>>(at(record, (design_.prefix + "pot").toStdString()));
+    const auto pots = decode<std::vector<int>>(at(record, (eventPrefix() + "pot").toStdString()));
     if (!pots || std::ssize(*pots) < design_.pots)
         return logError("Dropped pots that cannot be read.");
     pots_ = QList<int>(pots->begin(), pots->begin() + design_.pots);

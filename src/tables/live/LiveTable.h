@@ -46,15 +46,11 @@ class LiveTable : public RoundTable {
 public:
     /// What differs between the games and can be said as data.
     struct Design {
+        /// Its row in the catalogue gives its usage tag, its event names and whether its events carry the
+        /// table's number.
         Games game;
         QString panelName;
         QString view;
-        Timetypes usageTag;
-        /// The start of the event names, such as "ab".
-        QString prefix;
-        QString timerEvent;
-        /// Whether the result, history and bet events carry the table's number.
-        bool numbered = false;
         /// The length of the bet record's `bets`, and of the pot event's list.
         int positions = 3;
         int pots = 3;
@@ -164,6 +160,8 @@ protected:
 
     /// An event's record, which may come as an object or as the JSON text of one.
     static Json recordOf(const Json& arguments);
+    /// The start of the game's event names, such as "ab".
+    QString eventPrefix() const;
     /// The seat of a room message's sender; nothing when the message names another actor.
     std::optional<int> seatOfSender(int sender, int actor) const;
     /// Flies a member's chip. One that is no chip, or aims at no position, is dropped.

@@ -1,25 +1,26 @@
 #pragma once
 
+#include "rules/Invariant.h"
 #include "tables/live/RoundTable.h"
 
 #include <QtQmlIntegration/qqmlintegration.h>
-
-#include <cassert>
 
 /// Money that a practice table counts on the device. It never goes below nothing, and no coins stand
 /// behind it.
 class PlayMoney {
 public:
-    explicit PlayMoney(int amount = 0) : amount_(amount) { assert(amount_ >= 0); }
+    explicit PlayMoney(int amount = 0) : amount_(amount) {
+        CARDROOM_ASSERT(amount_ >= 0, "play money starts at 0 or above");
+    }
 
     int amount() const { return amount_; }
     bool covers(int value) const { return value <= amount_; }
     void take(int value) {
-        assert(value >= 0 && covers(value));
+        CARDROOM_ASSERT(value >= 0 && covers(value), "play money is spent only where it covers the amount");
         amount_ -= value;
     }
     void give(int value) {
-        assert(value >= 0);
+        CARDROOM_ASSERT(value >= 0, "play money is added, never taken, by a credit");
         amount_ += value;
     }
 

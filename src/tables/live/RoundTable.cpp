@@ -1,6 +1,6 @@
 #include "tables/live/RoundTable.h"
 
-#include <cassert>
+#include "rules/Invariant.h"
 
 RoundTable::RoundTable(Services& services, const QString& name, const QString& view, Timetypes usageTag,
                        Counter counter, QList<int> chips, int positions)
@@ -22,7 +22,8 @@ void RoundTable::enterPhase(Phase phase) {
     const Phase before = std::exchange(phase_, phase);
     if (phase == before)
         return;
-    assert(counter_ == Counter::Server || follows(before, phase));
+    CARDROOM_ASSERT(counter_ == Counter::Server || follows(before, phase),
+                    "a local count steps from lead-in to betting to closed and back to lead-in");
     onPhase(before);
 }
 
@@ -35,12 +36,13 @@ void RoundTable::addBet(Bet bet) {
 void RoundTable::setBets(std::vector<Bet> bets) {
     int sum = 0;
     for (const Bet& bet : bets) {
-        assert(bet.position >= 0 && bet.position < positions_ && bet.value >= 0);
+        CARDROOM_ASSERT(bet.position >= 0 && bet.position < positions_ && bet.value >= 0,
+                        "a bet stands on one of the table's positions, with a chip of some value");
         sum += bet.value;
     }
     bets_ = std::move(bets);
     // The stakes on show are those of the chips on the table.
-    assert(totalStake() == sum);
+    CARDROOM_ASSERT(totalStake() == sum, "the stakes on show are the sum of the bets");
     onBetsChanged();
     emit betsChanged();
 }

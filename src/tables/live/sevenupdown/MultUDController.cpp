@@ -20,10 +20,6 @@ MultUDController::MultUDController(Services& services)
     : LiveTable(services, {.game = Games::Seven_Up_Down,
                            .panelName = "SevenUpDownpanel",
                            .view = "Live/SevenUpDownView",
-                           .usageTag = Timetypes::UDTime,
-                           .prefix = "ud",
-                           .timerEvent = "Udtimer",
-                           .numbered = true,
                            .clockRing = true,
                            .startSoundCount = rules::bettingCount + 1,
                            .bettors = {.positions = {Seven, Up, Up, Up, Up, Up, Down, Down, Down, Down}}}) {
