@@ -6,9 +6,6 @@ import Cardroom.Kit
 Item {
     id: view
 
-    // The values of TeenPattiBot::PlayerAction.
-    enum Action { Pack, See, Bet, Betx2, Show }
-
     required property TeenPattiBot controller
 
     component Move: Button {
@@ -31,11 +28,11 @@ Item {
         chipsPerStake: 1
     }
     ActionBar {
-        Move { objectName: "pack"; table: view.controller; action: BotTableView.Pack; kind: "red"; text: "Pack" }
-        Move { objectName: "see"; table: view.controller; action: BotTableView.See; visible: !table.seen; kind: "blue"; icon: "icons/eye"; text: "See" }
-        Move { objectName: "bet"; table: view.controller; action: BotTableView.Bet; chips: 1; text: table.betLabel }
-        Move { objectName: "bet2x"; table: view.controller; action: BotTableView.Betx2; chips: 2; kind: "green"; text: table.doubleLabel }
-        Move { objectName: "show"; table: view.controller; action: BotTableView.Show; chips: 1; kind: "dark"; text: table.showLabel }
+        Move { objectName: "pack"; table: view.controller; action: TeenPattiBot.Pack; kind: "red"; text: "Pack" }
+        Move { objectName: "see"; table: view.controller; action: TeenPattiBot.See; visible: !table.seen; kind: "blue"; icon: "icons/eye"; text: "See" }
+        Move { objectName: "bet"; table: view.controller; action: TeenPattiBot.Bet; chips: 1; text: table.betLabel }
+        Move { objectName: "bet2x"; table: view.controller; action: TeenPattiBot.Betx2; chips: 2; kind: "green"; text: table.doubleLabel }
+        Move { objectName: "show"; table: view.controller; action: TeenPattiBot.Show; chips: 1; kind: "dark"; text: table.showLabel }
     }
     ShowRequest {
         question: view.controller.request

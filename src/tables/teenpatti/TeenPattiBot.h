@@ -16,6 +16,7 @@ class TeenPattiBot : public TeenPattiTable {
 
 public:
     enum class PlayerAction { None = -1, Pack, See, Bet, Betx2, Show };
+    Q_ENUM(PlayerAction)
     enum class SideShowActions { None, Reject, Accept };
     static constexpr int turnTimerValue = 8;
 
