@@ -18,6 +18,8 @@ public:
 private:
     void showScene();
     void removeScene();
+    /// Stops the threads that load this window's pictures, before its engine goes.
+    void stopPictureLoaders();
 
     App& app_;
     std::unique_ptr<QQmlContext> sceneContext_;
