@@ -58,15 +58,16 @@ AppWindow::~AppWindow() {
 }
 
 void AppWindow::stopPictureLoaders() {
-    // Qt Quick 6.4 stops the thread that loads an engine's asynchronous pictures from the engine's destructor,
-    // by posting the deletion of an object of that thread whose deletion quits the thread's loop, and
-    // QCoreApplication::postEvent wakes the receiving thread only after it has queued the event and let go of
-    // the queue's lock. A loader still awake from the request posted just before can run the deletion, finish
-    // and free its event dispatcher in that gap, and the wake-up then lands in freed memory. QThread::quit
-    // wakes the thread under the lock with which a finishing thread takes its dispatcher down, so a loader
-    // stopped that way leaves the engine no dispatcher to wake. The engine's deletion then sits, never run, in
-    // the queue of a thread that has ended: that queue and the object in it, a few hundred bytes a window,
-    // stay allocated, and an object of ours in the same thread keeps hold of them until the process ends.
+    // Qt Quick 6.4 stops the thread that loads an engine's asynchronous pictures from the engine's
+    // destructor, by posting the deletion of an object of that thread whose deletion quits the thread's loop,
+    // and QCoreApplication::postEvent wakes the receiving thread only after it has queued the event and let
+    // go of the queue's lock. A loader still awake from the request posted just before can run the deletion,
+    // finish and free its event dispatcher in that gap, and the wake-up then lands in freed memory.
+    // QThread::quit wakes the thread under the lock with which a finishing thread takes its dispatcher down,
+    // so a loader stopped that way leaves the engine no dispatcher to wake. The engine's deletion then sits,
+    // never run, in the queue of a thread that has ended: that queue and the object in it, a few hundred
+    // bytes a window, stay allocated, and an object of ours in the same thread keeps hold of them until the
+    // process ends.
     static auto* const keepers = new std::vector<std::unique_ptr<QObject>>;
     for (QThread* loader : engine()->findChildren<QThread*>(Qt::FindDirectChildrenOnly)) {
         if (!loader->inherits("QQuickPixmapReader") || !loader->isRunning())
@@ -75,7 +76,8 @@ void AppWindow::stopPictureLoaders() {
         keeper->moveToThread(loader);
         // What the thread was asked before, such as calling off the pictures of the items just deleted, is
         // done by the time this returns, as it would be before the engine's own stop.
-        QMetaObject::invokeMethod(keeper.get(), [] {}, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            keeper.get(), [] {}, Qt::BlockingQueuedConnection);
         loader->quit();
         loader->wait();
     }
