@@ -41,8 +41,12 @@ void Monkey::suffer(Faults faults) {
     };
 }
 
-void Monkey::act() {
+void Monkey::noteBots() {
     playedBots = playedBots || player_.isShown("tpbot") || player_.isShown("rummybot");
+}
+
+void Monkey::act() {
+    noteBots();
     useBrowser();
     if (chance(0.001)) {
         player_.launch();
@@ -56,6 +60,9 @@ void Monkey::act() {
     } else {
         touchSomething();
     }
+    // The tap that opens a bot table may be the player's last of a leg, and the table takes its first coin
+    // while the leg winds down.
+    noteBots();
 }
 
 std::vector<QQuickItem*> Monkey::controls() {
@@ -126,6 +133,7 @@ void Monkey::visit(const QString& game) {
 bool Monkey::returnToLobby() {
     constexpr int mostTaps = 60;
     for (int tap = 0; tap < mostTaps; ++tap) {
+        noteBots();
         if (player_.isShown("lobbyPanel") && player_.scene().ui.isLobbyInteractable())
             return true;
         std::vector<QQuickItem*> exits = controls();

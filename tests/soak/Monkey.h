@@ -37,6 +37,8 @@ public:
 
 private:
     bool chance(double probability) { return world_.random.real(0, 1) < probability; }
+    /// Sets playedBots when a bot table is open.
+    void noteBots();
     /// The enabled tap areas and text fields of the topmost panel.
     std::vector<QQuickItem*> controls();
     void touchSomething();
