@@ -151,7 +151,4 @@ constexpr int maxPlayers(Games game) {
     return hasRow(game) ? rowOf(game).roomSize : 0;
 }
 
-constexpr int dragonTigerTableCount = rowOf(Games::Dragon_Vs_Tiger).tableCount;
-constexpr int sevenUpDownTableCount = rowOf(Games::Seven_Up_Down).tableCount;
-
 } // namespace rules

@@ -3,32 +3,29 @@
 #include "lobby/matchmaking/Matchmaker.h"
 #include "lobby/shell/UIManager.h"
 
-TableChoice::TableChoice(Services& services, const Description& description)
-    : Panel(services, description.panelName, "Lobby/TableChoiceView"), game_(description.game),
-      title_(description.title), art_(description.art), tiers_(description.tiers),
-      enabled_(tiers_.size() + description.tableCount, true), players_(description.tableCount, "-") {}
+namespace {
+
+/// As `GameVariables` takes them; none for a game of numbered tables.
+QStringList tiersOf(const rules::GameRow& row) {
+    QStringList tiers;
+    for (std::string_view tier : row.tiers)
+        if (!tier.empty())
+            tiers << QString::fromUtf8(tier);
+    return tiers;
+}
+
+} // namespace
 
 TableChoice::TableChoice(Services& services, const rules::GameRow& row)
-    : TableChoice(services, describe(row)) {
+    : Panel(services, QString::fromUtf8(row.choicePanel), "Lobby/TableChoiceView"), game_(row.game),
+      title_(QString::fromUtf8(row.title)), art_("tiles/" + QString::fromUtf8(row.key)), tiers_(tiersOf(row)),
+      enabled_(row.choiceCount(), true), players_(tiers_.isEmpty() ? row.tableCount : 0, "-") {
     const auto showCounts = [this] {
         if (const auto& counts = services_.sockets.gameWisePlayersList(); counts && tiers_.isEmpty())
             showPlayerCounts(counts->players.value(game_));
     };
     connect(&services.sockets, &SocketIoManager::countsChanged, this, showCounts);
     showCounts();
-}
-
-TableChoice::Description TableChoice::describe(const rules::GameRow& row) {
-    Description description{.game = row.game,
-                            .panelName = QString::fromUtf8(row.choicePanel),
-                            .title = QString::fromUtf8(row.title),
-                            .art = "tiles/" + QString::fromUtf8(row.key)};
-    for (std::string_view tier : row.tiers)
-        if (!tier.empty())
-            description.tiers << QString::fromUtf8(tier);
-    if (description.tiers.isEmpty())
-        description.tableCount = row.tableCount;
-    return description;
 }
 
 void TableChoice::applyStatus(const Json& status) {

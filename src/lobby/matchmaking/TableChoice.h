@@ -16,17 +16,6 @@ class TableChoice : public Panel {
     Q_PROPERTY(bool botTab MEMBER botTab_ NOTIFY tabChanged)
 
 public:
-    struct Description {
-        Games game;
-        QString panelName;
-        QString title;
-        QString art;
-        /// As `GameVariables` takes them; empty for a game with numbered tables.
-        QStringList tiers;
-        int tableCount = 0;
-    };
-
-    TableChoice(Services& services, const Description& description);
     /// The pop-up that the game's row describes.
     TableChoice(Services& services, const rules::GameRow& row);
 
@@ -48,7 +37,6 @@ signals:
 
 private:
     bool hasBotTab() const { return rules::rowOf(game_).botTab; }
-    static Description describe(const rules::GameRow& row);
     void showTab(bool bots);
 
     const Games game_;
