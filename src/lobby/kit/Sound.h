@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QQmlEngine>
+#include "lobby/kit/EngineSingleton.h"
 
 /// How a view plays one of the app's sounds, as `Sound.play("click")`. There is one for each engine, and its
 /// window hands what it is asked on to the app's sounds.
@@ -11,7 +11,7 @@ class Sound : public QObject {
 
 public:
     /// The engine's own, made on first use.
-    static Sound& of(QQmlEngine& engine);
+    static Sound& of(QQmlEngine& engine) { return engineSingleton<Sound>(engine); }
     static Sound* create(QQmlEngine* engine, QJSEngine*) { return &of(*engine); }
 
     Q_INVOKABLE void play(const QString& name) { emit playRequested(name); }
@@ -22,4 +22,5 @@ signals:
 private:
     // Not default constructible, so that the engine takes its singleton from create().
     explicit Sound(QQmlEngine* engine) : QObject(engine) {}
+    friend Sound& engineSingleton<Sound>(QQmlEngine& engine);
 };

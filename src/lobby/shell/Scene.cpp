@@ -2,16 +2,6 @@
 
 #include "lobby/Services.h"
 
-Scene& Scene::of(QQmlEngine& engine) {
-    auto* scene = engine.findChild<Scene*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!scene) {
-        scene = new Scene(&engine);
-        // The engine would otherwise take a singleton that create() hands it as its own.
-        QJSEngine::setObjectOwnership(scene, QJSEngine::CppOwnership);
-    }
-    return *scene;
-}
-
 void Scene::show(Services* scene) {
     scene_ = scene;
     emit changed();

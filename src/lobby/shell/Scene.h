@@ -1,12 +1,11 @@
 #pragma once
 
+#include "lobby/kit/EngineSingleton.h"
 #include "lobby/matchmaking/Matchmaker.h"
 #include "lobby/shell/AnimationScript.h"
 #include "lobby/shell/GameUtil.h"
 #include "lobby/shell/UIManager.h"
 #include "session/UserSession.h"
-
-#include <QQmlEngine>
 
 /// What every view of a window reaches by name, as `Scene.ui` and so on: the objects of the main scene on
 /// show, which are null while none is. There is one for each engine, and its window fills it in.
@@ -22,7 +21,7 @@ class Scene : public QObject {
 
 public:
     /// The engine's own, made on first use.
-    static Scene& of(QQmlEngine& engine);
+    static Scene& of(QQmlEngine& engine) { return engineSingleton<Scene>(engine); }
     static Scene* create(QQmlEngine* engine, QJSEngine*) { return &of(*engine); }
 
     /// Null once the scene's views are gone.
@@ -40,6 +39,7 @@ signals:
 private:
     // Not default constructible, so that the engine takes its singleton from create().
     explicit Scene(QQmlEngine* engine) : QObject(engine) {}
+    friend Scene& engineSingleton<Scene>(QQmlEngine& engine);
 
     Services* scene_ = nullptr;
 };
