@@ -10,6 +10,10 @@ Item {
 
     width: 1200
     height: 480
+    focus: true
+    // Escape is the back key, as in the app.
+    Keys.onEscapePressed: Qt.quit()
+    Keys.onReturnPressed: Qt.quit()
 
     Rectangle {
         anchors.fill: parent
