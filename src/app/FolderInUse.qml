@@ -30,7 +30,7 @@ Item {
 
         Column {
             anchors.centerIn: parent
-            width: parent.width - 2 * Theme.margin * 2
+            width: parent.width - 4 * Theme.margin
             spacing: Theme.margin
 
             Label {

@@ -27,24 +27,25 @@ QString rootUrl(const CommandLine& options, const QString& name) {
 [[noreturn]] void turnAway(const QString& dataFolder) {
     const QString line = "Cardroom is already open in another window with the files in " + dataFolder +
                          ". Use that window, or close it and start again.";
+    // Nobody sees a window on these.
     const QString platform = QGuiApplication::platformName();
-    if (platform != "offscreen" && platform != "minimal") {
-        std::fprintf(stderr, "%s\n", qUtf8Printable(line));
-        std::fflush(stderr);
-        QQuickView notice;
-        notice.setTitle("Cardroom");
-        notice.setColor("#04170f");
-        notice.setResizeMode(QQuickView::SizeRootObjectToView);
-        notice.engine()->addImportPath("qrc:/qml");
-        QObject::connect(notice.engine(), &QQmlEngine::quit, qApp, &QCoreApplication::quit);
-        notice.setInitialProperties({{"message", line}});
-        notice.setSource(QUrl("qrc:/qml/Cardroom/App/FolderInUse.qml"));
-        notice.resize(720, 288);
-        notice.show();
-        QGuiApplication::exec();
-        std::_Exit(2);
-    }
-    exitWithError(line);
+    if (platform == "offscreen" || platform == "minimal")
+        exitWithError(line);
+    std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+    std::fflush(stderr);
+    QQuickView notice;
+    notice.setTitle("Cardroom");
+    notice.setColor("#04170f");
+    notice.setResizeMode(QQuickView::SizeRootObjectToView);
+    notice.engine()->addImportPath("qrc:/qml");
+    QObject::connect(notice.engine(), &QQmlEngine::quit, qApp, &QCoreApplication::quit);
+    notice.setInitialProperties({{"message", line}});
+    notice.setSource(QUrl("qrc:/qml/Cardroom/App/FolderInUse.qml"));
+    notice.resize(720, 288);
+    notice.show();
+    QGuiApplication::exec();
+    // The status of any other bad start.
+    std::_Exit(2);
 }
 
 } // namespace

@@ -233,12 +233,9 @@ std::optional<CoinClient::Entry> CoinClient::readEntry(const Json& item) {
 void CoinClient::load() {
     const QString text = preferences_.text(journalKey);
     const Json saved = parseJson(text.toUtf8());
-    if (!saved.is_array()) {
-        if (!text.isEmpty())
-            logError("The journal of coin moves cannot be read, so it is dropped: " + forLog(text.toUtf8()));
-        return;
-    }
-    for (const Json& item : saved) {
+    if (!saved.is_array() && !text.isEmpty())
+        logError("The journal of coin moves cannot be read, so it is dropped: " + forLog(text.toUtf8()));
+    for (const Json& item : saved.is_array() ? saved : Json::array()) {
         std::optional<Entry> read = readEntry(item);
         if (!read)
             continue;

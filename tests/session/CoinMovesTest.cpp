@@ -178,4 +178,14 @@ TEST(CoinMoves, TheJournalCarriesOnlyTheMovesItWroteAndDropsTheRestAloud) {
         EXPECT_EQ(CapturedLog::count("in the journal has"), dropped + 1);
         EXPECT_FALSE(purse.player.preferences.has("CoinMoves")) << "nothing is left over for the next start";
     }
+
+    // A journal cut short is dropped whole.
+    Purse purse;
+    purse.player.preferences.set("CoinMoves", QString(R"([{"kind":1,"code":")") + purse.code);
+    const int dropped = CapturedLog::count("cannot be read");
+    purse.player.launch();
+    purse.world.run(5);
+    EXPECT_EQ(purse.world.coinsOf(purse.code), 10000);
+    EXPECT_EQ(CapturedLog::count("cannot be read"), dropped + 1);
+    EXPECT_FALSE(purse.player.preferences.has("CoinMoves"));
 }
