@@ -3,6 +3,11 @@
 #include "platform/Log.h"
 
 #include <QGuiApplication>
+#include <QLockFile>
+#include <QQmlEngine>
+#include <QQuickView>
+
+#include <cstdio>
 
 namespace {
 
@@ -14,6 +19,33 @@ QString rootUrl(const CommandLine& options, const QString& name) {
     if (!url.isValid() || url.host().isEmpty() || !schemes.contains(url.scheme()))
         exitWithError(QString("--%1 takes an address such as %2").arg(name, localRoot(defaults::apiPort)));
     return text.endsWith('/') ? text : text + '/';
+}
+
+/// Ends the program that found its data folder open in another window. The line goes to the console and,
+/// where a player can see a window, on the screen as well, for a player who started the app without a
+/// console.
+[[noreturn]] void turnAway(const QString& dataFolder) {
+    const QString line = "Cardroom is already open in another window with the files in " + dataFolder +
+                         ". Use that window, or close it and start again.";
+    // Nobody sees a window on these.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == "offscreen" || platform == "minimal")
+        exitWithError(line);
+    std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+    std::fflush(stderr);
+    QQuickView notice;
+    notice.setTitle("Cardroom");
+    notice.setColor("#04170f");
+    notice.setResizeMode(QQuickView::SizeRootObjectToView);
+    notice.engine()->addImportPath("qrc:/qml");
+    QObject::connect(notice.engine(), &QQmlEngine::quit, qApp, &QCoreApplication::quit);
+    notice.setInitialProperties({{"message", line}});
+    notice.setSource(QUrl("qrc:/qml/Cardroom/App/FolderInUse.qml"));
+    notice.resize(720, 288);
+    notice.show();
+    QGuiApplication::exec();
+    // The status of any other bad start.
+    std::_Exit(2);
 }
 
 } // namespace
@@ -34,6 +66,17 @@ int main(int argc, char** argv) {
 
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("cardroom");
+
+    // One window per data folder: two would both carry out every coin move that the folder's journal owes,
+    // and each would write the journal over the other's. A lock left by a window that was killed is taken
+    // over.
+    QLockFile folderLock(dataFolder + "/window.lock");
+    folderLock.setStaleLockTime(0);
+    if (!folderLock.tryLock()) {
+        if (folderLock.error() == QLockFile::LockFailedError)
+            turnAway(dataFolder);
+        exitWithError(QString("--data-dir: cannot write to '%1'.").arg(dataFolder));
+    }
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
     server::ServerOptions local;

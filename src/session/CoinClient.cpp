@@ -183,25 +183,63 @@ void CoinClient::enqueue(qint64 id) {
         scope_.start(work(code));
 }
 
+std::optional<CoinClient::Entry> CoinClient::readEntry(const Json& item) {
+    // Strictly as `save` writes it: a field of another type, or a word it never writes, is damage, and
+    // reading it leniently would turn it into a move that nobody owed, such as a credit into a debit.
+    const auto kind = decode<int>(at(item, "kind"));
+    const auto code = decode<QString>(at(item, "code"));
+    const auto amount = decode<int>(at(item, "amount"));
+    const auto action = decode<QString>(at(item, "action"));
+    const auto path = decode<QString>(at(item, "path"));
+    const auto serviceId = decode<QString>(at(item, "service"));
+    const auto settled = decode<bool>(at(item, "settled"));
+    const auto landed = decode<bool>(at(item, "landed"));
+    const Json& baseline = at(item, "baseline");
+    const bool coinPath = path && (path->endsWith(".php") || path->endsWith(".php/"));
+    QString fault;
+    if (!kind || *kind < static_cast<int>(Kind::Stake) || *kind > static_cast<int>(Kind::RefundIfRoomEnds))
+        fault = "an unknown kind";
+    else if (!action || (*action != actionName(TransactionActions::credit) &&
+                         *action != actionName(TransactionActions::debit)))
+        fault = "an unknown action";
+    else if (!amount || *amount <= 0)
+        fault = "no amount of one coin or more";
+    else if (!code || code->isEmpty())
+        fault = "no account code";
+    else if (!coinPath)
+        fault = "no coin endpoint";
+    else if (!serviceId || !settled || !landed || (!baseline.is_null() && !decode<int>(baseline)))
+        fault = "a damaged state";
+    else if (static_cast<Kind>(*kind) == Kind::Stake && *action != actionName(TransactionActions::debit))
+        fault = "a stake that is not a debit";
+    if (!fault.isEmpty()) {
+        logError(QString("A coin move in the journal has %1, so it is dropped: %2")
+                     .arg(fault, forLog(toText(item))));
+        return std::nullopt;
+    }
+    Entry entry;
+    entry.kind = static_cast<Kind>(*kind);
+    entry.move = {*code, *amount,
+                  *action == actionName(TransactionActions::credit) ? TransactionActions::credit
+                                                                    : TransactionActions::debit};
+    entry.path = *path;
+    entry.baseline = decode<int>(baseline);
+    entry.serviceId = *serviceId;
+    entry.settled = *settled;
+    entry.landed = *landed;
+    return entry;
+}
+
 void CoinClient::load() {
-    const Json saved = parseJson(preferences_.text(journalKey).toUtf8());
-    if (!saved.is_array())
-        return;
-    for (const Json& item : saved) {
-        Entry entry;
-        entry.kind = static_cast<Kind>(std::clamp(intAt(item, "kind").value_or(1), 0, 2));
-        entry.move = {textAt(item, "code"), intAt(item, "amount").value_or(0),
-                      textAt(item, "action") == "credit" ? TransactionActions::credit
-                                                         : TransactionActions::debit};
-        entry.path = textAt(item, "path");
-        entry.baseline = intAt(item, "baseline");
-        entry.serviceId = textAt(item, "service");
-        entry.settled = at(item, "settled") == true;
-        entry.landed = at(item, "landed") == true;
-        const bool coinPath = entry.path.endsWith(".php") || entry.path.endsWith(".php/");
-        const bool debitIfStake = entry.kind != Kind::Stake || entry.move.action == TransactionActions::debit;
-        if (entry.move.code.isEmpty() || entry.move.amount <= 0 || !coinPath || !debitIfStake)
+    const QString text = preferences_.text(journalKey);
+    const Json saved = parseJson(text.toUtf8());
+    if (!saved.is_array() && !text.isEmpty())
+        logError("The journal of coin moves cannot be read, so it is dropped: " + forLog(text.toUtf8()));
+    for (const Json& item : saved.is_array() ? saved : Json::array()) {
+        std::optional<Entry> read = readEntry(item);
+        if (!read)
             continue;
+        Entry& entry = *read;
         // Whoever held a stake is gone: one that may have landed is given back.
         if (entry.kind == Kind::Stake && !entry.baseline && !entry.settled)
             continue;
@@ -213,6 +251,8 @@ void CoinClient::load() {
         else if (added.kind != Kind::RefundIfRoomEnds)
             enqueue(id);
     }
+    // What was dropped goes from the file too.
+    save();
 }
 
 void CoinClient::save() {

@@ -119,6 +119,8 @@ private:
     Entry* find(qint64 id);
     void erase(qint64 id);
     void enqueue(qint64 id);
+    /// An entry of the journal, or nothing, with a line in the log, unless it is one that `save` wrote.
+    static std::optional<Entry> readEntry(const Json& item);
     void load();
     void save();
 

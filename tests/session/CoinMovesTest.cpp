@@ -131,3 +131,61 @@ TEST(CoinMoves, AStakeInARoomGoesBackOnlyWhenTheRoomServiceHasStartedAgain) {
     purse.world.run(30);
     EXPECT_EQ(purse.world.coinsOf(purse.code), 10100) << "once";
 }
+
+TEST(CoinMoves, TheJournalCarriesOnlyTheMovesItWroteAndDropsTheRestAloud) {
+    struct Case {
+        const char* what;
+        std::function<void(Json&)> spoil;
+    };
+    const Case cases[] = {
+        {"an action of another spelling", [](Json& e) { e["action"] = "Credit"; }},
+        {"an unknown action", [](Json& e) { e["action"] = "refund"; }},
+        {"no action", [](Json& e) { e.erase("action"); }},
+        {"an amount of nothing", [](Json& e) { e["amount"] = 0; }},
+        {"a negative amount", [](Json& e) { e["amount"] = -500; }},
+        {"an amount in text", [](Json& e) { e["amount"] = "500"; }},
+        {"an amount with a fraction", [](Json& e) { e["amount"] = 500.5; }},
+        {"no code", [](Json& e) { e.erase("code"); }},
+        {"an empty code", [](Json& e) { e["code"] = ""; }},
+        {"an unknown kind", [](Json& e) { e["kind"] = 7; }},
+        {"no kind", [](Json& e) { e.erase("kind"); }},
+        {"a balance that is not a number", [](Json& e) { e["baseline"] = "x"; }},
+        {"a path off the coin endpoints", [](Json& e) { e["path"] = "../signupapi"; }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Purse purse;
+        // An owed credit of 500 as the app writes it, with one field spoilt, and a sound one of 40 beside it.
+        const Json owed = {{"kind", 1},
+                           {"code", purse.code},
+                           {"amount", 500},
+                           {"action", "credit"},
+                           {"path", "updateuserscoinapi.php"},
+                           {"service", ""},
+                           {"settled", false},
+                           {"landed", false}};
+        Json sound = owed;
+        sound["amount"] = 40;
+        Json spoilt = owed;
+        each.spoil(spoilt);
+        purse.player.preferences.set("CoinMoves", QString::fromUtf8(toText(Json::array({spoilt, sound}))));
+        const int dropped = CapturedLog::count("in the journal has");
+        purse.player.launch();
+        ASSERT_TRUE(purse.settle());
+        purse.world.run(5);
+        EXPECT_EQ(purse.world.coinsOf(purse.code), 10040) << "the sound credit alone";
+        EXPECT_EQ(purse.tableRows(), 1);
+        EXPECT_EQ(CapturedLog::count("in the journal has"), dropped + 1);
+        EXPECT_FALSE(purse.player.preferences.has("CoinMoves")) << "nothing is left over for the next start";
+    }
+
+    // A journal cut short is dropped whole.
+    Purse purse;
+    purse.player.preferences.set("CoinMoves", QString(R"([{"kind":1,"code":")") + purse.code);
+    const int dropped = CapturedLog::count("cannot be read");
+    purse.player.launch();
+    purse.world.run(5);
+    EXPECT_EQ(purse.world.coinsOf(purse.code), 10000);
+    EXPECT_EQ(CapturedLog::count("cannot be read"), dropped + 1);
+    EXPECT_FALSE(purse.player.preferences.has("CoinMoves"));
+}

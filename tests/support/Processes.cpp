@@ -1,5 +1,7 @@
 #include "tests/support/Processes.h"
 
+#include "platform/QtNetwork.h"
+
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QTcpServer>
@@ -8,6 +10,15 @@
 
 bool waitUntil(const std::function<bool()>& condition, int limitMs) {
     return QTest::qWaitFor(condition, limitMs);
+}
+
+HttpResponse postTo(const QString& url, const Json& body) {
+    QtNetwork network;
+    std::optional<HttpResponse> answer;
+    network.request({"POST", QUrl(url), toText(body)},
+                    [&answer](HttpResponse response) { answer = response; });
+    EXPECT_TRUE(waitUntil([&answer] { return answer.has_value(); }));
+    return answer.value_or(HttpResponse());
 }
 
 int freePort() {

@@ -3,6 +3,7 @@
 // For tests that need real sockets and real time: the server program, and peers written with the npm
 // Socket.IO packages.
 
+#include "platform/Network.h"
 #include "platform/Program.h"
 
 #include <QProcess>
@@ -12,6 +13,9 @@
 
 /// Runs the event loop until the condition holds; false when it did not in time.
 bool waitUntil(const std::function<bool()>& condition, int limitMs = 30'000);
+
+/// Posts JSON over a real connection and waits for the answer.
+HttpResponse postTo(const QString& url, const Json& body);
 
 /// A loopback port that nothing listens on.
 int freePort();
