@@ -111,7 +111,7 @@ Item {
     }
     BetBanner { id: banner }
     CountDownUiAnim { id: countdown; anchors.centerIn: parent }
-    TableBar { id: bar; controller: frame.controller; seats: frame.controller.seats; note: frame.controller.watching ? "Watching only" : "" }
+    TableBar { id: bar; controller: frame.controller; seats: frame.controller.seats; note: frame.controller.watching ? "Watching only: bets are taken when you play online" : "" }
     TablePopup { id: popup; anchors.centerIn: parent }
 
     Connections {
