@@ -144,6 +144,27 @@ TEST(Account, ABlockedLoginStoresNothingAndABrokenAvatarFallsBack) {
     EXPECT_FALSE(headerPicture(player).isNull());
 }
 
+TEST(Account, ALoginRequestThatFailsShowsNothingAndLeavesTheGuest) {
+    World world;
+    Player& player = world.addPlayer();
+    const QString guestCode = player.code();
+    player.tap("loginButton");
+    player.type("loginEmail", player.email);
+    player.type("loginPassword", Player::password);
+    const std::pair<const char*, int> answers[] = {
+        {"", 502}, {R"({"status":"success","name":"Half","coins":"500"})", 200}, {nullptr, 0}};
+    for (const auto& [body, status] : answers) {
+        SCOPED_TRACE(body ? body : "no connection");
+        if (body)
+            player.network.stub("loginapi.php", body, status);
+        player.network.offline = !body;
+        player.tap("logIn", 1);
+        EXPECT_EQ(player.scene().ui.toast(), "");
+        EXPECT_EQ(player.code(), guestCode);
+        EXPECT_TRUE(player.isShown("loginPanel"));
+    }
+}
+
 TEST(Profile, ANewNameAndAvatarAreSavedForOneFee) {
     World world;
     Player& player = world.addPlayer({.loggedIn = true});
