@@ -217,17 +217,31 @@ TEST(Profile, NoFeeIsTakenUnlessTheNameReallyChanged) {
     }
 }
 
-TEST(Profile, ANameIsNotChangedForLessThanItsFee) {
-    World world;
-    Player& player = world.addPlayer({.loggedIn = true});
-    world.setCoins(player.code(), Profile::nameChangeAmount - 1);
-    player.launch();
-    openProfileForm(player);
-    player.type("newName", "Meera");
-    player.tap("save");
-    EXPECT_TRUE(player.sees("A new name costs 100 coins"));
-    EXPECT_EQ(world.backend().accounts.byCode(player.code())->name, "Player 1");
-    EXPECT_EQ(world.coinsOf(player.code()), Profile::nameChangeAmount - 1);
+TEST(Profile, ANameIsNotChangedForLessThanItsFeeNorWithoutTheServer) {
+    const struct {
+        int coins;
+        bool serverAway;
+        QString toast;
+    } cases[] = {
+        {Profile::nameChangeAmount - 1, false,
+         "A new name costs 100 coins, which your balance does not cover."},
+        {10'000, true, "Check your connection!"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.toast.toStdString());
+        World world;
+        Player& player = world.addPlayer({.loggedIn = true});
+        world.setCoins(player.code(), each.coins);
+        player.launch();
+        openProfileForm(player);
+        player.type("newName", "Meera");
+        player.network.offline = each.serverAway;
+        player.tap("save", 1);
+        EXPECT_EQ(player.scene().ui.toast(), each.toast);
+        player.network.offline = false;
+        EXPECT_EQ(world.backend().accounts.byCode(player.code())->name, "Player 1");
+        EXPECT_EQ(world.coinsOf(player.code()), each.coins);
+    }
 }
 
 TEST(Profile, APickedFileBecomesASquareAvatarAndAnyOtherFileChangesNothing) {
