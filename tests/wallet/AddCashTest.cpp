@@ -257,6 +257,44 @@ TEST_F(WalletByQr, APhonePhotoIsSentSmallEnoughForTheServerAndStillLegible) {
     EXPECT_EQ(appCoins(), 10'300);
 }
 
+TEST_F(WalletByQr, AProofTooDetailedForTheLimitIsMadeSmallerAndStillGoesAsAPng) {
+    // Noise at 16 bits a channel is some 11 MB as a PNG at the largest size that a proof is sent at.
+    QImage noise(rules::proofLongestSide, 1200, QImage::Format_RGBX64);
+    rules::SeededRandom random(3);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* line = reinterpret_cast<QRgba64*>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x) {
+            const std::uint64_t bits = random();
+            line[x] =
+                QRgba64::fromRgba64(bits & 0xFFFF, (bits >> 16) & 0xFFFF, (bits >> 32) & 0xFFFF, 0xFFFF);
+        }
+    }
+    const QByteArray picture = Sprite(noise).encoded("PNG");
+    ASSERT_GT(picture.size(), rules::largestProofBytes);
+    player.tap("addCashButton");
+    player.type("amount", "300");
+    player.type("qrname", "Asha");
+    player.type("qrupi", "asha@test");
+    player.type("qrphone", "555");
+    player.tap("submit");
+    player.tap("ok");
+    pickFile(picture);
+    player.tap("upload");
+    expectMessage("Proof accepted. 300 test coins were added.");
+
+    const QByteArray form = lastBody("upload_upi");
+    EXPECT_TRUE(form.contains("filename=\"proof_1.png\"\r\nContent-Type: image/png\r\n"));
+    const auto stored = world.backend().db.row("SELECT picture FROM proofs");
+    ASSERT_TRUE(stored);
+    const QByteArray sent = stored->value("picture").toByteArray();
+    EXPECT_TRUE(sent.startsWith("\x89PNG"));
+    EXPECT_LE(sent.size(), rules::largestProofBytes);
+    const QSize size = Sprite::fromBytes(sent).image().size();
+    EXPECT_LT(size.width(), rules::proofLongestSide);
+    EXPECT_GT(size.width(), rules::proofLongestSide / 2) << "no smaller than it needs to be";
+    EXPECT_NEAR(size.width() * 3.0 / 4, size.height(), 1);
+}
+
 TEST_F(WalletByQr, ACodeWithoutItsPictureGetsNoTile) {
     player.network.stub("qr-codes/1/image", "", 500);
     player.tap("addCashButton");
