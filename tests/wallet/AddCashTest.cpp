@@ -2,13 +2,14 @@
 #include "tests/wallet/WalletFixture.h"
 
 #include <QFile>
+#include <QQuickItem>
 #include <climits>
 #include <set>
 
 namespace {
 
 constexpr const char* statusPath = "check_payment_status";
-constexpr const char* paid = "₹500 paid: 500 coins added to your account.";
+constexpr const char* paid = "Amount of ₹ 500 added to your account.";
 constexpr const char* undecided =
     "Payment was not completed. If amount was deducted, coins will be added shortly.";
 
@@ -157,13 +158,54 @@ TEST_F(Wallet, ASafePackIsOrderedOnceUntilThePlayerComesBack) {
 
     pressOnPage("Complete");
     comeBack();
-    EXPECT_EQ(player.text("message"), "₹199 paid: 220 coins added to your account.");
+    EXPECT_EQ(player.text("message"), "Amount of ₹ 199 added to your account.");
     world.run(2);
-    player.screenshot("safe-pack-paid");
     EXPECT_EQ(appCoins(), 10'220);
     player.tap("ok");
     player.tap("buySafe2");
     EXPECT_EQ(requests("generate_order_id"), 2U) << "once back, the player may buy again";
+}
+
+TEST_F(Wallet, ASafePackWhosePageNoBrowserOpenedLeavesThePacksBuyable) {
+    player.device.browserOpens = false;
+    player.tap("safeButton");
+    player.tap("buySafe1");
+    EXPECT_EQ(player.text("toast"), "No browser could open " + player.device.openedUrls.last());
+    EXPECT_EQ(player.text("buySafe1"), "Buy");
+    EXPECT_TRUE(player.find("buySafe2")->isEnabled());
+
+    player.device.browserOpens = true;
+    player.tap("buySafe2");
+    EXPECT_EQ(requests("generate_order_id"), 2U);
+    EXPECT_EQ(player.text("buySafe2"), "Waiting for your payment");
+    pressOnPage("Complete");
+    comeBack();
+    EXPECT_EQ(player.text("message"), "Amount of ₹ 999 added to your account.")
+        << "the later order is the one";
+    EXPECT_EQ(requests(statusPath), 1U);
+}
+
+TEST_F(Wallet, ASafePackPaidWhileTheAppKeptItsFocusIsFoundWhenThePanelOpensAgain) {
+    player.tap("safeButton");
+    player.tap("buySafe1");
+    player.tap("close");
+    player.tap("safeButton");
+    EXPECT_EQ(player.text("buySafe1"), "Waiting for your payment") << "an undecided order stays held";
+    EXPECT_FALSE(player.find("message"));
+    player.tap("close");
+
+    pressOnPage("Complete");
+    player.tap("safeButton");
+    world.run(2);
+    EXPECT_EQ(player.text("message"), "Amount of ₹ 199 added to your account.");
+    player.screenshot("safe-pack-paid");
+    EXPECT_EQ(appCoins(), 10'220);
+    EXPECT_EQ(serverCoins(), 10'220);
+    player.tap("ok");
+    EXPECT_EQ(player.text("buySafe1"), "Buy");
+    comeBack();
+    EXPECT_EQ(requests(statusPath), 2U) << "a settled order is not checked again";
+    EXPECT_EQ(appCoins(), 10'220);
 }
 
 struct WalletByQr : Wallet {
