@@ -214,6 +214,7 @@ TEST(LiveTablesOffline, TheRoundRunsWithTheBalanceOnShowButNoChipIsTaken) {
     ASSERT_TRUE(world.runUntil([&] { return player.sees("Complete betting within"); }));
     player.screenshot("andarbahar-watching");
     EXPECT_FALSE(player.find("andar")->isEnabled());
+    EXPECT_FALSE(player.find("nextChip")->isEnabled());
     table.SetCoin(3);
     table.placeBet(rules::andarbahar::Andar);
     player.tap("andar");
