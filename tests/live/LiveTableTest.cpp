@@ -227,6 +227,21 @@ TEST(LiveTablesOffline, TheRoundRunsWithTheBalanceOnShowButNoChipIsTaken) {
     EXPECT_EQ(world.coinsOf(player.code()), 10'000);
 }
 
+TEST(LiveTablesOffline, AWatchedRouletteTableSaysWhenItsRoundIsBet) {
+    World world;
+    world.frameSeconds = 0.1;
+    Player& player = world.addPlayer();
+    player.scene().matchmaker.setOnline(false);
+    player.tap("rouletteTile");
+    auto& table = player.panel<LiveTable>("RoulettePanel");
+    ASSERT_TRUE(world.runUntil([&] { return table.count() >= 3 && table.count() <= 14; }, 60));
+    EXPECT_EQ(table.boardText(), "Start Your Bet");
+    EXPECT_EQ(player.text("balance"), "10000");
+    table.SetCoin(2);
+    table.placeBet(1);
+    EXPECT_EQ(table.totalStake(), 0);
+}
+
 class CrowdedTable : public ScriptedTable {
 protected:
     CrowdedTable() : ScriptedTable(true) { world.frameSeconds = 0.05; }
