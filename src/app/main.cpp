@@ -1,5 +1,6 @@
 #include "app/DesktopApp.h"
 #include "app/EmbeddedServer.h"
+#include "app/Options.h"
 #include "platform/Log.h"
 
 #include <QGuiApplication>
@@ -12,13 +13,10 @@
 namespace {
 
 QString rootUrl(const CommandLine& options, const QString& name) {
-    const QString text = options.text(name);
-    const QUrl url(text, QUrl::StrictMode);
-    const QStringList schemes =
-        name == "rooms-url" ? QStringList{"http", "https", "ws", "wss"} : QStringList{"http", "https"};
-    if (!url.isValid() || url.host().isEmpty() || !schemes.contains(url.scheme()))
-        exitWithError(QString("--%1 takes an address such as %2").arg(name, localRoot(defaults::apiPort)));
-    return text.endsWith('/') ? text : text + '/';
+    const appOptions::Root root = appOptions::readRoot(name, options.text(name));
+    if (!root.problem.isEmpty())
+        exitWithError(root.problem);
+    return root.url;
 }
 
 /// Ends the program that found its data folder open in another window. The line goes to the console and,
@@ -53,13 +51,7 @@ QString rootUrl(const CommandLine& options, const QString& name) {
 int main(int argc, char** argv) {
     const CommandLine options(
         "Cardroom, the card-game app. With no URL it joins the local server, or starts one.",
-        {{"api-url", "root of the PHP API", localRoot(defaults::apiPort)},
-         {"socket-url", "root of the REST routes and Socket.IO", localRoot(defaults::socketPort)},
-         {"rooms-url", "the room service", localRoot(defaults::roomsPort)},
-         {"token", "the Socket.IO token", defaults::token},
-         {"data-dir", "where this player's files are kept", defaultDataFolder("player")},
-         {"device-id", "names the guest account; by default a random one, kept in the data folder"}},
-        argumentList(argc, argv));
+        appOptions::all(), argumentList(argc, argv));
     const BackendSettings backend{rootUrl(options, "api-url"), rootUrl(options, "socket-url"),
                                   rootUrl(options, "rooms-url"), options.text("token")};
     const QString dataFolder = options.folder("data-dir");

@@ -9,7 +9,6 @@ SeatManager::SeatManager(Services& services, int seatCount, FreeSeats freeSeats)
 }
 
 void SeatManager::SetPlayersPosition() {
-    const bool firstSeating = !player(0).isPresent();
     const RoomClient& rooms = services_.rooms;
     std::vector<RoomMember> members = {{rooms.localActor(), rooms.nickName()}};
     for (const RoomMember& member : rooms.members())
@@ -18,14 +17,19 @@ void SeatManager::SetPlayersPosition() {
 
     for (int index = 0; index < seatCount(); ++index)
         seat(index, index < std::ssize(members) ? std::optional(members[index].actorNumber) : std::nullopt);
-    if (firstSeating) {
-        sessionBalance_ = services_.session.balance();
-        connect(&services_.coins, &CoinClient::balanceChanged, this, &SeatManager::showBalance);
-        connect(&services_.coins, &CoinClient::moved, this, &SeatManager::ReciveUpdatedMoneyInfo);
-        ReciveUpdatedMoneyInfo();
-    }
+    followBalance();
     showBalance();
     scope_.restart(fetchProfiles(members));
+}
+
+void SeatManager::followBalance() {
+    if (std::exchange(followingBalance_, true))
+        return;
+    sessionBalance_ = services_.session.balance();
+    connect(&services_.coins, &CoinClient::balanceChanged, this, &SeatManager::showBalance);
+    connect(&services_.coins, &CoinClient::moved, this, &SeatManager::ReciveUpdatedMoneyInfo);
+    ReciveUpdatedMoneyInfo();
+    showBalance();
 }
 
 void SeatManager::SetNewPlayer(const RoomMember& member) {

@@ -46,6 +46,8 @@ public:
 
     /// Seats the room's members; outside a room, the local player alone. Call it when the table opens.
     void SetPlayersPosition();
+    /// Shows the local player's balance and keeps it up to date, seated or not. Seating does it too.
+    void followBalance();
     /// Gives an arriving member the lowest free seat at once. The name and picture follow.
     void SetNewPlayer(const RoomMember& member);
     /// Frees the member's seat and says which it was.
@@ -91,5 +93,6 @@ private:
     int sessionBalance_ = 0;
     int held_ = 0;
     int shown_ = 0;
+    bool followingBalance_ = false;
     Scope scope_;
 };

@@ -202,19 +202,44 @@ TEST_F(LiveTables, ABalanceAnswerWithoutCoinsChangesNothing) {
     EXPECT_EQ(balance(), 10000);
 }
 
-TEST(LiveTablesOffline, TheRoundRunsButNoChipIsTaken) {
+TEST(LiveTablesOffline, TheRoundRunsWithTheBalanceOnShowButNoChipIsTaken) {
     World world;
     world.frameSeconds = 0.1;
     Player& player = world.addPlayer();
     player.scene().matchmaker.setOnline(false);
     player.tap("andarbaharTile");
     auto& table = player.panel<LiveTable>("AndarBaharPanel");
-    ASSERT_TRUE(world.runUntil([&] { return table.isBettingOpen(); }));
+    EXPECT_EQ(player.text("balance"), "10000");
+    EXPECT_EQ(player.text("tableNote"), "Watching only: bets are taken when you play online");
+    ASSERT_TRUE(world.runUntil([&] { return player.sees("Complete betting within"); }));
+    player.screenshot("andarbahar-watching");
+    EXPECT_FALSE(player.find("andar")->isEnabled());
+    EXPECT_FALSE(player.find("nextChip")->isEnabled());
+    table.SetCoin(3);
+    table.placeBet(rules::andarbahar::Andar);
     player.tap("andar");
-    EXPECT_TRUE(player.sees("insufficient balance"));
+    EXPECT_FALSE(player.sees("insufficient balance"));
+    EXPECT_EQ(table.totalStake(), 0);
     EXPECT_FALSE(player.find("seat1"));
     EXPECT_TRUE(world.runUntil([&] { return player.sees("Winning Side"); }));
     EXPECT_TRUE(world.runUntil([&] { return player.sees("Match Start Soon"); }, 4));
+    EXPECT_TRUE(player.network.sentMessages("abuserbet").isEmpty());
+    EXPECT_EQ(world.coinsOf(player.code()), 10'000);
+}
+
+TEST(LiveTablesOffline, AWatchedRouletteTableSaysWhenItsRoundIsBet) {
+    World world;
+    world.frameSeconds = 0.1;
+    Player& player = world.addPlayer();
+    player.scene().matchmaker.setOnline(false);
+    player.tap("rouletteTile");
+    auto& table = player.panel<LiveTable>("RoulettePanel");
+    ASSERT_TRUE(world.runUntil([&] { return table.count() >= 3 && table.count() <= 14; }, 60));
+    EXPECT_EQ(table.boardText(), "Start Your Bet");
+    EXPECT_EQ(player.text("balance"), "10000");
+    table.SetCoin(2);
+    table.placeBet(1);
+    EXPECT_EQ(table.totalStake(), 0);
 }
 
 class CrowdedTable : public ScriptedTable {

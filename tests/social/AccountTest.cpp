@@ -144,6 +144,27 @@ TEST(Account, ABlockedLoginStoresNothingAndABrokenAvatarFallsBack) {
     EXPECT_FALSE(headerPicture(player).isNull());
 }
 
+TEST(Account, ALoginRequestThatFailsShowsNothingAndLeavesTheGuest) {
+    World world;
+    Player& player = world.addPlayer();
+    const QString guestCode = player.code();
+    player.tap("loginButton");
+    player.type("loginEmail", player.email);
+    player.type("loginPassword", Player::password);
+    const std::pair<const char*, int> answers[] = {
+        {"", 502}, {R"({"status":"success","name":"Half","coins":"500"})", 200}, {nullptr, 0}};
+    for (const auto& [body, status] : answers) {
+        SCOPED_TRACE(body ? body : "no connection");
+        if (body)
+            player.network.stub("loginapi.php", body, status);
+        player.network.offline = !body;
+        player.tap("logIn", 1);
+        EXPECT_EQ(player.scene().ui.toast(), "");
+        EXPECT_EQ(player.code(), guestCode);
+        EXPECT_TRUE(player.isShown("loginPanel"));
+    }
+}
+
 TEST(Profile, ANewNameAndAvatarAreSavedForOneFee) {
     World world;
     Player& player = world.addPlayer({.loggedIn = true});
@@ -196,17 +217,31 @@ TEST(Profile, NoFeeIsTakenUnlessTheNameReallyChanged) {
     }
 }
 
-TEST(Profile, ANameIsNotChangedForLessThanItsFee) {
-    World world;
-    Player& player = world.addPlayer({.loggedIn = true});
-    world.setCoins(player.code(), Profile::nameChangeAmount - 1);
-    player.launch();
-    openProfileForm(player);
-    player.type("newName", "Meera");
-    player.tap("save");
-    EXPECT_TRUE(player.sees("A new name costs 100 coins"));
-    EXPECT_EQ(world.backend().accounts.byCode(player.code())->name, "Player 1");
-    EXPECT_EQ(world.coinsOf(player.code()), Profile::nameChangeAmount - 1);
+TEST(Profile, ANameIsNotChangedForLessThanItsFeeNorWithoutTheServer) {
+    const struct {
+        int coins;
+        bool serverAway;
+        QString toast;
+    } cases[] = {
+        {Profile::nameChangeAmount - 1, false,
+         "A new name costs 100 coins, which your balance does not cover."},
+        {10'000, true, "Check your connection!"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.toast.toStdString());
+        World world;
+        Player& player = world.addPlayer({.loggedIn = true});
+        world.setCoins(player.code(), each.coins);
+        player.launch();
+        openProfileForm(player);
+        player.type("newName", "Meera");
+        player.network.offline = each.serverAway;
+        player.tap("save", 1);
+        EXPECT_EQ(player.scene().ui.toast(), each.toast);
+        player.network.offline = false;
+        EXPECT_EQ(world.backend().accounts.byCode(player.code())->name, "Player 1");
+        EXPECT_EQ(world.coinsOf(player.code()), each.coins);
+    }
 }
 
 TEST(Profile, APickedFileBecomesASquareAvatarAndAnyOtherFileChangesNothing) {

@@ -2,13 +2,14 @@
 #include "tests/wallet/WalletFixture.h"
 
 #include <QFile>
+#include <QQuickItem>
 #include <climits>
 #include <set>
 
 namespace {
 
 constexpr const char* statusPath = "check_payment_status";
-constexpr const char* paid = "₹500 paid: 500 coins added to your account.";
+constexpr const char* paid = "Amount of ₹ 500 added to your account.";
 constexpr const char* undecided =
     "Payment was not completed. If amount was deducted, coins will be added shortly.";
 
@@ -157,13 +158,54 @@ TEST_F(Wallet, ASafePackIsOrderedOnceUntilThePlayerComesBack) {
 
     pressOnPage("Complete");
     comeBack();
-    EXPECT_EQ(player.text("message"), "₹199 paid: 220 coins added to your account.");
+    EXPECT_EQ(player.text("message"), "Amount of ₹ 199 added to your account.");
     world.run(2);
-    player.screenshot("safe-pack-paid");
     EXPECT_EQ(appCoins(), 10'220);
     player.tap("ok");
     player.tap("buySafe2");
     EXPECT_EQ(requests("generate_order_id"), 2U) << "once back, the player may buy again";
+}
+
+TEST_F(Wallet, ASafePackWhosePageNoBrowserOpenedLeavesThePacksBuyable) {
+    player.device.browserOpens = false;
+    player.tap("safeButton");
+    player.tap("buySafe1");
+    EXPECT_EQ(player.text("toast"), "No browser could open " + player.device.openedUrls.last());
+    EXPECT_EQ(player.text("buySafe1"), "Buy");
+    EXPECT_TRUE(player.find("buySafe2")->isEnabled());
+
+    player.device.browserOpens = true;
+    player.tap("buySafe2");
+    EXPECT_EQ(requests("generate_order_id"), 2U);
+    EXPECT_EQ(player.text("buySafe2"), "Waiting for your payment");
+    pressOnPage("Complete");
+    comeBack();
+    EXPECT_EQ(player.text("message"), "Amount of ₹ 999 added to your account.")
+        << "the later order is the one";
+    EXPECT_EQ(requests(statusPath), 1U);
+}
+
+TEST_F(Wallet, ASafePackPaidWhileTheAppKeptItsFocusIsFoundWhenThePanelOpensAgain) {
+    player.tap("safeButton");
+    player.tap("buySafe1");
+    player.tap("close");
+    player.tap("safeButton");
+    EXPECT_EQ(player.text("buySafe1"), "Waiting for your payment") << "an undecided order stays held";
+    EXPECT_FALSE(player.find("message"));
+    player.tap("close");
+
+    pressOnPage("Complete");
+    player.tap("safeButton");
+    world.run(2);
+    EXPECT_EQ(player.text("message"), "Amount of ₹ 199 added to your account.");
+    player.screenshot("safe-pack-paid");
+    EXPECT_EQ(appCoins(), 10'220);
+    EXPECT_EQ(serverCoins(), 10'220);
+    player.tap("ok");
+    EXPECT_EQ(player.text("buySafe1"), "Buy");
+    comeBack();
+    EXPECT_EQ(requests(statusPath), 2U) << "a settled order is not checked again";
+    EXPECT_EQ(appCoins(), 10'220);
 }
 
 struct WalletByQr : Wallet {
@@ -255,6 +297,44 @@ TEST_F(WalletByQr, APhonePhotoIsSentSmallEnoughForTheServerAndStillLegible) {
     EXPECT_LE(sent.size(), rules::largestProofBytes);
     EXPECT_EQ(Sprite::fromBytes(sent).image().size(), QSize(rules::proofLongestSide, 1200));
     EXPECT_EQ(appCoins(), 10'300);
+}
+
+TEST_F(WalletByQr, AProofTooDetailedForTheLimitIsMadeSmallerAndStillGoesAsAPng) {
+    // Noise at 16 bits a channel is some 11 MB as a PNG at the largest size that a proof is sent at.
+    QImage noise(rules::proofLongestSide, 1200, QImage::Format_RGBX64);
+    rules::SeededRandom random(3);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* line = reinterpret_cast<QRgba64*>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x) {
+            const std::uint64_t bits = random();
+            line[x] =
+                QRgba64::fromRgba64(bits & 0xFFFF, (bits >> 16) & 0xFFFF, (bits >> 32) & 0xFFFF, 0xFFFF);
+        }
+    }
+    const QByteArray picture = Sprite(noise).encoded("PNG");
+    ASSERT_GT(picture.size(), rules::largestProofBytes);
+    player.tap("addCashButton");
+    player.type("amount", "300");
+    player.type("qrname", "Asha");
+    player.type("qrupi", "asha@test");
+    player.type("qrphone", "555");
+    player.tap("submit");
+    player.tap("ok");
+    pickFile(picture);
+    player.tap("upload");
+    expectMessage("Proof accepted. 300 test coins were added.");
+
+    const QByteArray form = lastBody("upload_upi");
+    EXPECT_TRUE(form.contains("filename=\"proof_1.png\"\r\nContent-Type: image/png\r\n"));
+    const auto stored = world.backend().db.row("SELECT picture FROM proofs");
+    ASSERT_TRUE(stored);
+    const QByteArray sent = stored->value("picture").toByteArray();
+    EXPECT_TRUE(sent.startsWith("\x89PNG"));
+    EXPECT_LE(sent.size(), rules::largestProofBytes);
+    const QSize size = Sprite::fromBytes(sent).image().size();
+    EXPECT_LT(size.width(), rules::proofLongestSide);
+    EXPECT_GT(size.width(), rules::proofLongestSide / 2) << "no smaller than it needs to be";
+    EXPECT_NEAR(size.width() * 3.0 / 4, size.height(), 1);
 }
 
 TEST_F(WalletByQr, ACodeWithoutItsPictureGetsNoTile) {

@@ -18,7 +18,7 @@ TEST_F(Wallet, AWholeVisitByTapsAgreesWithTheLedger) {
     pressOnPage("Complete");
     comeBack(2);
     player.screenshot("add-cash-paid");
-    closeWithNotice("₹1550 paid: 1550 coins added to your account.");
+    closeWithNotice("Amount of ₹ 1550 added to your account.");
 
     player.tap("shopButton");
     player.tap("pack2");
@@ -30,14 +30,14 @@ TEST_F(Wallet, AWholeVisitByTapsAgreesWithTheLedger) {
     player.tap("accept");
     pressOnPage("Complete");
     comeBack();
-    closeWithNotice("₹500 paid: 575 coins added to your account.");
+    closeWithNotice("Amount of ₹ 500 added to your account.");
 
     player.tap("safeButton");
     player.screenshot("safe-packs");
     player.tap("buySafe1");
     pressOnPage("Complete");
     comeBack();
-    closeWithNotice("₹199 paid: 220 coins added to your account.");
+    closeWithNotice("Amount of ₹ 199 added to your account.");
     EXPECT_EQ(serverCoins(), 10'000 + 1550 + 575 + 220);
 
     for (const int target : {800, 300}) {

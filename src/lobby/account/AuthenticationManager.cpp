@@ -22,10 +22,9 @@ void AuthenticationManager::Login(const QString& email, const QString& password)
 Task AuthenticationManager::logIn(LoginData credentials) {
     logInfo("Entered Login Process");
     const std::optional<User> user = co_await services_.api.logIn(credentials);
-    if (!user) {
-        services_.ui.DisplayMessage("Could not log in. Check your connection!");
+    // A request that failed, or a success that names no account, ends without a word.
+    if (!user)
         co_return;
-    }
     if (user->status == "success") {
         services_.session.SetUserData(*user);
         OnLoggedIn();

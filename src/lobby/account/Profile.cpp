@@ -142,9 +142,14 @@ Task Profile::save(User record) {
         if (!covered || !paid) {
             saving_ = false;
             emit changed();
+            // A fee that the balance covers and that did not land failed for want of a connection.
+            const bool stillCovered =
+                services_.coins.shownBalance(code, services_.session.balance()) >= nameChangeAmount;
             services_.ui.DisplayMessage(
-                QString("A new name costs %1 coins, which your balance does not cover.")
-                    .arg(nameChangeAmount));
+                covered && stillCovered
+                    ? QString("Check your connection!")
+                    : QString("A new name costs %1 coins, which your balance does not cover.")
+                          .arg(nameChangeAmount));
             co_return;
         }
     }

@@ -38,16 +38,22 @@ void GameUtil::openLink(const QString& key) {
     OpenUrl(services_.carryover.AdminInfo.value(key));
 }
 
-void GameUtil::OpenUrl(const QString& url) {
-    if (url.isEmpty())
-        return services_.ui.DisplayMessage("This link cannot be opened right now.");
-    scope_.start(openInBrowser(url));
+Pending<bool> GameUtil::OpenUrl(const QString& url) {
+    Pending<bool> answer;
+    if (url.isEmpty()) {
+        services_.ui.DisplayMessage("This link cannot be opened right now.");
+        answer.resolve(false);
+    } else {
+        scope_.start(openInBrowser(url, answer));
+    }
+    return answer;
 }
 
-Task GameUtil::openInBrowser(QString url) {
+Task GameUtil::openInBrowser(QString url, Pending<bool> answer) {
     const bool opened = co_await services_.device.openUrl(url);
     if (!opened)
         services_.ui.DisplayMessage("No browser could open " + url);
+    answer.resolve(opened);
 }
 
 void GameUtil::share(const QString& text) {

@@ -18,8 +18,8 @@ public:
     void FetchAdminContact();
     /// Opens one of the server's links by its key, such as "help_website".
     Q_INVOKABLE void openLink(const QString& key);
-    /// Says so, with the address, when no browser can open it.
-    void OpenUrl(const QString& url);
+    /// Says so, with the address, when no browser can open it. The answer says whether one did.
+    Pending<bool> OpenUrl(const QString& url);
     /// Hands the text to the device's sharing, and says so when nothing takes it.
     void share(const QString& text);
 
@@ -50,7 +50,7 @@ private:
     };
 
     Task fetchLinks();
-    Task openInBrowser(QString url);
+    Task openInBrowser(QString url, Pending<bool> answer);
     Task shareText(QString text);
     Task flyCoins(int count);
 

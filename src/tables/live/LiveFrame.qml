@@ -90,7 +90,9 @@ Item {
         text: frame.controller.boardLine
         urgent: frame.controller.bettingOpen && frame.controller.count <= 5
     }
-    BetControls { id: controls; controller: frame.controller }
+    BetControls { id: controls; controller: frame.controller; enabled: !frame.controller.watching }
+    // A table that is only watched takes no chip, and its bar says so by lying in shade.
+    Rectangle { anchors.fill: controls; visible: !controls.enabled; color: Theme.night; opacity: 0.6 }
     TableChips { id: flight; objectName: "chipFlight" }
     Item { id: overlay; anchors.fill: parent }
     WaitNotice { visible: frame.controller.flashing && !frame.controller.waitingForRound }
@@ -106,12 +108,12 @@ Item {
             spacing: 28
 
             Spinner { anchors.verticalCenter: parent.verticalCenter }
-            Heading { anchors.verticalCenter: parent.verticalCenter; text: "You join with the next round"; font.pixelSize: Theme.largeSize }
+            Heading { anchors.verticalCenter: parent.verticalCenter; text: frame.controller.watching ? "You watch from the next round" : "You join with the next round"; font.pixelSize: Theme.largeSize }
         }
     }
     BetBanner { id: banner }
     CountDownUiAnim { id: countdown; anchors.centerIn: parent }
-    TableBar { id: bar; controller: frame.controller; seats: frame.controller.seats; note: frame.controller.watching ? "Watching only" : "" }
+    TableBar { id: bar; controller: frame.controller; seats: frame.controller.seats; note: frame.controller.watching ? "Watching only: bets are taken when you play online" : "" }
     TablePopup { id: popup; anchors.centerIn: parent }
 
     Connections {

@@ -44,7 +44,10 @@ QString LiveTable::eventPrefix() const {
 void LiveTable::onOpened() {
     gamenumber = services_.matchmaker.gamenumber();
     watching_ = !rooms_.inRoom();
-    if (!watching_)
+    // Outside a room nobody is seated, and no chip could be mirrored, but the balance is still the player's.
+    if (watching_)
+        seats_.followBalance();
+    else
         seats_.SetPlayersPosition();
 
     listen(QString::fromUtf8(rules::rowOf(design_.game).timerEvent), [this](const Json& arguments) {

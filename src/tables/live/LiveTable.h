@@ -95,8 +95,9 @@ public:
 
     SeatManager* seats() { return &seats_; }
     bool canRepeat() const { return isBettingOpen() && previousBetOffered_; }
+    /// Never while watching, which is what a table opened outside a room does.
     bool isBettingOpen() const override {
-        return RoundTable::isBettingOpen() && IsfirstroundCompleted && !locked_;
+        return RoundTable::isBettingOpen() && IsfirstroundCompleted && !locked_ && !watching_;
     }
     const QList<int>& seatStakes() const { return seatStakes_; }
     /// By seat.

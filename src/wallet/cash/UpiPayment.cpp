@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 /// A camera's picture is far larger than a proof needs to be, and as a PNG larger than the server takes.
@@ -14,6 +17,25 @@ Sprite fittedProof(const Sprite& picture) {
         return picture;
     return Sprite(image.scaled(rules::proofLongestSide, rules::proofLongestSide, Qt::KeepAspectRatio,
                                Qt::SmoothTransformation));
+}
+
+/// The picture as a PNG within the server's limit, made smaller as far as that takes. Empty when not even a
+/// picture too small to read would fit.
+QByteArray fittingPng(const Sprite& picture) {
+    constexpr int smallestSide = 200;
+    QImage image = picture.image();
+    for (;;) {
+        QByteArray png = Sprite(image).encoded("PNG");
+        const int side = std::max(image.width(), image.height());
+        if (!png.isEmpty() && png.size() <= rules::largestProofBytes)
+            return png;
+        if (png.isEmpty() || side <= smallestSide)
+            return {};
+        // A PNG's size goes with its pixels, so this lands near the limit in a step or two.
+        const double ratio = 0.9 * std::sqrt(static_cast<double>(rules::largestProofBytes) / png.size());
+        const int next = std::clamp(static_cast<int>(side * ratio), smallestSide, side - 1);
+        image = image.scaled(next, next, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
 }
 
 } // namespace
@@ -136,16 +158,14 @@ void UpiPayment::Upload_upi_payment_proof() {
 
 Task UpiPayment::upload() {
     const QByteArray id = QByteArray::number(*upiorderid);
-    // A PNG keeps the print sharp; a picture too detailed for one within the limit goes as a JPEG.
-    FormPart image{"image", proof_.encoded("PNG"), "proof_" + id + ".png", "image/png"};
-    if (image.data.size() > rules::largestProofBytes)
-        image = {"image", proof_.encoded("JPEG", 90), "proof_" + id + ".jpg", "image/jpeg"};
-    if (image.data.size() > rules::largestProofBytes) {
+    // The proof is always a PNG, which keeps the print sharp.
+    const QByteArray png = fittingPng(proof_);
+    if (png.isEmpty()) {
         panel_.tell("That picture is too large to send.");
         co_return;
     }
     setBusy(true);
-    const std::vector<FormPart> form{{"id", id, {}, {}}, image};
+    const std::vector<FormPart> form{{"id", id, {}, {}}, {"image", png, "proof_" + id + ".png", "image/png"}};
     const HttpResponse answer =
         co_await services_.http.postForm(services_.api.socketURL + "upload_upi_payment_proof", form);
     setBusy(false);

@@ -61,8 +61,8 @@ Async<QString> PaymentPanel::placeOrder(Road road, Json body, Reading reading) {
     co_return QString();
 }
 
-void PaymentPanel::openOrderPage(Road road, const QString& orderID) {
-    openPage(road.page + ("?order_id=" + urlEscaped(orderID)));
+Pending<bool> PaymentPanel::openOrderPage(Road road, const QString& orderID) {
+    return openPage(road.page + ("?order_id=" + urlEscaped(orderID)));
 }
 
 Pending<HttpResponse> PaymentPanel::askStatus(Road road, const QString& orderID) {
@@ -87,7 +87,7 @@ void PaymentPanel::showPurchase(int coins, int rupees, std::optional<int> server
 
     services_.sounds.cashPurchase.play();
     logInfo("Showing payment Successful!");
-    celebrate(QString("₹%1 paid: %2 coins added to your account.").arg(rupees).arg(coins));
+    celebrate(QString("Amount of ₹ %1 added to your account.").arg(rupees));
     emit coinBurst(20);
 }
 

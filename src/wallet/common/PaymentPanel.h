@@ -32,7 +32,7 @@ protected:
     Task GetTexAndWithdraData();
     /// Gives the new order's id. It is empty, and the player has been told why, when there is none.
     Async<QString> placeOrder(Road road, Json body, Reading reading);
-    void openOrderPage(Road road, const QString& orderID);
+    Pending<bool> openOrderPage(Road road, const QString& orderID);
     Pending<HttpResponse> askStatus(Road road, const QString& orderID);
 
     /// Counts in coins that the server has credited for a payment of `rupees`, and says so. `serverBalance`

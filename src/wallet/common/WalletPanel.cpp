@@ -83,7 +83,7 @@ std::optional<Json> WalletPanel::takeList(const HttpResponse& answer) {
     return std::nullopt;
 }
 
-void WalletPanel::openPage(const QString& path) {
+Pending<bool> WalletPanel::openPage(const QString& path) {
     const QString url = services_.api.baseURL + path;
-    services_.util.OpenUrl(url);
+    return services_.util.OpenUrl(url);
 }

@@ -47,8 +47,9 @@ protected:
     void setStatus(const QString& status);
     /// Gives the list that a request answered with, or logs the failure. Either way it sets the status.
     std::optional<Json> takeList(const HttpResponse& answer);
-    /// Opens a page of the PHP root in the browser, and tells the player when that cannot be done.
-    void openPage(const QString& path);
+    /// Opens a page of the PHP root in the browser, and tells the player when that cannot be done. The answer
+    /// says whether a browser took it.
+    Pending<bool> openPage(const QString& path);
 
 private:
     Task refreshTwice();

@@ -5,13 +5,14 @@
 void safeScript::onShown() {
     if (safes.empty())
         reload();
+    // The page may have been paid without the app ever losing its focus.
+    if (!orderID.isEmpty())
+        checking_.start(GetPaymentStatus(orderID, ordered_, Check::OnShowing));
 }
 
 void safeScript::onFocusReturned() {
-    if (orderID.isEmpty())
-        return;
-    checking_.start(GetPaymentStatus(std::exchange(orderID, {}), ordered_));
-    emit changed();
+    if (!orderID.isEmpty())
+        checking_.start(GetPaymentStatus(orderID, ordered_, Check::OnReturn));
 }
 
 QStringList safeScript::labels() const {
@@ -55,17 +56,33 @@ Task safeScript::order(int index, Safe pack) {
     orderID = co_await placeOrder(paymentRoad, bodyRequest.toJson(), Reading::Strict);
     orderedIndex_ = index;
     ordered_ = pack;
+    pageOpened_ = !orderID.isEmpty();
+    emit changed();
     if (orderID.isEmpty())
         co_return;
-    openOrderPage(paymentRoad, orderID);
-    emit changed();
+    checking_.start(unlockUnlessOpened(openOrderPage(paymentRoad, orderID), orderID));
 }
 
-Task safeScript::GetPaymentStatus(QString id, Safe pack) {
+Task safeScript::unlockUnlessOpened(Pending<bool> opened, QString id) {
+    const bool shown = co_await opened;
+    if (!shown && orderID == id) {
+        pageOpened_ = false;
+        emit changed();
+    }
+}
+
+Task safeScript::GetPaymentStatus(QString id, Safe pack, Check check) {
     const HttpResponse answer = co_await askStatus(paymentRoad, id);
+    // Another check has settled the order meanwhile, or a later one has replaced it.
+    if (orderID != id)
+        co_return;
     logInfo(forLog(answer.body));
     const Json reply = answer.json();
     const QString status = textAt(reply, "payment_status");
+    const bool decided = status == "completed" || status == "failed" || status == "cancelled";
+    if (!decided && check == Check::OnShowing)
+        co_return;
+    forgetOrder();
     if (status != "completed") {
         logInfo(textAt(reply, "error"));
         showUnpaid(status);
@@ -73,4 +90,10 @@ Task safeScript::GetPaymentStatus(QString id, Safe pack) {
     }
     const std::optional<int> balance = co_await services_.coins.balance(services_.session.code());
     showPurchase(pack.coins, pack.rupees, balance);
+}
+
+void safeScript::forgetOrder() {
+    orderID.clear();
+    pageOpened_ = false;
+    emit changed();
 }

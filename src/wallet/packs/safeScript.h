@@ -2,8 +2,10 @@
 
 #include "wallet/common/PaymentPanel.h"
 
-/// Sells the two fixed coin packs through the payment page. An order is held in memory only and checked once,
-/// when the player comes back from the browser; until then no other order is placed.
+/// Sells the two fixed coin packs through the payment page. An order is held in memory only. It is checked
+/// when the player comes back from the browser, and forgotten then, or when the panel is shown again, which
+/// keeps it until it is decided. While its page is open no other order is placed; one whose page no browser
+/// opened is simply replaced by the next.
 class safeScript : public PaymentPanel {
     Q_OBJECT
     QML_NAMED_ELEMENT(SafeScript)
@@ -20,7 +22,7 @@ public:
 
     QStringList labels() const;
     /// The pack whose page has been opened, while the player has not come back from it; else -1.
-    int awaitedPack() const { return orderID.isEmpty() ? -1 : orderedIndex_; }
+    int awaitedPack() const { return orderID.isEmpty() || !pageOpened_ ? -1 : orderedIndex_; }
 
 private:
     struct Safe {
@@ -35,12 +37,18 @@ private:
     Task fetchSafePrices();
     void buy(int pack);
     Task order(int index, Safe pack);
-    Task GetPaymentStatus(QString id, Safe pack);
+    Task unlockUnlessOpened(Pending<bool> opened, QString id);
+    /// A check on showing leaves an undecided order held; one on the player's return forgets it.
+    enum class Check { OnShowing, OnReturn };
+    Task GetPaymentStatus(QString id, Safe pack, Check check);
+    void forgetOrder();
 
     std::vector<Safe> safes;
     QString orderID;
     int orderedIndex_ = -1;
     Safe ordered_{};
+    /// Until a browser is known not to have taken the order's page.
+    bool pageOpened_ = false;
     /// Not ended by hiding the panel: the player may close it before coming back to pay.
     Scope checking_;
 };

@@ -145,7 +145,8 @@ void SpawnCoins::onCount(int count) {
     } else if (count <= 2) {
         alert = QString("Betting stops in %1").arg(count + 1);
         setBoardText(alert);
-    } else if (isBettingOpen()) {
+    } else if (phase() == Phase::Betting) {
+        // The round's own line, also for a player who joined late or only watches.
         setBoardText("Start Your Bet");
     }
     setAlert(alert);
