@@ -401,6 +401,147 @@ db.execute("COMMIT")`, path.join(this.dataFolder, "cardroom.sqlite")], { stdio: 
   },
 };
 
+// Attacks on the server's bounds: work that would stall its one thread, and what it holds for others.
+const boundAttacks = {
+  // Wrong passwords for one account, 120 at a time, for 10 s.
+  async "wrong-password-logins-120"() {
+    return wrongPasswordLogins(this, 120);
+  },
+
+  // The same with 32 at a time.
+  async "wrong-password-logins-32"() {
+    return wrongPasswordLogins(this, 32);
+  },
+
+  // A member posts 9 buffered calls of 60 KB within the rate limit; then members join, one after another.
+  async "buffered-replay"() {
+    const send = (socket, message) => socket.send(JSON.stringify(message));
+    const room = { op: "joinOrCreate", room: "bench-buffered", maxPlayers: 16, listed: [], properties: {} };
+    const hello = (socket) => send(socket, { op: "hello", version: "buffered" });
+    const [poster] = await openMany(1, 1, () => openWebSocket(this.roomsUrl(), hello));
+    send(poster, room);
+    await sleep(300);
+    for (let index = 0; index < 9; ++index) {
+      send(poster, { op: "call", name: "bench", args: [String(index) + "x".repeat(60000)], buffered: true });
+      // 128 KB a second is a member's share.
+      await sleep(600);
+    }
+    const joiners = [];
+    for (let index = 0; index < 5; ++index) {
+      const joiner = await openWebSocket(this.roomsUrl(), hello);
+      joiner.heard = 0;
+      joiner.on("message", () => ++joiner.heard);
+      joiner.closedEarly = false;
+      joiner.on("close", () => { joiner.closedEarly = true; });
+      send(joiner, room);
+      joiners.push(joiner);
+      await sleep(500);
+    }
+    await sleep(1000);
+    const figures = {
+      joiners: joiners.length,
+      joiners_dropped: joiners.filter((joiner) => joiner.closedEarly).length,
+      messages_per_joiner: joiners.map((joiner) => joiner.heard),
+    };
+    closeAll([poster, ...joiners]);
+    return figures;
+  },
+
+  // 200 WebSocket messages of 900 KB that never end: 100 room clients after their hello and 100 Socket.IO
+  // clients after their connect, each sending nine fragments of 100 KB and never the last one.
+  async "unfinished-messages"() {
+    const fragment = "x".repeat(100 << 10);
+    const rooms = await openMany(100, 50, () => openWebSocket(this.roomsUrl(),
+      (socket) => socket.send(JSON.stringify({ op: "hello", version: "unfinished" }))));
+    const sockets = await openMany(100, 50, () => openWebSocket(this.socketIoUrl(token), (socket) => {
+      socket.on("message", (data) => data.toString().startsWith("0{") && socket.send("40"));
+    }));
+    await sleep(500);
+    const all = [...rooms, ...sockets];
+    await Promise.all(all.map(async (socket) => {
+      for (let index = 0; index < 9 && isOpen(socket); ++index)
+        await new Promise((resolve) => socket.send(fragment, { fin: false }, () => resolve()));
+    }));
+    await sleep(5000);
+    const figures = { opened: all.length, still_open: all.filter(isOpen).length };
+    closeAll(all);
+    return figures;
+  },
+
+  // 200 single WebSocket frames that announce 950 KB and stop after 900 KB.
+  async "unfinished-frames"() {
+    const handshake = (path) => `GET ${path} HTTP/1.1\r\nHost: ${host}\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n` +
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+    // A final text frame, masked with zeros, with a 64-bit length.
+    const header = Buffer.alloc(14);
+    header[0] = 0x81;
+    header[1] = 0x80 | 127;
+    header.writeBigUInt64BE(BigInt(950 << 10), 2);
+    const body = Buffer.alloc(900 << 10, "x");
+    const ports = [[this.rooms, "/"], [this.socket, `/socket.io/?EIO=4&transport=websocket&token=${token}`]];
+    const sockets = await openMany(200, 50, (index) => openTcp(ports[index % 2][0], handshake(ports[index % 2][1])));
+    sockets.forEach((socket) => socket.on("error", () => {}));
+    await sleep(500);
+    for (const socket of sockets)
+      if (!socket.destroyed)
+        socket.write(Buffer.concat([header, body]));
+    await sleep(5000);
+    const figures = { opened: sockets.length, still_open: sockets.filter((socket) => !socket.destroyed && socket.readyState === "open").length };
+    closeAll(sockets);
+    return figures;
+  },
+
+  // Usage reports of 2 KB without a login, 2,000 of them, 20 at a time; then a coin move.
+  async "analytics-flood"() {
+    const database = this.dataFolder ? path.join(this.dataFolder, "cardroom.sqlite") : null;
+    const bytesOnDisk = () => ["", "-wal"].reduce((sum, suffix) => {
+      try { return sum + fs.statSync(database + suffix).size; } catch { return sum; }
+    }, 0);
+    const before = database ? bytesOnDisk() : null;
+    const report = { userId: "bench", Email: "bench@example.invalid", Name: "x".repeat(1800), AppTime: 1 };
+    let accepted = 0;
+    for (let start = 0; start < 2000; start += 20) {
+      const batch = [];
+      for (let index = 0; index < 20; ++index)
+        batch.push(request(this.socket, "POST", "users-analytics", report, 10000)
+          .then((answer) => { accepted += answer.status === 200; }, () => {}));
+      await Promise.all(batch);
+    }
+    const move = await request(this.api, "POST", "updateuserscoinapi.php", { code: this.code, amount: 1, action: "credit" }, 10000)
+      .then((answer) => answer.body, (error) => String(error.message));
+    return {
+      reports_sent: 2000, reports_accepted: accepted,
+      database_growth_kb: database ? round((bytesOnDisk() - before) / 1024) : null,
+      coin_move_after: move.includes("success") ? "success" : move,
+    };
+  },
+};
+
+/// `parallel` wrong-password logins at a time for one account for 10 s, and then one with the right password.
+async function wrongPasswordLogins(bench, parallel) {
+  const number = (Date.now() + parallel) % 1e9;
+  const email = `login${number}@example.invalid`;
+  await request(bench.api, "POST", "signupapi.php", { fullname: "Bench", email, phone: String(8e9 + number), password: "right" }, 20000);
+  const answers = { sent: 0, refused: 0, failed: 0, worst_ms: 0 };
+  const started = Date.now();
+  await Promise.all(Array.from({ length: parallel }, async () => {
+    while (Date.now() - started < 10000) {
+      const begun = Date.now();
+      ++answers.sent;
+      await request(bench.api, "GET", "loginapi.php", { email, password: "wrong" }, 20000).then(
+        (answer) => { answers.refused += answer.body.includes('"error"'); }, () => { ++answers.failed; });
+      answers.worst_ms = Math.max(answers.worst_ms, Date.now() - begun);
+    }
+  }));
+  const begun = Date.now();
+  const right = await request(bench.api, "GET", "loginapi.php", { email, password: "right" }, 20000)
+    .then((answer) => JSON.parse(answer.body).status, (error) => String(error.message));
+  return {
+    logins_sent: answers.sent, logins_refused: answers.refused, logins_failed: answers.failed,
+    login_worst_ms: answers.worst_ms, right_login_after: right, right_login_ms: Date.now() - begun,
+  };
+}
+
 async function main() {
   const attach = option("--attach");
   const only = option("--only")?.[0]?.split(",");
@@ -422,7 +563,7 @@ async function main() {
   }
   try {
     await bench.account();
-    for (const [name, attack] of Object.entries(attacks))
+    for (const [name, attack] of Object.entries({ ...attacks, ...boundAttacks }))
       if (!only || only.includes(name)) {
         if (residentMb(bench.pid) === null) {
           console.log(JSON.stringify({ attack: name, skipped: "the server is gone" }));
