@@ -138,7 +138,7 @@ HttpResponse AccountRoutes::updateProfile(const Json& body) {
 HttpResponse AccountRoutes::moveCoins(const Json& body, const QString& payer) {
     const auto amount = intAt(body, "amount");
     const QString action = textAt(body, "action");
-    if (!amount || *amount < 0 || (action != "credit" && action != "debit"))
+    if (!amount || *amount <= 0 || (action != "credit" && action != "debit"))
         return refusal("A coin move is a credit or a debit of a whole, positive amount");
 
     const QString code = textAt(body, "code");
@@ -156,12 +156,18 @@ HttpResponse AccountRoutes::balance(const Json& body) {
 }
 
 HttpResponse AccountRoutes::storeUsage(const Json& body) {
-    constexpr int longestReport = 2048;
+    // A report has eleven short fields and comes once a run; anyone may send one, so what is kept is bounded
+    // in all, and a flood of them replaces old reports rather than filling the disk that the ledger needs.
+    constexpr int longestReport = 768;
     const QString report = QString::fromUtf8(toText(body));
     if (!intAt(body, "AppTime") || report.size() > longestReport)
         return errorReply(400, "That is not a usage report");
+    Transaction transaction(backend_.db);
     backend_.db.run("INSERT INTO usage_reports (code, report, at) VALUES (?, ?, ?)",
                     {textAt(body, "userId"), report, backend_.now().toString(Qt::ISODate)});
+    backend_.db.run("DELETE FROM usage_reports WHERE id <= (SELECT max(id) FROM usage_reports) - ?",
+                    {mostUsageReports});
+    transaction.commit();
     return jsonReply({{"status", "success"}});
 }
 

@@ -8,6 +8,8 @@ namespace server {
 class AccountRoutes {
 public:
     static constexpr int welcomeCoins = 10'000;
+    /// The usage reports kept; a new one beyond them replaces the oldest.
+    static constexpr int mostUsageReports = 500;
 
     explicit AccountRoutes(Backend& backend);
 

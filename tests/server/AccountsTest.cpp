@@ -45,14 +45,23 @@ TEST(Accounts, ACoinMoveThatIsNotSoundMovesNothing) {
     const QString code = textAt(world.post("signupapi.php/", asha.toJson()).json(), "code");
     const std::pair<Json, const char*> moves[] = {{10001, "debit"}, {-5, "debit"},   {-5, "credit"},
                                                   {2.5, "credit"},  {"x", "credit"}, {INT_MAX, "credit"},
-                                                  {1e30, "credit"}, {5, "Null"},     {nullptr, "debit"}};
+                                                  {1e30, "credit"}, {5, "Null"},     {nullptr, "debit"},
+                                                  {0, "credit"},    {0, "debit"}};
     for (const auto& [amount, action] : moves) {
         const Json answer =
             world.post("updateuserscoinapi.php", {{"code", code}, {"amount", amount}, {"action", action}})
                 .json();
         EXPECT_EQ(textAt(answer, "status"), "error") << amount << ' ' << action;
+        if (amount == 0) {
+            EXPECT_EQ(textAt(answer, "message"),
+                      "A coin move is a credit or a debit of a whole, positive amount");
+        }
     }
     EXPECT_EQ(world.coinsOf(code), 10000);
+    EXPECT_EQ(
+        world.backend().db.row("SELECT count(*) n FROM ledger WHERE code = ?", {code}).value()["n"].toInt(),
+        1)
+        << "only the welcome coins";
     world.post("updateuserscoinapi.php", UserTransaction{code, 10000, TransactionActions::debit}.toJson());
     EXPECT_EQ(world.post("getuserscoin.php", {{"code", code}}).body, R"({"status":"success","coins":0})");
     world.expectLedgerBalanced();
