@@ -413,6 +413,11 @@ const boundAttacks = {
     return wrongPasswordLogins(this, 32);
   },
 
+  // 120 at a time again, each for an account of its own.
+  async "wrong-password-logins-120-accounts"() {
+    return wrongPasswordLogins(this, 120, 120);
+  },
+
   // A member posts 9 buffered calls of 60 KB within the rate limit; then members join, one after another.
   async "buffered-replay"() {
     const send = (socket, message) => socket.send(JSON.stringify(message));
@@ -491,54 +496,84 @@ const boundAttacks = {
     return figures;
   },
 
-  // Usage reports of 2 KB without a login, 2,000 of them, 20 at a time; then a coin move.
+  // Usage reports without a login, 3,000 of them, 20 at a time; then a coin move.
   async "analytics-flood"() {
     const database = this.dataFolder ? path.join(this.dataFolder, "cardroom.sqlite") : null;
-    const bytesOnDisk = () => ["", "-wal"].reduce((sum, suffix) => {
-      try { return sum + fs.statSync(database + suffix).size; } catch { return sum; }
-    }, 0);
+    const bytesOf = (suffix) => { try { return fs.statSync(database + suffix).size; } catch { return 0; } };
+    const bytesOnDisk = () => bytesOf("") + bytesOf("-wal");
     const before = database ? bytesOnDisk() : null;
-    const report = { userId: "bench", Email: "bench@example.invalid", Name: "x".repeat(1800), AppTime: 1 };
-    let accepted = 0;
-    for (let start = 0; start < 2000; start += 20) {
-      const batch = [];
-      for (let index = 0; index < 20; ++index)
-        batch.push(request(this.socket, "POST", "users-analytics", report, 10000)
-          .then((answer) => { accepted += answer.status === 200; }, () => {}));
-      await Promise.all(batch);
+    const databaseBefore = database ? bytesOf("") : null;
+    const accepted = {};
+    // Reports of 2 KB, then of under 600 bytes, as large as a real one gets.
+    for (const [name, count] of [[1800, 1000], [500, 2000]]) {
+      const report = { userId: "bench", Email: "bench@example.invalid", Name: "x".repeat(name), AppTime: 1 };
+      const size = JSON.stringify(report).length;
+      accepted[size] = 0;
+      for (let start = 0; start < count; start += 20) {
+        const batch = [];
+        for (let index = 0; index < 20; ++index)
+          batch.push(request(this.socket, "POST", "users-analytics", report, 10000)
+            .then((answer) => { accepted[size] += answer.status === 200; }, () => {}));
+        await Promise.all(batch);
+      }
     }
     const move = await request(this.api, "POST", "updateuserscoinapi.php", { code: this.code, amount: 1, action: "credit" }, 10000)
       .then((answer) => answer.body, (error) => String(error.message));
     return {
-      reports_sent: 2000, reports_accepted: accepted,
+      reports_sent_by_size: { 1872: 1000, 572: 2000 }, reports_accepted_by_size: accepted,
       database_growth_kb: database ? round((bytesOnDisk() - before) / 1024) : null,
+      of_which_outside_the_write_ahead_log_kb: database ? round((bytesOf("") - databaseBefore) / 1024) : null,
       coin_move_after: move.includes("success") ? "success" : move,
     };
   },
 };
 
-/// `parallel` wrong-password logins at a time for one account for 10 s, and then one with the right password.
-async function wrongPasswordLogins(bench, parallel) {
-  const number = (Date.now() + parallel) % 1e9;
-  const email = `login${number}@example.invalid`;
-  await request(bench.api, "POST", "signupapi.php", { fullname: "Bench", email, phone: String(8e9 + number), password: "right" }, 20000);
-  const answers = { sent: 0, refused: 0, failed: 0, worst_ms: 0 };
+/// `parallel` wrong-password logins at a time for 10 s, to one account or each to one of `accounts`, each on a
+/// connection of its own that is kept alive; then one login with the right password to an account that was
+/// attacked, and one to another account.
+async function wrongPasswordLogins(bench, parallel, accounts = 1) {
+  const number = (Date.now() + parallel * accounts) % 1e8;
+  const emails = Array.from({ length: accounts + 1 }, (_, index) => `login${number}-${index}@example.invalid`);
+  for (const [index, email] of emails.entries())
+    await request(bench.api, "POST", "signupapi.php", { fullname: "Bench", email, phone: String(8e9 + number * 200 + index), password: "right" }, 20000);
+  const agent = new http.Agent({ keepAlive: true, maxSockets: parallel });
+  const login = (email, password) => new Promise((resolve, reject) => {
+    const data = Buffer.from(JSON.stringify({ email, password }));
+    const outgoing = http.request({ host, port: bench.api, method: "GET", path: "/loginapi.php", agent, headers: { "Content-Length": data.length } },
+      (answer) => {
+        const parts = [];
+        answer.on("data", (part) => parts.push(part));
+        answer.on("end", () => resolve(Buffer.concat(parts).toString()));
+      });
+    outgoing.setTimeout(20000, () => outgoing.destroy(new Error("no answer in time")));
+    outgoing.on("error", reject);
+    outgoing.end(data);
+  });
+  const answers = { sent: 0, messages: {}, failed: 0, worst_ms: 0 };
   const started = Date.now();
-  await Promise.all(Array.from({ length: parallel }, async () => {
+  await Promise.all(Array.from({ length: parallel }, async (_, guesser) => {
     while (Date.now() - started < 10000) {
       const begun = Date.now();
       ++answers.sent;
-      await request(bench.api, "GET", "loginapi.php", { email, password: "wrong" }, 20000).then(
-        (answer) => { answers.refused += answer.body.includes('"error"'); }, () => { ++answers.failed; });
+      await login(emails[guesser % accounts], "wrong").then((body) => {
+        const message = JSON.parse(body).message;
+        answers.messages[message] = (answers.messages[message] ?? 0) + 1;
+      }, () => { ++answers.failed; });
       answers.worst_ms = Math.max(answers.worst_ms, Date.now() - begun);
     }
   }));
-  const begun = Date.now();
-  const right = await request(bench.api, "GET", "loginapi.php", { email, password: "right" }, 20000)
-    .then((answer) => JSON.parse(answer.body).status, (error) => String(error.message));
+  agent.destroy();
+  const timed = async (email) => {
+    const begun = Date.now();
+    const status = await request(bench.api, "GET", "loginapi.php", { email, password: "right" }, 20000)
+      .then((answer) => JSON.parse(answer.body).status, (error) => String(error.message));
+    return [status, Date.now() - begun];
+  };
+  const [right, rightMs] = await timed(emails[0]);
+  const [other, otherMs] = await timed(emails[accounts]);
   return {
-    logins_sent: answers.sent, logins_refused: answers.refused, logins_failed: answers.failed,
-    login_worst_ms: answers.worst_ms, right_login_after: right, right_login_ms: Date.now() - begun,
+    logins_sent: answers.sent, login_answers: answers.messages, logins_failed: answers.failed, login_worst_ms: answers.worst_ms,
+    right_login_after: right, right_login_ms: rightMs, other_account_login_after: other, other_account_login_ms: otherMs,
   };
 }
 

@@ -24,7 +24,9 @@ LocalServer::LocalServer(const ServerOptions& options) {
         auto listener = std::make_unique<HttpListener>(
             connections_,
             HttpListener::Handlers{
-                [this, port](const HttpRequest& request) { return server_->handle(port, request); },
+                [this, port](const HttpRequest& request, std::function<void(HttpResponse)> reply) {
+                    server_->handle(port, request, reply);
+                },
                 [this, port](const QUrl& url) { return server_->upgrades(port, url); },
                 [this, port](std::unique_ptr<QWebSocket> webSocket) {
                     const QUrl url = webSocket->requestUrl();

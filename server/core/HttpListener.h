@@ -53,7 +53,8 @@ private:
 class HttpListener : public QObject {
 public:
     struct Handlers {
-        std::function<HttpResponse(const HttpRequest&)> answer;
+        /// Gives the answer through its second argument, at once or later, on this thread.
+        std::function<void(const HttpRequest&, std::function<void(HttpResponse)>)> answer;
         /// Whether a WebSocket may be opened at this address.
         std::function<bool(const QUrl&)> upgrades;
         std::function<void(std::unique_ptr<QWebSocket>)> accept;

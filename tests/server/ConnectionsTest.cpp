@@ -1,4 +1,5 @@
 #include "platform/QtNetwork.h"
+#include "session/Records.h"
 #include "tests/support/Processes.h"
 
 #include <QElapsedTimer>
@@ -237,4 +238,66 @@ TEST(ServerConnections, IdleConnectionsBeyondTheDescriptorsLeaveRoomForAnAnswer)
     EXPECT_LT(during, 1'000);
     idle.clear();
     EXPECT_GE(ordinaryRequest(server, 3'000), 0);
+}
+
+// A password costs tens of milliseconds of hashing, which the server does beside the loop that answers.
+TEST(ServerConnections, WrongPasswordsInParallelDoNotHoldUpOrdinaryRequests) {
+    ServerProgram server;
+    QtNetwork network;
+    constexpr int parallel = 32;
+    QStringList emails;
+    for (int index = 0; index < parallel; ++index) {
+        emails << QString("guess%1@example.test").arg(index);
+        bool answered = false;
+        network.request(
+            {"POST", QUrl(server.apiRoot() + "signupapi.php"),
+             toText(RegisterData{"Guess", QString::number(9300000000 + index), emails.back(), "right"}
+                        .toJson())},
+            [&answered](const HttpResponse&) { answered = true; });
+        ASSERT_TRUE(waitUntil([&answered] { return answered; }));
+    }
+
+    // Each guesser opens a connection for every wrong password, and goes on as soon as it is answered.
+    std::vector<std::unique_ptr<QTcpSocket>> guessers;
+    QByteArrayList answers;
+    bool guessing = true;
+    for (int index = 0; index < parallel; ++index) {
+        const QByteArray body = toText(LoginData{emails[index], "wrong"}.toJson());
+        const QByteArray login = "GET /loginapi.php HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n"
+                                 "Content-Length: " +
+                                 QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        QTcpSocket* guesser = guessers.emplace_back(std::make_unique<QTcpSocket>()).get();
+        QObject::connect(guesser, &QTcpSocket::connected, [guesser, login] { guesser->write(login); });
+        QObject::connect(guesser, &QTcpSocket::disconnected, [guesser, &answers, &guessing, &server] {
+            answers << guesser->readAll();
+            if (guessing)
+                QMetaObject::invokeMethod(
+                    guesser,
+                    [guesser, &server] {
+                        guesser->connectToHost(QHostAddress::LocalHost, quint16(server.apiPort));
+                    },
+                    Qt::QueuedConnection);
+        });
+        guesser->connectToHost(QHostAddress::LocalHost, quint16(server.apiPort));
+    }
+    std::vector<qint64> ordinary;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 3'000)
+        ordinary.push_back(ordinaryRequest(server));
+    guessing = false;
+    waitUntil([] { return false; }, 300);
+
+    std::ranges::sort(ordinary);
+    ASSERT_GE(ordinary.size(), 10U);
+    EXPECT_GE(ordinary.front(), 0) << "every ordinary request is answered";
+    EXPECT_LT(ordinary[ordinary.size() / 2], 50) << "the median";
+    EXPECT_LT(ordinary.back(), 500) << "the worst";
+    const auto count = [&answers](const QByteArray& text) {
+        return std::ranges::count_if(answers,
+                                     [&text](const QByteArray& answer) { return answer.contains(text); });
+    };
+    EXPECT_GE(count("Invalid Login Credentials"), parallel);
+    EXPECT_EQ(count("Invalid Login Credentials") + count("Too many attempts") + count("The server is busy"),
+              std::ssize(answers));
 }
