@@ -545,11 +545,14 @@ void HttpListener::handOver(QTcpSocket* socket) {
 void HttpListener::adoptWebSockets() {
     while (QWebSocket* webSocket = webSockets_.nextPendingConnection()) {
         // The WebSocket deletes its socket.
+        QTcpSocket* carrier = nullptr;
         for (QTcpSocket* socket : findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly))
             if (socket->peerPort() == webSocket->peerPort() &&
-                socket->peerAddress() == webSocket->peerAddress())
+                socket->peerAddress() == webSocket->peerAddress()) {
                 socket->disconnect(this);
-        handlers_.accept(std::unique_ptr<QWebSocket>(webSocket));
+                carrier = socket;
+            }
+        handlers_.accept(std::unique_ptr<QWebSocket>(webSocket), carrier);
     }
 }
 

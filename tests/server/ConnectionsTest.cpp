@@ -301,3 +301,57 @@ TEST(ServerConnections, WrongPasswordsInParallelDoNotHoldUpOrdinaryRequests) {
     EXPECT_EQ(count("Invalid Login Credentials") + count("Too many attempts") + count("The server is busy"),
               std::ssize(answers));
 }
+
+// Each WebSocket may hold one message of the largest size until it has all come; together they hold a
+// bounded amount, however many there are.
+TEST(ServerConnections, WhatWebSocketsHoldOfUnfinishedMessagesIsBoundedInAll) {
+    ServerProgram server;
+    const QByteArray handshake =
+        "GET / HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+    /// One masked frame header, with a 64-bit length and a mask of zeros.
+    const auto header = [](char first, quint64 length) {
+        QByteArray bytes{1, first};
+        bytes += char(0x80 | 127);
+        for (int shift = 56; shift >= 0; shift -= 8)
+            bytes += char(length >> shift & 0xff);
+        return bytes + QByteArray(4, '\0');
+    };
+    constexpr qint64 sizeBytes = 900 << 10;
+    const struct {
+        const char* kind;
+        QByteArray bytes;
+        /// What the server holds of one.
+        qint64 heldBytes;
+    } cases[] = {
+        {"a frame that stops short", header('\x81', sizeBytes + 1000) + QByteArray(sizeBytes, 'x'),
+         sizeBytes},
+        {"a message without its last frame",
+         header('\x01', sizeBytes / 2) + QByteArray(sizeBytes / 2, 'x') + header('\x00', sizeBytes / 2) +
+             QByteArray(sizeBytes / 2, 'x'),
+         2 * sizeBytes},
+    };
+    for (const auto& [kind, bytes, heldBytes] : cases) {
+        const qint64 peakBefore = peakKb(server.pid());
+        std::vector<std::unique_ptr<QTcpSocket>> sockets;
+        for (int index = 0; index < 120; ++index) {
+            sockets.push_back(connectTo(server.roomsPort));
+            sockets.back()->write(handshake);
+        }
+        for (const auto& socket : sockets) {
+            const auto answer = readAnswer(*socket);
+            ASSERT_TRUE(answer && answer->status == 101) << kind;
+            socket->write(bytes);
+        }
+        waitUntil([] { return false; }, 2'000);
+        const auto open =
+            std::ranges::count_if(sockets, [](const auto& socket) { return !isClosed(*socket); });
+        EXPECT_LT(open, std::ssize(sockets)) << kind;
+        EXPECT_LE(open * heldBytes, 64 << 20) << kind;
+        EXPECT_GE(open * heldBytes, 32 << 20) << kind << ": the bound closes no more than it must";
+        EXPECT_LT(peakKb(server.pid()) - peakBefore, 200 << 10) << kind;
+        const qint64 ordinary = ordinaryRequest(server);
+        EXPECT_GE(ordinary, 0);
+        EXPECT_LT(ordinary, 1'000);
+    }
+}
