@@ -243,18 +243,20 @@ TEST(ServerConnections, IdleConnectionsBeyondTheDescriptorsLeaveRoomForAnAnswer)
 // A password costs tens of milliseconds of hashing, which the server does beside the loop that answers.
 TEST(ServerConnections, WrongPasswordsInParallelDoNotHoldUpOrdinaryRequests) {
     ServerProgram server;
-    QtNetwork network;
     constexpr int parallel = 32;
     QStringList emails;
     for (int index = 0; index < parallel; ++index) {
         emails << QString("guess%1@example.test").arg(index);
-        bool answered = false;
+        // A network of its own each time, so that no one connection has more than its share of passwords.
+        QtNetwork network;
+        std::optional<HttpResponse> answer;
         network.request(
             {"POST", QUrl(server.apiRoot() + "signupapi.php"),
              toText(RegisterData{"Guess", QString::number(9300000000 + index), emails.back(), "right"}
                         .toJson())},
-            [&answered](const HttpResponse&) { answered = true; });
-        ASSERT_TRUE(waitUntil([&answered] { return answered; }));
+            [&answer](const HttpResponse& response) { answer = response; });
+        ASSERT_TRUE(waitUntil([&answer] { return answer.has_value(); }));
+        ASSERT_EQ(textAt(answer->json(), "status"), "success") << index;
     }
 
     // Each guesser opens a connection for every wrong password, and goes on as soon as it is answered.
