@@ -109,6 +109,9 @@ void AccountRoutes::signUp(const Request& request, const Router::Reply& reply) {
         return reply(refusal("This e-mail address is already registered"));
     if (backend_.accounts.byPhone(details.phone))
         return reply(refusal("This phone number is already registered"));
+    // A refusal for want of room counts against no one's share.
+    if (!backend_.accounts.mayHash())
+        return reply(refusal(busy));
     if (!connectionMayTry(request))
         return reply(refusal(tooManyAttempts));
 
@@ -148,6 +151,8 @@ void AccountRoutes::logIn(const Request& request, const Router::Reply& reply) {
     const auto account = backend_.accounts.byEmail(email);
     if (!account)
         return reply(refusal("Invalid Login Credentials"));
+    if (!backend_.accounts.mayHash())
+        return reply(refusal(busy));
     if (!accountAttempts_.take(account->code, backend_.clock.nowSeconds()) || !connectionMayTry(request))
         return reply(refusal(tooManyAttempts));
     const bool started = backend_.accounts.authenticate(

@@ -35,6 +35,8 @@ public:
     bool authenticate(const QString& email, const QString& password,
                       std::function<void(std::optional<Account>)> done);
 
+    /// Whether a password would be hashed or checked now.
+    bool mayHash() const { return hasher_.hasRoom(); }
     /// `done` gets the hash of a new password, or nothing when there was no memory for it. False, and no
     /// call, when the hasher has no room.
     bool hashPassword(const QString& password, std::function<void(std::optional<QByteArray>)> done) {

@@ -22,7 +22,7 @@ bool PasswordHasher::run(std::function<Result()> work, std::function<void(Result
         done(work());
         return true;
     }
-    if (jobs_ >= mostJobs)
+    if (!hasRoom())
         return false;
     ++jobs_;
     pool_.start([this, work = std::move(work), done = std::move(done)]() mutable {

@@ -21,6 +21,8 @@ public:
     /// Waits for the work that has started; what has not started is dropped, and its result never comes.
     ~PasswordHasher() override;
 
+    /// Whether one more job would be taken now.
+    bool hasRoom() const { return inPlace_ || jobs_ < mostJobs; }
     /// False when there is no room; otherwise `done` gets whether the password matches the hash.
     bool verify(QByteArray hash, QByteArray password, std::function<void(bool)> done);
     /// False when there is no room; otherwise `done` gets the new hash, or nothing when memory ran out.
