@@ -401,6 +401,182 @@ db.execute("COMMIT")`, path.join(this.dataFolder, "cardroom.sqlite")], { stdio: 
   },
 };
 
+// Attacks on the server's bounds: work that would stall its one thread, and what it holds for others.
+const boundAttacks = {
+  // Wrong passwords for one account, 120 at a time, for 10 s.
+  async "wrong-password-logins-120"() {
+    return wrongPasswordLogins(this, 120);
+  },
+
+  // The same with 32 at a time.
+  async "wrong-password-logins-32"() {
+    return wrongPasswordLogins(this, 32);
+  },
+
+  // 120 at a time again, each for an account of its own.
+  async "wrong-password-logins-120-accounts"() {
+    return wrongPasswordLogins(this, 120, 120);
+  },
+
+  // A member posts 9 buffered calls of 60 KB within the rate limit; then members join, one after another.
+  async "buffered-replay"() {
+    const send = (socket, message) => socket.send(JSON.stringify(message));
+    const room = { op: "joinOrCreate", room: "bench-buffered", maxPlayers: 16, listed: [], properties: {} };
+    const hello = (socket) => send(socket, { op: "hello", version: "buffered" });
+    const [poster] = await openMany(1, 1, () => openWebSocket(this.roomsUrl(), hello));
+    send(poster, room);
+    await sleep(300);
+    for (let index = 0; index < 9; ++index) {
+      send(poster, { op: "call", name: "bench", args: [String(index) + "x".repeat(60000)], buffered: true });
+      // 128 KB a second is a member's share.
+      await sleep(600);
+    }
+    const joiners = [];
+    for (let index = 0; index < 5; ++index) {
+      const joiner = await openWebSocket(this.roomsUrl(), hello);
+      joiner.heard = 0;
+      joiner.on("message", () => ++joiner.heard);
+      joiner.closedEarly = false;
+      joiner.on("close", () => { joiner.closedEarly = true; });
+      send(joiner, room);
+      joiners.push(joiner);
+      await sleep(500);
+    }
+    await sleep(1000);
+    const figures = {
+      joiners: joiners.length,
+      joiners_dropped: joiners.filter((joiner) => joiner.closedEarly).length,
+      messages_per_joiner: joiners.map((joiner) => joiner.heard),
+    };
+    closeAll([poster, ...joiners]);
+    return figures;
+  },
+
+  // 200 WebSocket messages of 900 KB that never end: 100 room clients after their hello and 100 Socket.IO
+  // clients after their connect, each sending nine fragments of 100 KB and never the last one.
+  async "unfinished-messages"() {
+    const fragment = "x".repeat(100 << 10);
+    const rooms = await openMany(100, 50, () => openWebSocket(this.roomsUrl(),
+      (socket) => socket.send(JSON.stringify({ op: "hello", version: "unfinished" }))));
+    const sockets = await openMany(100, 50, () => openWebSocket(this.socketIoUrl(token), (socket) => {
+      socket.on("message", (data) => data.toString().startsWith("0{") && socket.send("40"));
+    }));
+    await sleep(500);
+    const all = [...rooms, ...sockets];
+    await Promise.all(all.map(async (socket) => {
+      for (let index = 0; index < 9 && isOpen(socket); ++index)
+        await new Promise((resolve) => socket.send(fragment, { fin: false }, () => resolve()));
+    }));
+    await sleep(5000);
+    const figures = { opened: all.length, still_open: all.filter(isOpen).length };
+    closeAll(all);
+    return figures;
+  },
+
+  // 200 single WebSocket frames that announce 950 KB and stop after 900 KB.
+  async "unfinished-frames"() {
+    const handshake = (path) => `GET ${path} HTTP/1.1\r\nHost: ${host}\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n` +
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+    // A final text frame, masked with zeros, with a 64-bit length.
+    const header = Buffer.alloc(14);
+    header[0] = 0x81;
+    header[1] = 0x80 | 127;
+    header.writeBigUInt64BE(BigInt(950 << 10), 2);
+    const body = Buffer.alloc(900 << 10, "x");
+    const ports = [[this.rooms, "/"], [this.socket, `/socket.io/?EIO=4&transport=websocket&token=${token}`]];
+    const sockets = await openMany(200, 50, (index) => openTcp(ports[index % 2][0], handshake(ports[index % 2][1])));
+    sockets.forEach((socket) => socket.on("error", () => {}));
+    await sleep(500);
+    for (const socket of sockets)
+      if (!socket.destroyed)
+        socket.write(Buffer.concat([header, body]));
+    await sleep(5000);
+    const figures = { opened: sockets.length, still_open: sockets.filter((socket) => !socket.destroyed && socket.readyState === "open").length };
+    closeAll(sockets);
+    return figures;
+  },
+
+  // Usage reports without a login, 3,000 of them, 20 at a time; then a coin move.
+  async "analytics-flood"() {
+    const database = this.dataFolder ? path.join(this.dataFolder, "cardroom.sqlite") : null;
+    const bytesOf = (suffix) => { try { return fs.statSync(database + suffix).size; } catch { return 0; } };
+    const bytesOnDisk = () => bytesOf("") + bytesOf("-wal");
+    const before = database ? bytesOnDisk() : null;
+    const databaseBefore = database ? bytesOf("") : null;
+    const accepted = {};
+    // Reports of 2 KB, then of under 600 bytes, as large as a real one gets.
+    for (const [name, count] of [[1800, 1000], [500, 2000]]) {
+      const report = { userId: "bench", Email: "bench@example.invalid", Name: "x".repeat(name), AppTime: 1 };
+      const size = JSON.stringify(report).length;
+      accepted[size] = 0;
+      for (let start = 0; start < count; start += 20) {
+        const batch = [];
+        for (let index = 0; index < 20; ++index)
+          batch.push(request(this.socket, "POST", "users-analytics", report, 10000)
+            .then((answer) => { accepted[size] += answer.status === 200; }, () => {}));
+        await Promise.all(batch);
+      }
+    }
+    const move = await request(this.api, "POST", "updateuserscoinapi.php", { code: this.code, amount: 1, action: "credit" }, 10000)
+      .then((answer) => answer.body, (error) => String(error.message));
+    return {
+      reports_sent_by_size: { 1872: 1000, 572: 2000 }, reports_accepted_by_size: accepted,
+      database_growth_kb: database ? round((bytesOnDisk() - before) / 1024) : null,
+      of_which_outside_the_write_ahead_log_kb: database ? round((bytesOf("") - databaseBefore) / 1024) : null,
+      coin_move_after: move.includes("success") ? "success" : move,
+    };
+  },
+};
+
+/// `parallel` wrong-password logins at a time for 10 s, to one account or each to one of `accounts`, each on a
+/// connection of its own that is kept alive; then one login with the right password to an account that was
+/// attacked, and one to another account.
+async function wrongPasswordLogins(bench, parallel, accounts = 1) {
+  const number = (Date.now() + parallel * accounts) % 1e8;
+  const emails = Array.from({ length: accounts + 1 }, (_, index) => `login${number}-${index}@example.invalid`);
+  for (const [index, email] of emails.entries())
+    await request(bench.api, "POST", "signupapi.php", { fullname: "Bench", email, phone: String(8e9 + number * 200 + index), password: "right" }, 20000);
+  const agent = new http.Agent({ keepAlive: true, maxSockets: parallel });
+  const login = (email, password) => new Promise((resolve, reject) => {
+    const data = Buffer.from(JSON.stringify({ email, password }));
+    const outgoing = http.request({ host, port: bench.api, method: "GET", path: "/loginapi.php", agent, headers: { "Content-Length": data.length } },
+      (answer) => {
+        const parts = [];
+        answer.on("data", (part) => parts.push(part));
+        answer.on("end", () => resolve(Buffer.concat(parts).toString()));
+      });
+    outgoing.setTimeout(20000, () => outgoing.destroy(new Error("no answer in time")));
+    outgoing.on("error", reject);
+    outgoing.end(data);
+  });
+  const answers = { sent: 0, messages: {}, failed: 0, worst_ms: 0 };
+  const started = Date.now();
+  await Promise.all(Array.from({ length: parallel }, async (_, guesser) => {
+    while (Date.now() - started < 10000) {
+      const begun = Date.now();
+      ++answers.sent;
+      await login(emails[guesser % accounts], "wrong").then((body) => {
+        const message = JSON.parse(body).message;
+        answers.messages[message] = (answers.messages[message] ?? 0) + 1;
+      }, () => { ++answers.failed; });
+      answers.worst_ms = Math.max(answers.worst_ms, Date.now() - begun);
+    }
+  }));
+  agent.destroy();
+  const timed = async (email) => {
+    const begun = Date.now();
+    const status = await request(bench.api, "GET", "loginapi.php", { email, password: "right" }, 20000)
+      .then((answer) => JSON.parse(answer.body).status, (error) => String(error.message));
+    return [status, Date.now() - begun];
+  };
+  const [right, rightMs] = await timed(emails[0]);
+  const [other, otherMs] = await timed(emails[accounts]);
+  return {
+    logins_sent: answers.sent, login_answers: answers.messages, logins_failed: answers.failed, login_worst_ms: answers.worst_ms,
+    right_login_after: right, right_login_ms: rightMs, other_account_login_after: other, other_account_login_ms: otherMs,
+  };
+}
+
 async function main() {
   const attach = option("--attach");
   const only = option("--only")?.[0]?.split(",");
@@ -422,7 +598,7 @@ async function main() {
   }
   try {
     await bench.account();
-    for (const [name, attack] of Object.entries(attacks))
+    for (const [name, attack] of Object.entries({ ...attacks, ...boundAttacks }))
       if (!only || only.includes(name)) {
         if (residentMb(bench.pid) === null) {
           console.log(JSON.stringify({ attack: name, skipped: "the server is gone" }));

@@ -31,7 +31,7 @@ struct Backend : Environment {
     explicit Backend(const Environment& environment) : Environment(environment) {}
 
     Database db{options.dataFolder};
-    Accounts accounts{db, random, options.hashMemoryBytes};
+    Accounts accounts{db, random, options.hashMemoryBytes, options.hashThreads};
     Ledger ledger{db, now};
     /// The PHP root.
     Router api;

@@ -11,6 +11,9 @@ namespace {
 
 /// What the Socket.IO handshake advertises as the largest message; room messages are smaller still.
 constexpr quint64 largestMessageBytes = 1'000'000;
+/// What all WebSockets together may hold of messages that have not all come. One message of the largest size
+/// can take twice its size, as decoded text.
+constexpr qint64 mostUnfinishedBytes = 64 << 20;
 
 void printLine(const QString& line) {
     std::printf("%s\n", qUtf8Printable(line));
@@ -19,14 +22,17 @@ void printLine(const QString& line) {
 
 } // namespace
 
-LocalServer::LocalServer(const ServerOptions& options) {
+LocalServer::LocalServer(const ServerOptions& options) : unfinished_(mostUnfinishedBytes) {
     for (int port : {options.apiPort, options.socketPort, options.roomsPort}) {
         auto listener = std::make_unique<HttpListener>(
             connections_,
             HttpListener::Handlers{
-                [this, port](const HttpRequest& request) { return server_->handle(port, request); },
+                [this, port](const HttpRequest& request, std::function<void(HttpResponse)> reply) {
+                    server_->handle(port, request, reply);
+                },
                 [this, port](const QUrl& url) { return server_->upgrades(port, url); },
-                [this, port](std::unique_ptr<QWebSocket> webSocket) {
+                [this, port](std::unique_ptr<QWebSocket> webSocket, QTcpSocket* carrier) {
+                    unfinished_.watch(*webSocket, carrier);
                     const QUrl url = webSocket->requestUrl();
                     server_->accept(port, url, QtNetwork::adopt(std::move(webSocket), largestMessageBytes));
                 }});

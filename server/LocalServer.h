@@ -3,6 +3,7 @@
 #include "platform/SecureRandom.h"
 #include "server/Server.h"
 #include "server/core/HttpListener.h"
+#include "server/core/UnfinishedMessages.h"
 
 #include <stdexcept>
 
@@ -26,6 +27,7 @@ private:
     FrameClock clock_;
     SecureRandom random_;
     HttpConnections connections_;
+    UnfinishedMessages unfinished_;
     // Declared before the server, whose channels still use the listeners' sockets as they close.
     std::vector<std::unique_ptr<HttpListener>> listeners_;
     std::unique_ptr<Server> server_;

@@ -24,6 +24,12 @@ Server::Server(const Environment& environment)
 
 Server::~Server() = default;
 
+void Server::handle(int port, const HttpRequest& request, const Router::Reply& reply) {
+    if (port == backend.options.roomsPort)
+        return reply(errorReply(404, "Not found"));
+    (port == backend.options.apiPort ? backend.api : backend.rest).handle(request, reply);
+}
+
 HttpResponse Server::handle(int port, const HttpRequest& request) {
     if (port == backend.options.roomsPort)
         return errorReply(404, "Not found");

@@ -13,6 +13,9 @@ public:
     explicit Server(const Environment& environment);
     ~Server();
 
+    /// The answer may come later, as when a password is checked.
+    void handle(int port, const HttpRequest& request, const Router::Reply& reply);
+    /// For a server that does its work in place, whose every answer comes at once.
     HttpResponse handle(int port, const HttpRequest& request);
     /// Whether a WebSocket may be opened at this address.
     bool upgrades(int port, const QUrl& url) const;

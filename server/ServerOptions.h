@@ -17,6 +17,9 @@ struct ServerOptions {
     QString gateway = "razorpay";
     /// The cost of one password hash.
     std::size_t hashMemoryBytes = 19 << 20;
+    /// The threads that hash passwords, each holding `hashMemoryBytes` while it works. With none, hashing
+    /// is done in place, which tests on a virtual clock need.
+    int hashThreads = 2;
 };
 
 } // namespace server

@@ -8,6 +8,14 @@ namespace {
 constexpr int longestName = 24;
 constexpr int longestField = 254;
 constexpr int longestAvatar = 1 << 20;
+/// Enough for a player who mistypes, and few enough that guessing gets nowhere.
+constexpr int mostLoginsPerAccount = 10;
+/// A connection may also sign up, and try the accounts of a family.
+constexpr int mostPasswordsPerConnection = 20;
+constexpr double attemptWindowSeconds = 60;
+
+const QString tooManyAttempts = "Too many attempts; try again in a minute";
+const QString busy = "The server is busy; try again in a moment";
 
 HttpResponse unknownCode() {
     return refusal("Invalid User Code");
@@ -41,7 +49,9 @@ QString faultOfLooks(const QString& name, const QString& avatar) {
 
 } // namespace
 
-AccountRoutes::AccountRoutes(Backend& backend) : backend_(backend) {
+AccountRoutes::AccountRoutes(Backend& backend)
+    : backend_(backend), accountAttempts_(mostLoginsPerAccount, attemptWindowSeconds),
+      connectionAttempts_(mostPasswordsPerConnection, attemptWindowSeconds) {
     backend.db.run(
         "CREATE TABLE IF NOT EXISTS usage_reports (id INTEGER PRIMARY KEY, code TEXT, report TEXT, at TEXT)");
 
@@ -51,8 +61,15 @@ AccountRoutes::AccountRoutes(Backend& backend) : backend_(backend) {
                                             : errorReply(400, "The body must be a JSON object");
         };
     };
-    backend.api.post("signupapi.php", route(&AccountRoutes::signUp));
-    backend.api.get("loginapi.php", route(&AccountRoutes::logIn));
+    const auto laterRoute = [this](void (AccountRoutes::*answer)(const Request&, const Router::Reply&)) {
+        return [this, answer](const Request& request, const Router::Reply& reply) {
+            if (!request.json.is_object())
+                return reply(errorReply(400, "The body must be a JSON object"));
+            (this->*answer)(request, reply);
+        };
+    };
+    backend.api.postLater("signupapi.php", laterRoute(&AccountRoutes::signUp));
+    backend.api.getLater("loginapi.php", laterRoute(&AccountRoutes::logIn));
     backend.api.post("getuserprofileapi.php", route(&AccountRoutes::profile));
     backend.api.get("getuserprofilewithcodeapi.php", route(&AccountRoutes::publicProfile));
     backend.api.post("updateuserprofileapi.php", route(&AccountRoutes::updateProfile));
@@ -67,8 +84,13 @@ AccountRoutes::AccountRoutes(Backend& backend) : backend_(backend) {
     backend.rest.post("users-analytics", route(&AccountRoutes::storeUsage));
 }
 
-HttpResponse AccountRoutes::signUp(const Json& body) {
+bool AccountRoutes::connectionMayTry(const Request& request) {
+    return request.peer.isEmpty() || connectionAttempts_.take(request.peer, backend_.clock.nowSeconds());
+}
+
+void AccountRoutes::signUp(const Request& request, const Router::Reply& reply) {
     static const QRegularExpression emailShape(R"(^[^@\s]+@[^@\s]+$)");
+    const Json& body = request.json;
     Account details;
     details.name = textAt(body, "fullname").simplified();
     details.email = textAt(body, "email").trimmed();
@@ -78,28 +100,67 @@ HttpResponse AccountRoutes::signUp(const Json& body) {
 
     for (const QString& field : {details.email, details.phone, password})
         if (field.isEmpty() || field.size() > longestField)
-            return refusal("An e-mail address, a phone number and a password are required");
+            return reply(refusal("An e-mail address, a phone number and a password are required"));
     if (!emailShape.match(details.email).hasMatch())
-        return refusal("That is not an e-mail address");
+        return reply(refusal("That is not an e-mail address"));
     if (const QString fault = faultOfLooks(details.name, details.avatar); !fault.isEmpty())
-        return refusal(fault);
+        return reply(refusal(fault));
+    if (backend_.accounts.byEmail(details.email))
+        return reply(refusal("This e-mail address is already registered"));
+    if (backend_.accounts.byPhone(details.phone))
+        return reply(refusal("This phone number is already registered"));
+    // A refusal for want of room counts against no one's share.
+    if (!backend_.accounts.mayHash())
+        return reply(refusal(busy));
+    if (!connectionMayTry(request))
+        return reply(refusal(tooManyAttempts));
+
+    const bool started =
+        backend_.accounts.hashPassword(password, [this, details, reply](std::optional<QByteArray> hash) {
+            try {
+                reply(finishSignUp(details, hash));
+            } catch (const std::exception& error) {
+                logError(QString("A sign-up failed: ") + error.what());
+                reply(errorReply(500, "The server could not do that"));
+            }
+        });
+    if (!started)
+        reply(refusal(busy));
+}
+
+HttpResponse AccountRoutes::finishSignUp(const Account& details,
+                                         const std::optional<QByteArray>& passwordHash) {
+    if (!passwordHash)
+        throw std::runtime_error("no memory for a password hash");
+    // Another sign-up may have taken the address or the number while the hash was made.
     if (backend_.accounts.byEmail(details.email))
         return refusal("This e-mail address is already registered");
     if (backend_.accounts.byPhone(details.phone))
         return refusal("This phone number is already registered");
 
     Transaction transaction(backend_.db);
-    const QString code = backend_.accounts.create(details, password);
+    const QString code = backend_.accounts.create(details, *passwordHash);
     if (!backend_.ledger.apply(code, {"welcome coins", welcomeCoins}))
         return refusal("The account could not be opened");
     transaction.commit();
     return describe(*backend_.accounts.byCode(code));
 }
 
-HttpResponse AccountRoutes::logIn(const Json& body) {
-    const auto account =
-        backend_.accounts.authenticate(textAt(body, "email").trimmed(), textAt(body, "password"));
-    return account ? describe(*account) : refusal("Invalid Login Credentials");
+void AccountRoutes::logIn(const Request& request, const Router::Reply& reply) {
+    const QString email = textAt(request.json, "email").trimmed();
+    const auto account = backend_.accounts.byEmail(email);
+    if (!account)
+        return reply(refusal("Invalid Login Credentials"));
+    if (!backend_.accounts.mayHash())
+        return reply(refusal(busy));
+    if (!accountAttempts_.take(account->code, backend_.clock.nowSeconds()) || !connectionMayTry(request))
+        return reply(refusal(tooManyAttempts));
+    const bool started = backend_.accounts.authenticate(
+        email, textAt(request.json, "password"), [reply](std::optional<Account> checked) {
+            reply(checked ? describe(*checked) : refusal("Invalid Login Credentials"));
+        });
+    if (!started)
+        reply(refusal(busy));
 }
 
 HttpResponse AccountRoutes::profile(const Json& body) {
@@ -138,7 +199,7 @@ HttpResponse AccountRoutes::updateProfile(const Json& body) {
 HttpResponse AccountRoutes::moveCoins(const Json& body, const QString& payer) {
     const auto amount = intAt(body, "amount");
     const QString action = textAt(body, "action");
-    if (!amount || *amount < 0 || (action != "credit" && action != "debit"))
+    if (!amount || *amount <= 0 || (action != "credit" && action != "debit"))
         return refusal("A coin move is a credit or a debit of a whole, positive amount");
 
     const QString code = textAt(body, "code");
@@ -156,12 +217,18 @@ HttpResponse AccountRoutes::balance(const Json& body) {
 }
 
 HttpResponse AccountRoutes::storeUsage(const Json& body) {
-    constexpr int longestReport = 2048;
+    // A report has eleven short fields and comes once a run; anyone may send one, so what is kept is bounded
+    // in all, and a flood of them replaces old reports rather than filling the disk that the ledger needs.
+    constexpr int longestReport = 768;
     const QString report = QString::fromUtf8(toText(body));
     if (!intAt(body, "AppTime") || report.size() > longestReport)
         return errorReply(400, "That is not a usage report");
+    Transaction transaction(backend_.db);
     backend_.db.run("INSERT INTO usage_reports (code, report, at) VALUES (?, ?, ?)",
                     {textAt(body, "userId"), report, backend_.now().toString(Qt::ISODate)});
+    backend_.db.run("DELETE FROM usage_reports WHERE id <= (SELECT max(id) FROM usage_reports) - ?",
+                    {mostUsageReports});
+    transaction.commit();
     return jsonReply({{"status", "success"}});
 }
 

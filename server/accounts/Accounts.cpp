@@ -1,7 +1,5 @@
 #include "server/accounts/Accounts.h"
 
-#include <sodium.h>
-
 namespace server {
 namespace {
 
@@ -17,10 +15,8 @@ std::optional<Account> toAccount(const std::optional<Row>& found) {
 
 } // namespace
 
-Accounts::Accounts(Database& db, rules::Random& random, std::size_t hashMemoryBytes)
-    : db_(db), random_(random), hashMemoryBytes_(hashMemoryBytes) {
-    if (sodium_init() < 0)
-        qFatal("libsodium could not start.");
+Accounts::Accounts(Database& db, rules::Random& random, std::size_t hashMemoryBytes, int hashThreads)
+    : db_(db), random_(random), hasher_(hashMemoryBytes, hashThreads) {
     // The avatar comes last, so that reading the other columns never has to step over it.
     db_.run(R"(CREATE TABLE IF NOT EXISTS accounts (
         code TEXT PRIMARY KEY,
@@ -49,28 +45,30 @@ std::optional<Account> Accounts::byPhone(const QString& phone) {
     return toAccount(db_.row("SELECT * FROM accounts WHERE phone = ?", {phone}));
 }
 
-std::optional<Account> Accounts::authenticate(const QString& email, const QString& password) {
-    const auto row = db_.row("SELECT * FROM accounts WHERE email = ?", {email});
-    const QByteArray secret = password.toUtf8();
-    if (!row || crypto_pwhash_str_verify((*row)["password_hash"].toByteArray(), secret, secret.size()) != 0)
-        return std::nullopt;
-    return toAccount(row);
+bool Accounts::authenticate(const QString& email, const QString& password,
+                            std::function<void(std::optional<Account>)> done) {
+    const auto row = db_.row("SELECT code, password_hash FROM accounts WHERE email = ?", {email});
+    if (!row) {
+        done(std::nullopt);
+        return true;
+    }
+    return hasher_.verify((*row)["password_hash"].toByteArray(), password.toUtf8(),
+                          [this, code = (*row)["code"].toString(), done = std::move(done)](bool matches) {
+                              // Read again, since the account may have changed while its password was
+                              // checked.
+                              done(matches ? byCode(code) : std::nullopt);
+                          });
 }
 
-QString Accounts::create(const Account& details, const QString& password) {
-    char hash[crypto_pwhash_STRBYTES];
-    const QByteArray secret = password.toUtf8();
-    if (crypto_pwhash_str(hash, secret, secret.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          hashMemoryBytes_) != 0)
-        throw std::runtime_error("no memory for a password hash");
-
+QString Accounts::create(const Account& details, const QByteArray& passwordHash) {
     QString code;
     do {
         code = QString::number(random_.range(10'000'000, 100'000'000));
     } while (byCode(code));
     db_.run(
         "INSERT INTO accounts (code, name, email, phone, password_hash, avatar) VALUES (?, ?, ?, ?, ?, ?)",
-        {code, details.name, details.email, details.phone, QString(hash), details.avatar});
+        {code, details.name, details.email, details.phone, QString::fromLatin1(passwordHash),
+         details.avatar});
     return code;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "server/core/Router.h"
 
+#include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QWebSocket>
@@ -138,7 +139,18 @@ public:
     }
 
 private:
-    enum class Stage { Head, Body, ChunkSize, ChunkData, ChunkEnd, Trailer, Writing, Lingering, Gone };
+    enum class Stage {
+        Head,
+        Body,
+        ChunkSize,
+        ChunkData,
+        ChunkEnd,
+        Trailer,
+        Answering,
+        Writing,
+        Lingering,
+        Gone
+    };
 
     const HttpLimits& limits() const { return all_.limits; }
 
@@ -185,6 +197,7 @@ private:
             case Stage::Lingering:
                 socket_->skip(socket_->bytesAvailable());
                 return;
+            case Stage::Answering:
             case Stage::Writing:
             case Stage::Gone:
                 return;
@@ -328,7 +341,7 @@ private:
             stage_ = Stage::ChunkEnd;
             return true;
         }
-        return answer(handle());
+        return respond();
     }
 
     /// One line of a chunked body, without its end; nullopt while it has not all come.
@@ -379,17 +392,39 @@ private:
         trailer_ += line->size();
         if (trailer_ > limits().largestHead)
             return refuse(431, "The request's headers are too large");
-        return line->isEmpty() ? answer(handle()) : true;
+        return line->isEmpty() ? respond() : true;
     }
 
-    HttpResponse handle() {
+    /// Hands the request on. Nothing more is read until its answer has come, at once or later.
+    bool respond() {
+        stage_ = Stage::Answering;
+        struct Waiting {
+            bool handedOn = false;
+            std::optional<HttpResponse> atOnce;
+        };
+        const auto waiting = std::make_shared<Waiting>();
+        const auto reply = [self = QPointer<HttpConnection>(this), waiting](HttpResponse response) {
+            if (!waiting->handedOn)
+                waiting->atOnce = std::move(response);
+            else if (self && self->stage_ == Stage::Answering && self->answer(response))
+                self->read();
+        };
         try {
-            return listener_.handlers_.answer(
-                {method_, url_, std::exchange(body_, {}), header("content-type")});
+            listener_.handlers_.answer(
+                {method_,
+                 url_,
+                 std::exchange(body_, {}),
+                 header("content-type"),
+                 {},
+                 socket_->peerAddress().toString() + ' ' + QString::number(socket_->peerPort())},
+                reply);
         } catch (const std::exception& error) {
             logError(url_.path() + " failed: " + error.what());
-            return errorReply(500, "The server could not do that");
+            if (!waiting->atOnce)
+                waiting->atOnce = errorReply(500, "The server could not do that");
         }
+        waiting->handedOn = true;
+        return waiting->atOnce && answer(*waiting->atOnce);
     }
 
     /// Refuses the request and closes, since what follows it cannot be told from another request.
@@ -510,11 +545,14 @@ void HttpListener::handOver(QTcpSocket* socket) {
 void HttpListener::adoptWebSockets() {
     while (QWebSocket* webSocket = webSockets_.nextPendingConnection()) {
         // The WebSocket deletes its socket.
+        QTcpSocket* carrier = nullptr;
         for (QTcpSocket* socket : findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly))
             if (socket->peerPort() == webSocket->peerPort() &&
-                socket->peerAddress() == webSocket->peerAddress())
+                socket->peerAddress() == webSocket->peerAddress()) {
                 socket->disconnect(this);
-        handlers_.accept(std::unique_ptr<QWebSocket>(webSocket));
+                carrier = socket;
+            }
+        handlers_.accept(std::unique_ptr<QWebSocket>(webSocket), carrier);
     }
 }
 

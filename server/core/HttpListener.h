@@ -53,10 +53,12 @@ private:
 class HttpListener : public QObject {
 public:
     struct Handlers {
-        std::function<HttpResponse(const HttpRequest&)> answer;
+        /// Gives the answer through its second argument, at once or later, on this thread.
+        std::function<void(const HttpRequest&, std::function<void(HttpResponse)>)> answer;
         /// Whether a WebSocket may be opened at this address.
         std::function<bool(const QUrl&)> upgrades;
-        std::function<void(std::unique_ptr<QWebSocket>)> accept;
+        /// The WebSocket, and the socket that it reads from, which it owns.
+        std::function<void(std::unique_ptr<QWebSocket>, QTcpSocket*)> accept;
     };
 
     HttpListener(HttpConnections& connections, Handlers handlers);

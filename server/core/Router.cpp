@@ -55,9 +55,9 @@ background:#e5b954;color:#2a1a05;cursor:pointer}</style><main><h1>%1</h1>%2</mai
     return {status, page.arg(title.toHtmlEscaped(), bodyHtml).toUtf8(), "text/html; charset=utf-8"};
 }
 
-HttpResponse Router::handle(const HttpRequest& request) const {
+void Router::handle(const HttpRequest& request, const Reply& reply) const {
     if (request.body.size() > largestBodyBytes)
-        return errorReply(413, "The request is too large");
+        return reply(errorReply(413, "The request is too large"));
 
     const QStringList path = request.url.path().split('/', Qt::SkipEmptyParts);
     bool pathKnown = false;
@@ -66,14 +66,31 @@ HttpResponse Router::handle(const HttpRequest& request) const {
         pathKnown = pathKnown || captures;
         if (!captures || route.method != request.method)
             continue;
+        // What the route throws before it has answered is answered here.
+        auto answered = std::make_shared<bool>(false);
         try {
-            return route.handler({request, parseJson(request.body), *captures});
+            return route.handler({request, parseJson(request.body), *captures},
+                                 [answered, reply](HttpResponse response) {
+                                     *answered = true;
+                                     reply(std::move(response));
+                                 });
         } catch (const std::exception& error) {
             logError(request.url.path() + " failed: " + error.what());
-            return errorReply(500, "The server could not do that");
+            if (!*answered)
+                reply(errorReply(500, "The server could not do that"));
+            return;
         }
     }
-    return pathKnown ? errorReply(405, "Method not allowed") : errorReply(404, "Not found");
+    reply(pathKnown ? errorReply(405, "Method not allowed") : errorReply(404, "Not found"));
+}
+
+HttpResponse Router::handle(const HttpRequest& request) const {
+    auto answer = std::make_shared<std::optional<HttpResponse>>();
+    handle(request, [answer](HttpResponse response) { *answer = std::move(response); });
+    if (*answer)
+        return std::move(**answer);
+    logError(request.url.path() + " did not answer at once.");
+    return errorReply(500, "The server could not do that");
 }
 
 } // namespace server

@@ -30,23 +30,40 @@ HttpResponse pageReply(const QString& title, const QString& bodyHtml, int status
 class Router {
 public:
     using Handler = std::function<HttpResponse(const Request&)>;
+    /// Gives the answer, once, on the thread that asked.
+    using Reply = std::function<void(HttpResponse)>;
+    /// A route whose answer may come later, such as one that waits for work on another thread. It catches
+    /// what that later work throws.
+    using LaterHandler = std::function<void(const Request&, Reply)>;
 
     /// `path` is relative to the root, such as "notices/{}/image".
-    void get(const QString& path, Handler handler) {
+    void get(const QString& path, Handler handler) { getLater(path, answeringAtOnce(std::move(handler))); }
+    void post(const QString& path, Handler handler) { postLater(path, answeringAtOnce(std::move(handler))); }
+    void getLater(const QString& path, LaterHandler handler) {
         routes_.push_back({"GET", path.split('/'), std::move(handler)});
     }
-    void post(const QString& path, Handler handler) {
+    void postLater(const QString& path, LaterHandler handler) {
         routes_.push_back({"POST", path.split('/'), std::move(handler)});
     }
 
+    void handle(const HttpRequest& request, const Reply& reply) const;
+    /// For callers whose every route answers at once, as when the server does its work in place; an answer
+    /// that does not come at once is an error.
     HttpResponse handle(const HttpRequest& request) const;
 
 private:
     struct Route {
         QByteArray method;
         QStringList segments;
-        Handler handler;
+        LaterHandler handler;
     };
+
+    static LaterHandler answeringAtOnce(Handler handler) {
+        return [handler = std::move(handler)](const Request& request, const Reply& reply) {
+            reply(handler(request));
+        };
+    }
+
     std::vector<Route> routes_;
 };
 

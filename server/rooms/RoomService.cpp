@@ -26,6 +26,15 @@ constexpr qint64 mostWaitingBytes = 512 << 10;
 /// What one client may send in a second; more is dropped.
 constexpr qint64 mostBytesPerSecond = 128 << 10;
 constexpr int mostMessagesPerSecond = 100;
+/// What a room keeps of its buffered calls. A joiner is sent them all at once, after its own welcome and
+/// whatever it was waiting for, so they must fit well within what may wait for it.
+constexpr qsizetype mostBufferedBytes = 256 << 10;
+static_assert(mostBufferedBytes <= mostWaitingBytes / 2 && mostBufferedBytes >= 2 * largestMessageBytes);
+
+/// Code points, as a person counts the characters of a name.
+qsizetype characters(const QString& text) {
+    return QStringView(text).toUcs4().size();
+}
 
 } // namespace
 
@@ -174,10 +183,10 @@ void RoomService::join(Client& client, const QString& operation, const Json& mes
 
     const QString name =
         operation == "create" ? "room-" + QString::number(++lastNumber_) : textAt(message, "room");
-    Room* room = operation == "joinRandom"       ? findRandom(client, message)
-                 : name.size() > longestRoomName ? nullptr
-                 : rooms_.contains(name)         ? &rooms_.at(name)
-                                                 : create(client, name, message);
+    Room* room = operation == "joinRandom"            ? findRandom(client, message)
+                 : characters(name) > longestRoomName ? nullptr
+                 : rooms_.contains(name)              ? &rooms_.at(name)
+                                                      : create(client, name, message);
     if (room && room->hasPlace() && room->version == client.version)
         enter(client, *room);
     else
@@ -253,10 +262,18 @@ void RoomService::relay(Client& sender, const Json& message) {
     tell(*sender.room, call, &sender);
     if (at(message, "buffered") != true)
         return;
+    // The newest calls are the ones a joiner needs: the tables buffer calls that reset what a newcomer sees,
+    // so the oldest give way, by count and by size.
     auto& buffered = sender.room->buffered;
-    if (buffered.size() >= mostBuffered)
-        buffered.erase(buffered.begin());
     buffered.emplace_back(sender.actor, toText(call));
+    qsizetype bytes = 0;
+    for (const auto& [actor, text] : buffered)
+        bytes += text.size();
+    auto oldest = buffered.begin();
+    for (; bytes > mostBufferedBytes || std::distance(oldest, buffered.end()) > qsizetype(mostBuffered);
+         ++oldest)
+        bytes -= oldest->second.size();
+    buffered.erase(buffered.begin(), oldest);
 }
 
 void RoomService::handOver(Client& client, int actor) {

@@ -14,6 +14,8 @@ struct HttpRequest {
     QByteArray body;
     QByteArray contentType;
     QByteArray accept;
+    /// The connection it came on, as a server saw it; empty where there is none.
+    QString peer;
 };
 
 struct HttpResponse {

@@ -40,19 +40,64 @@ TEST(Accounts, APasswordIsCheckedAndKeptOnlyAsAHash) {
                     .startsWith("$argon2"));
 }
 
+TEST(Accounts, PasswordsAreTriedABoundedNumberOfTimesPerAccountAndPerConnectionInAMinute) {
+    World world;
+    world.post("signupapi.php/", asha.toJson());
+    const auto logIn = [&world](const QString& password) {
+        return textAt(world.get("loginapi.php/", LoginData{asha.email, password}.toJson()).json(), "message");
+    };
+    for (int attempt = 0; attempt < 10; ++attempt)
+        ASSERT_EQ(logIn("wrong"), "Invalid Login Credentials") << attempt;
+    EXPECT_EQ(logIn("wrong"), "Too many attempts; try again in a minute");
+    EXPECT_EQ(logIn(asha.password), "Too many attempts; try again in a minute");
+    world.run(61);
+    EXPECT_EQ(logIn(asha.password), "");
+
+    // Sign-ups and logins from one connection count together, whatever accounts they name.
+    const auto fromConnection = [&world](const QString& peer, const QByteArray& method, const QString& path,
+                                         const Json& body) {
+        const QUrl url(world.backend().apiRoot() + path);
+        HttpRequest request{method, url, toText(body), "application/json"};
+        request.peer = peer;
+        return textAt(world.server->handle(url.port(), request).json(), "message");
+    };
+    for (int index = 0; index < 10; ++index) {
+        const RegisterData other{"Ravi", QString::number(9100000000 + index),
+                                 QString("ravi%1@example.test").arg(index), "secret"};
+        ASSERT_EQ(fromConnection("127.0.0.1 5000", "POST", "signupapi.php", other.toJson()), "") << index;
+        ASSERT_EQ(
+            fromConnection("127.0.0.1 5000", "GET", "loginapi.php", LoginData{other.email, "x"}.toJson()),
+            "Invalid Login Credentials")
+            << index;
+    }
+    const RegisterData late{"Late", "9200000000", "late@example.test", "secret"};
+    EXPECT_EQ(fromConnection("127.0.0.1 5000", "POST", "signupapi.php", late.toJson()),
+              "Too many attempts; try again in a minute");
+    EXPECT_EQ(fromConnection("127.0.0.1 5001", "POST", "signupapi.php", late.toJson()), "");
+}
+
 TEST(Accounts, ACoinMoveThatIsNotSoundMovesNothing) {
     World world;
     const QString code = textAt(world.post("signupapi.php/", asha.toJson()).json(), "code");
     const std::pair<Json, const char*> moves[] = {{10001, "debit"}, {-5, "debit"},   {-5, "credit"},
                                                   {2.5, "credit"},  {"x", "credit"}, {INT_MAX, "credit"},
-                                                  {1e30, "credit"}, {5, "Null"},     {nullptr, "debit"}};
+                                                  {1e30, "credit"}, {5, "Null"},     {nullptr, "debit"},
+                                                  {0, "credit"},    {0, "debit"}};
     for (const auto& [amount, action] : moves) {
         const Json answer =
             world.post("updateuserscoinapi.php", {{"code", code}, {"amount", amount}, {"action", action}})
                 .json();
         EXPECT_EQ(textAt(answer, "status"), "error") << amount << ' ' << action;
+        if (amount == 0) {
+            EXPECT_EQ(textAt(answer, "message"),
+                      "A coin move is a credit or a debit of a whole, positive amount");
+        }
     }
     EXPECT_EQ(world.coinsOf(code), 10000);
+    EXPECT_EQ(
+        world.backend().db.row("SELECT count(*) n FROM ledger WHERE code = ?", {code}).value()["n"].toInt(),
+        1)
+        << "only the welcome coins";
     world.post("updateuserscoinapi.php", UserTransaction{code, 10000, TransactionActions::debit}.toJson());
     EXPECT_EQ(world.post("getuserscoin.php", {{"code", code}}).body, R"({"status":"success","coins":0})");
     world.expectLedgerBalanced();

@@ -1,4 +1,5 @@
 #include "platform/QtNetwork.h"
+#include "session/Records.h"
 #include "tests/support/Processes.h"
 
 #include <QElapsedTimer>
@@ -237,4 +238,122 @@ TEST(ServerConnections, IdleConnectionsBeyondTheDescriptorsLeaveRoomForAnAnswer)
     EXPECT_LT(during, 1'000);
     idle.clear();
     EXPECT_GE(ordinaryRequest(server, 3'000), 0);
+}
+
+// A password costs tens of milliseconds of hashing, which the server does beside the loop that answers.
+TEST(ServerConnections, WrongPasswordsInParallelDoNotHoldUpOrdinaryRequests) {
+    ServerProgram server;
+    constexpr int parallel = 32;
+    QStringList emails;
+    for (int index = 0; index < parallel; ++index) {
+        emails << QString("guess%1@example.test").arg(index);
+        // A network of its own each time, so that no one connection has more than its share of passwords.
+        QtNetwork network;
+        std::optional<HttpResponse> answer;
+        network.request(
+            {"POST", QUrl(server.apiRoot() + "signupapi.php"),
+             toText(RegisterData{"Guess", QString::number(9300000000 + index), emails.back(), "right"}
+                        .toJson())},
+            [&answer](const HttpResponse& response) { answer = response; });
+        ASSERT_TRUE(waitUntil([&answer] { return answer.has_value(); }));
+        ASSERT_EQ(textAt(answer->json(), "status"), "success") << index;
+    }
+
+    // Each guesser opens a connection for every wrong password, and goes on as soon as it is answered.
+    std::vector<std::unique_ptr<QTcpSocket>> guessers;
+    QByteArrayList answers;
+    bool guessing = true;
+    for (int index = 0; index < parallel; ++index) {
+        const QByteArray body = toText(LoginData{emails[index], "wrong"}.toJson());
+        const QByteArray login = "GET /loginapi.php HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n"
+                                 "Content-Length: " +
+                                 QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        QTcpSocket* guesser = guessers.emplace_back(std::make_unique<QTcpSocket>()).get();
+        QObject::connect(guesser, &QTcpSocket::connected, [guesser, login] { guesser->write(login); });
+        QObject::connect(guesser, &QTcpSocket::disconnected, [guesser, &answers, &guessing, &server] {
+            answers << guesser->readAll();
+            if (guessing)
+                QMetaObject::invokeMethod(
+                    guesser,
+                    [guesser, &server] {
+                        guesser->connectToHost(QHostAddress::LocalHost, quint16(server.apiPort));
+                    },
+                    Qt::QueuedConnection);
+        });
+        guesser->connectToHost(QHostAddress::LocalHost, quint16(server.apiPort));
+    }
+    std::vector<qint64> ordinary;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 3'000)
+        ordinary.push_back(ordinaryRequest(server));
+    guessing = false;
+    waitUntil([] { return false; }, 300);
+
+    std::ranges::sort(ordinary);
+    ASSERT_GE(ordinary.size(), 10U);
+    EXPECT_GE(ordinary.front(), 0) << "every ordinary request is answered";
+    EXPECT_LT(ordinary[ordinary.size() / 2], 50) << "the median";
+    EXPECT_LT(ordinary.back(), 500) << "the worst";
+    const auto count = [&answers](const QByteArray& text) {
+        return std::ranges::count_if(answers,
+                                     [&text](const QByteArray& answer) { return answer.contains(text); });
+    };
+    EXPECT_GE(count("Invalid Login Credentials"), parallel);
+    EXPECT_EQ(count("Invalid Login Credentials") + count("Too many attempts") + count("The server is busy"),
+              std::ssize(answers));
+}
+
+// Each WebSocket may hold one message of the largest size until it has all come; together they hold a
+// bounded amount, however many there are.
+TEST(ServerConnections, WhatWebSocketsHoldOfUnfinishedMessagesIsBoundedInAll) {
+    ServerProgram server;
+    const QByteArray handshake =
+        "GET / HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+    /// One masked frame header, with a 64-bit length and a mask of zeros.
+    const auto header = [](char first, quint64 length) {
+        QByteArray bytes{1, first};
+        bytes += char(0x80 | 127);
+        for (int shift = 56; shift >= 0; shift -= 8)
+            bytes += char(length >> shift & 0xff);
+        return bytes + QByteArray(4, '\0');
+    };
+    constexpr qint64 sizeBytes = 900 << 10;
+    const struct {
+        const char* kind;
+        QByteArray bytes;
+        /// What the server holds of one.
+        qint64 heldBytes;
+    } cases[] = {
+        {"a frame that stops short", header('\x81', sizeBytes + 1000) + QByteArray(sizeBytes, 'x'),
+         sizeBytes},
+        {"a message without its last frame",
+         header('\x01', sizeBytes / 2) + QByteArray(sizeBytes / 2, 'x') + header('\x00', sizeBytes / 2) +
+             QByteArray(sizeBytes / 2, 'x'),
+         2 * sizeBytes},
+    };
+    for (const auto& [kind, bytes, heldBytes] : cases) {
+        const qint64 peakBefore = peakKb(server.pid());
+        std::vector<std::unique_ptr<QTcpSocket>> sockets;
+        for (int index = 0; index < 120; ++index) {
+            sockets.push_back(connectTo(server.roomsPort));
+            sockets.back()->write(handshake);
+        }
+        for (const auto& socket : sockets) {
+            const auto answer = readAnswer(*socket);
+            ASSERT_TRUE(answer && answer->status == 101) << kind;
+            socket->write(bytes);
+        }
+        waitUntil([] { return false; }, 2'000);
+        const auto open =
+            std::ranges::count_if(sockets, [](const auto& socket) { return !isClosed(*socket); });
+        EXPECT_LT(open, std::ssize(sockets)) << kind;
+        EXPECT_LE(open * heldBytes, 64 << 20) << kind;
+        EXPECT_GE(open * heldBytes, 32 << 20) << kind << ": the bound closes no more than it must";
+        EXPECT_LT(peakKb(server.pid()) - peakBefore, 200 << 10) << kind;
+        const qint64 ordinary = ordinaryRequest(server);
+        EXPECT_GE(ordinary, 0);
+        EXPECT_LT(ordinary, 1'000);
+    }
 }

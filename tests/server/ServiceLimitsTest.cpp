@@ -1,4 +1,5 @@
 #include "platform/RoomClient.h"
+#include "server/accounts/AccountRoutes.h"
 #include "server/lobby/News.h"
 #include "tests/support/World.h"
 
@@ -218,4 +219,84 @@ TEST(News, NoRequestAddsANotification) {
     EXPECT_TRUE(world.server->news().announce("Tournament", "Tonight"));
     EXPECT_FALSE(world.server->news().announce("", "No title"));
     EXPECT_EQ(count(), before + 1);
+}
+
+TEST(RoomLimits, ARoomNameIsCountedInCharacters) {
+    World world;
+    MemoryNetwork network(world.clock, world.server);
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x83\x8F");
+    const struct {
+        QString name;
+        bool accepted;
+    } cases[] = {{emoji.repeated(128), true},
+                 {emoji.repeated(129), false},
+                 {QString(128, 'a'), true},
+                 {QString(129, 'a'), false}};
+    for (const auto& [name, accepted] : cases) {
+        Peer peer(network, roomsUrl(world));
+        world.run(0.1);
+        createRoom(world, peer, name);
+        EXPECT_EQ(peer.heard(R"("op":"joined")").size(), accepted ? 1 : 0) << name.size();
+        EXPECT_EQ(peer.heard(R"("op":"joinFailed")").size(), accepted ? 0 : 1) << name.size();
+    }
+}
+
+TEST(RoomLimits, EveryJoinerIsReplayedTheNewestBufferedCallsThatFitWhatItMayBeSentAtOnce) {
+    World world;
+    MemoryNetwork network(world.clock, world.server);
+    Peer poster(network, roomsUrl(world));
+    world.run(0.1);
+    createRoom(world, poster, "buffered");
+    // Nine calls of 60 KB, two a second, within a member's share.
+    for (int index = 0; index < 9; ++index) {
+        poster.send({{"op", "call"},
+                     {"name", "say"},
+                     {"args", Json::array({QString::number(index) + QString(60'000, 'x')})},
+                     {"buffered", true}});
+        world.run(0.6);
+    }
+    std::vector<std::unique_ptr<MemoryNetwork>> slow;
+    std::vector<std::unique_ptr<Peer>> joiners;
+    for (int index = 0; index < 3; ++index) {
+        // None of them reads until all have joined.
+        slow.push_back(std::make_unique<MemoryNetwork>(world.clock, world.server));
+        joiners.push_back(std::make_unique<Peer>(*slow.back(), roomsUrl(world)));
+        world.run(0.1);
+        slow.back()->delaySeconds = [] { return 5.0; };
+        createRoom(world, *joiners.back(), "buffered");
+    }
+    world.run(12);
+    EXPECT_EQ(CapturedLog::count("does not read what it is sent"), 0);
+    for (const auto& joiner : joiners) {
+        EXPECT_FALSE(joiner->closed);
+        const QByteArrayList calls = joiner->heard(R"("op":"call")");
+        ASSERT_GE(calls.size(), 1);
+        EXPECT_LT(calls.size(), 9);
+        // The newest are kept, in the order they were sent.
+        EXPECT_TRUE(calls.back().contains(R"(["8xxx)"));
+        qsizetype replayedBytes = 0;
+        for (const QByteArray& call : calls)
+            replayedBytes += call.size();
+        EXPECT_LE(replayedBytes, 512 << 10);
+    }
+}
+
+TEST(UsageReports, AreKeptUpToABoundNewestFirstAndEachIsSmall) {
+    World world;
+    const auto report = [](int appTime, const QString& name) {
+        return Json{{"userId", "12345678"}, {"Email", "a@example.test"},
+                    {"Name", name},         {"AppTime", appTime},
+                    {"LobbyTime", 0},       {"TDTime", 0},
+                    {"UDTime", 0},          {"ABTime", 0},
+                    {"RlltTime", 0},        {"TPTime", 0},
+                    {"RUMTime", 0}};
+    };
+    EXPECT_EQ(world.post("users-analytics", report(1, QString(900, 'n'))).status, 400);
+    const int sent = server::AccountRoutes::mostUsageReports + 20;
+    for (int appTime = 1; appTime <= sent; ++appTime)
+        ASSERT_EQ(world.post("users-analytics", report(appTime, "Asha")).status, 200) << appTime;
+    const auto kept = world.backend().db.rows("SELECT report FROM usage_reports ORDER BY id");
+    ASSERT_EQ(std::ssize(kept), server::AccountRoutes::mostUsageReports);
+    EXPECT_EQ(intAt(parseJson(kept.front()["report"].toByteArray()), "AppTime"), 21);
+    EXPECT_EQ(intAt(parseJson(kept.back()["report"].toByteArray()), "AppTime"), sent);
 }

@@ -48,6 +48,7 @@ World::World(std::uint64_t seed, server::ServerOptions options)
       serverRandom_(random()), animations_(std::make_unique<Animations>(clock)) {
     serverOptions_.dataFolder = serverFolder_.path();
     serverOptions_.hashMemoryBytes = 8192;
+    serverOptions_.hashThreads = 0;
     startServer();
 }
 
