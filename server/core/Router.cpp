@@ -59,11 +59,15 @@ HttpResponse Router::handle(const HttpRequest& request) const {
     if (request.body.size() > largestBodyBytes)
         return errorReply(413, "The request is too large");
 
-    const QStringList path = request.url.path().split('/', Qt::SkipEmptyParts);
-    bool pathKnown = false;
+    // Split before decoding, so that an encoded slash stays inside its segment.
+    QStringList path;
+    for (const QString& segment : request.url.path(QUrl::FullyEncoded).split('/', Qt::SkipEmptyParts))
+        path << QUrl::fromPercentEncoding(segment.toLatin1());
+    QByteArrayList allowed;
     for (const Route& route : routes_) {
         const auto captures = match(route.segments, path);
-        pathKnown = pathKnown || captures;
+        if (captures && !allowed.contains(route.method))
+            allowed << route.method;
         if (!captures || route.method != request.method)
             continue;
         try {
@@ -73,7 +77,11 @@ HttpResponse Router::handle(const HttpRequest& request) const {
             return errorReply(500, "The server could not do that");
         }
     }
-    return pathKnown ? errorReply(405, "Method not allowed") : errorReply(404, "Not found");
+    if (allowed.isEmpty())
+        return errorReply(404, "Not found");
+    HttpResponse refused = errorReply(405, "Method not allowed");
+    refused.allow = allowed.join(", ");
+    return refused;
 }
 
 } // namespace server
