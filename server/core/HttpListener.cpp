@@ -9,6 +9,7 @@
 #include <QWebSocket>
 
 #ifdef Q_OS_UNIX
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #endif
@@ -23,6 +24,9 @@ constexpr qsizetype longestChunkLine = 1 << 10;
 constexpr int acceptPauseMs = 50;
 /// How many quiet connections make room when that happens.
 constexpr int dropsForRoom = 8;
+/// Connections that the system completes before they are taken: a burst of new ones must not make it drop
+/// those of ordinary clients, which would try again only a second later.
+constexpr int listenBacklog = 1024;
 
 /// How many descriptors too many a new connection has taken, leaving too few for the database, the WebSockets
 /// and the next connections. The system hands out the lowest free number, so every number below it is in use.
@@ -229,7 +233,10 @@ public:
 
     /// Whether a request has begun and not yet been answered, or is becoming a WebSocket: such a connection
     /// is never the one that makes room for another.
-    bool busy() const { return started_ || stage_ == Stage::Writing || stage_ == Stage::Upgrading; }
+    bool busy() const {
+        return started_ || stage_ == Stage::Writing || stage_ == Stage::Upgrading ||
+               (stage_ == Stage::Head && hasUnread());
+    }
 
 private:
     enum class Stage {
@@ -250,6 +257,25 @@ private:
     void leaveList() {
         if (place_ != all_.byQuiet_.end())
             all_.byQuiet_.erase(std::exchange(place_, all_.byQuiet_.end()));
+    }
+
+    /// Whether the client has sent what has not been read yet: the system holds a request that has begun
+    /// while a burst of new connections is taken in.
+    bool hasUnread() const {
+        if (socket_->bytesAvailable() > 0)
+            return true;
+#ifdef Q_OS_UNIX
+        int waiting = 0;
+        return ::ioctl(int(socket_->socketDescriptor()), FIONREAD, &waiting) == 0 && waiting > 0;
+#else
+        return false;
+#endif
+    }
+
+    /// This connection is the one that makes room first, since it is closing anyway.
+    void closing() {
+        if (place_ != all_.byQuiet_.end())
+            all_.byQuiet_.splice(all_.byQuiet_.begin(), all_.byQuiet_, place_);
     }
 
     /// This connection is the one heard from last.
@@ -386,7 +412,9 @@ private:
     }
 
     /// The value of a header; several of the same name are joined, as a list.
-    QByteArray header(const QByteArray& name) const { return field(name).value_or(QByteArray()); }
+    QByteArray header(const QByteArray& name) const {
+        return field(name).value_or(QByteArray());
+    }
 
     /// The same, but nullopt when the request has no such header, which an empty one is not.
     std::optional<QByteArray> field(const QByteArray& name) const {
@@ -528,7 +556,7 @@ private:
         socket_->write(head + "\r\n");
         if (method_ != "HEAD")
             socket_->write(response.body);
-        heard();
+        keepAlive_ ? heard() : closing();
         started_ = false;
         // The next request is read once this answer has gone to the system, so that a client that does not
         // read holds one answer at most.
@@ -609,6 +637,7 @@ HttpListener::~HttpListener() {
 }
 
 bool HttpListener::listen(int port) {
+    server_.setListenBacklogSize(listenBacklog);
     return server_.listen(QHostAddress::LocalHost, quint16(port));
 }
 
