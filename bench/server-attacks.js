@@ -484,13 +484,13 @@ const parsingAttacks = {
   async "json-keys-room"() {
     const hello = (ws) => ws.send(JSON.stringify({ op: "hello", version: "keys" }));
     const [member, other] = await openMany(2, 2, () => openWebSocket(this.roomsUrl(), hello));
-    const started = Date.now();
     const listed = [];
     const properties = {};
     for (let index = 0; JSON.stringify({ listed, properties }).length < 60 << 10; ++index) {
       listed.push("p" + index);
       properties["p" + index] = null;
     }
+    const started = Date.now();
     member.send(JSON.stringify({ op: "joinOrCreate", room: "keys", maxPlayers: 4, listed, properties }));
     other.send(JSON.stringify({ op: "joinRandom", maxPlayers: 4, properties }));
     const args = manyKeys(6000).slice(0, 62 << 10).replace(/,[^,]*$/, "}");

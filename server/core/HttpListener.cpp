@@ -207,12 +207,15 @@ public:
         listener_.upgrading_.erase(socketKey_);
     }
 
+    QTcpSocket* socket() const { return socket_; }
+
     /// Closes at once; the connection goes at the end of the event.
     void drop() {
         if (stage_ == Stage::Gone)
             return;
         stage_ = Stage::Gone;
         leaveList();
+        listener_.upgrading_.erase(socketKey_);
         timer_.stop();
         // A socket handed to the WebSocket server may have been deleted by it.
         if (socket_) {
@@ -226,6 +229,7 @@ public:
     void adopted() {
         stage_ = Stage::Gone;
         leaveList();
+        listener_.upgrading_.erase(socketKey_);
         timer_.stop();
         socket_->disconnect(this);
         deleteLater();
@@ -669,13 +673,11 @@ void HttpListener::handOver(QTcpSocket* socket) {
 void HttpListener::adoptWebSockets() {
     while (QWebSocket* webSocket = webSockets_.nextPendingConnection()) {
         // The WebSocket deletes its socket.
-        for (auto each = upgrading_.begin(); each != upgrading_.end(); ++each) {
-            QTcpSocket* socket = const_cast<QTcpSocket*>(each->first);
-            if (socket->peerPort() == webSocket->peerPort() &&
+        for (const auto& [key, connection] : upgrading_) {
+            QTcpSocket* socket = connection->socket();
+            if (socket && socket->peerPort() == webSocket->peerPort() &&
                 socket->peerAddress() == webSocket->peerAddress()) {
                 socket->disconnect(this);
-                HttpConnection* connection = each->second;
-                upgrading_.erase(each);
                 connection->adopted();
                 break;
             }
