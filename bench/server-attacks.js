@@ -479,25 +479,24 @@ const parsingAttacks = {
     return figures;
   },
 
-  // Room messages of 64 KB, the most the service takes, that hold thousands of keys: a call's arguments, and a
-  // room that lists every one of them.
+  // Room messages of up to 64 KB, the most the service takes, that hold thousands of keys: a room that lists
+  // each of 8,000 properties, random joins that match on 1,000, and calls whose arguments hold 6,000.
   async "json-keys-room"() {
     const hello = (ws) => ws.send(JSON.stringify({ op: "hello", version: "keys" }));
     const [member, other] = await openMany(2, 2, () => openWebSocket(this.roomsUrl(), hello));
     const listed = [];
-    const properties = {};
-    for (let index = 0; JSON.stringify({ listed, properties }).length < 60 << 10; ++index) {
+    for (let index = 0; JSON.stringify(listed).length < 62 << 10; ++index)
       listed.push("p" + index);
-      properties["p" + index] = null;
-    }
-    const started = Date.now();
-    member.send(JSON.stringify({ op: "joinOrCreate", room: "keys", maxPlayers: 4, listed, properties }));
-    other.send(JSON.stringify({ op: "joinRandom", maxPlayers: 4, properties }));
+    const properties = {};
+    listed.slice(0, 1000).forEach((key) => { properties[key] = null; });
     const args = manyKeys(6000).slice(0, 62 << 10).replace(/,[^,]*$/, "}");
-    for (let index = 0; index < 20; ++index)
-      member.send(`{"op":"call","name":"keys","args":${args}}`);
+    const started = Date.now();
+    member.send(JSON.stringify({ op: "create", maxPlayers: 4, listed, properties: {} }));
+    for (let index = 0; index < 3; ++index)
+      other.send(JSON.stringify({ op: "joinRandom", maxPlayers: 4, properties }));
+    member.send(`{"op":"call","name":"keys","args":${args}}`);
     await this.balance().catch(() => {});
-    const figures = { listed_keys: listed.length, read_ms: Date.now() - started };
+    const figures = { listed_keys: listed.length, answered_after_ms: Date.now() - started };
     closeAll([member, other]);
     return figures;
   },
