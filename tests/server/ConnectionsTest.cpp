@@ -355,3 +355,30 @@ TEST(ServerConnections, AnUpgradeIsRefusedOrClosedWithinTheRequestTimeUntilItsWe
     waitUntil([] { return false; }, 1'000);
     EXPECT_EQ(webSocket.state(), QAbstractSocket::ConnectedState);
 }
+
+// Room for a newcomer is made by a quiet connection, never by one whose request is under way.
+TEST(ServerConnections, NewConnectionsNeverPushOutARequestUnderWay) {
+    ServerProgram server;
+    const QByteArray body = R"({"code":"nobody"})";
+    std::vector<std::unique_ptr<QTcpSocket>> slow;
+    for (int index = 0; index < 4; ++index) {
+        slow.push_back(connectTo(server.apiPort));
+        slow.back()->write("POST /getuserscoin.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: " +
+                           QByteArray::number(body.size()) + "\r\n\r\n");
+    }
+    waitUntil([] { return false; }, 100);
+    std::vector<std::unique_ptr<QTcpSocket>> silent;
+    for (int index = 0; index < 400; ++index) {
+        silent.push_back(std::make_unique<QTcpSocket>());
+        silent.back()->connectToHost(QHostAddress::LocalHost,
+                                     quint16(index % 2 ? server.socketPort : server.apiPort));
+    }
+    waitUntil([] { return false; }, 500);
+    EXPECT_GT(std::ranges::count_if(silent, [](const auto& socket) { return isClosed(*socket); }), 200);
+    for (const auto& socket : slow) {
+        socket->write(body);
+        const auto answer = readAnswer(*socket);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 200);
+    }
+}
