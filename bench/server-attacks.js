@@ -445,17 +445,30 @@ async function withDescriptors(pid, limit, work) {
   }
 }
 
+/// Runs `once` again and again for at least `ms`, so that the ordinary requests are timed while it goes on.
+async function repeatFor(ms, once) {
+  const started = Date.now();
+  let times = 0;
+  do {
+    await once(times++);
+  } while (Date.now() - started < ms);
+  return times;
+}
+
 // The parser's attacks: JSON that is costly to read, HTTP that is not HTTP/1.1, and connections that push out
 // others. Kept apart from the attacks above.
 const parsingAttacks = {
   // Objects of many keys to a route: each new key was looked for among the ones before it.
   async "json-keys-route"() {
     const figures = {};
-    for (const count of [40000, 80000]) {
-      const answer = await timedPost(this.api, "getuserscoin.php", manyKeys(count));
-      figures[`keys_${count}_status`] = answer.status;
-      figures[`keys_${count}_ms`] = answer.ms;
-    }
+    const bodies = [40000, 80000].map((count) => [count, manyKeys(count)]);
+    figures.requests = 2 * await repeatFor(2000, async () => {
+      for (const [count, body] of bodies) {
+        const answer = await timedPost(this.api, "getuserscoin.php", body);
+        figures[`keys_${count}_status`] = answer.status;
+        figures[`keys_${count}_worst_ms`] = Math.max(figures[`keys_${count}_worst_ms`] ?? 0, answer.ms);
+      }
+    });
     return figures;
   },
 
@@ -526,10 +539,14 @@ const parsingAttacks = {
     const before = await request(this.api, "POST", "getuserscoin.php", { code: this.code });
     const inner = JSON.stringify({ code: this.code, amount: 7, action: "debit" });
     const smuggled = `POST /updateuserscoinapi.php HTTP/1.1\r\nHost: ${host}\r\nContent-Type: application/json\r\nContent-Length: ${inner.length}\r\n\r\n${inner}`;
-    const answer = await exchange(this.api, `POST /getuserscoin.php HTTP/1.1\r\nHost: ${host}\r\nContent-Length:\r\n\r\n${smuggled}`);
+    let answer = "";
+    const tries = await repeatFor(1000, async () => {
+      answer += await exchange(this.api, `POST /getuserscoin.php HTTP/1.1\r\nHost: ${host}\r\nContent-Length:\r\n\r\n${smuggled}`);
+    });
     const after = await request(this.api, "POST", "getuserscoin.php", { code: this.code });
     const coins = (text) => JSON.parse(text.body).coins ?? JSON.parse(text.body).data?.coins;
-    return { statuses: statusLines(answer), coins_moved: Number(coins(before)) - Number(coins(after)) };
+    const statuses = statusLines(answer);
+    return { tries, refused: statuses.filter((status) => status === 400).length, other_answers: statuses.length - tries, coins_moved: Number(coins(before)) - Number(coins(after)) };
   },
 
   // Each form that HTTP/1.1 refuses: what the server answered to it.
@@ -551,8 +568,11 @@ const parsingAttacks = {
       bare_lf_head: `GET /fetchmessageapi.php HTTP/1.1\nHost: ${host}\n\n`,
     };
     const figures = {};
-    for (const [name, bytes] of Object.entries(forms))
-      figures[name] = statusLines(await exchange(this.api, bytes, 3000)).join(",") || "none";
+    // Each form a few times, so that the ordinary requests are timed meanwhile; the answers of its last try.
+    await repeatFor(1000, async () => {
+      for (const [name, bytes] of Object.entries(forms))
+        figures[name] = statusLines(await exchange(this.api, bytes, 3000)).join(",") || "none";
+    });
     // An encoded slash that was decoded before routing made a table's debit a profile's fee.
     figures.encoded_slash = (await timedPost(this.api, "updateuserscoinapi.php%2F", JSON.stringify({ code: "nobody", amount: 1, action: "debit" }))).status;
     figures.refused_as_they_should = Object.entries(figures).filter(([name, value]) => value === (name === "encoded_slash" ? 404 : "400")).length;
