@@ -1,8 +1,9 @@
 // What one local process can do to cardroom-server, and what an ordinary player sees meanwhile.
 //
-// Usage: node bench/server-attacks.js [--server PATH] [--only NAME,NAME] [--attach API SOCKET ROOMS PID DATA-DIR]
+// Usage: node bench/server-attacks.js [--server PATH] [--ports API SOCKET ROOMS] [--only NAME,NAME]
+//        [--attach API SOCKET ROOMS PID DATA-DIR]
 //
-// Without --attach it starts the server on free ports with a fresh data folder. Each attack runs in turn. While it
+// Without --attach it starts the server with a fresh data folder, on the given ports or on free ones. Each attack runs in turn. While it
 // runs, a balance request and a connection with the right token (Socket.IO and the room service by turns) are
 // timed every 50 ms. One JSON line an attack gives the worst time of each, whether one ever failed, and the
 // server's resident memory before, at its peak during, and 3 s after the attack. The idle connections meet a
@@ -577,6 +578,246 @@ async function wrongPasswordLogins(bench, parallel, accounts = 1) {
   };
 }
 
+
+/// Writes raw bytes on a connection of its own and gives what came back until the server closed it, or `limitMs`.
+function exchange(port, bytes, limitMs = 5000) {
+  return new Promise((resolve) => {
+    const parts = [];
+    const socket = net.connect(port, host, () => socket.write(bytes));
+    const done = () => { clearTimeout(timer); socket.destroy(); resolve(Buffer.concat(parts).toString("latin1")); };
+    const timer = setTimeout(done, limitMs);
+    socket.on("data", (part) => parts.push(part));
+    socket.on("close", done);
+    socket.on("error", done);
+  });
+}
+
+const statusLines = (text) => text.match(/HTTP\/1\.1 \d{3}/g)?.map((line) => Number(line.slice(9))) ?? [];
+
+/// Text of a JSON object with `count` members, written out as it goes on the wire.
+function manyKeys(count, prefix = "k") {
+  const parts = [];
+  for (let index = 0; index < count; ++index)
+    parts.push(`"${prefix}${index}":${index}`);
+  return "{" + parts.join(",") + "}";
+}
+
+/// Times one raw HTTP request with the given body; gives its status and how long it took.
+async function timedPost(port, route, body, limitMs = 60000) {
+  const started = Date.now();
+  const head = `POST /${route} HTTP/1.1\r\nHost: ${host}\r\nContent-Type: application/json\r\nContent-Length: ${Buffer.byteLength(body)}\r\nConnection: close\r\n\r\n`;
+  const answer = await exchange(port, Buffer.concat([Buffer.from(head), Buffer.from(body)]), limitMs);
+  return { status: statusLines(answer)[0] ?? null, ms: Date.now() - started };
+}
+
+/// Runs `work` while the server's descriptors are held to `limit`.
+async function withDescriptors(pid, limit, work) {
+  const old = execFileSync("prlimit", ["--pid", String(pid), "--nofile", "--output=SOFT,HARD", "--raw", "--noheadings"])
+    .toString().trim().split(/\s+/);
+  execFileSync("prlimit", ["--pid", String(pid), `--nofile=${limit}:${old[1]}`]);
+  try {
+    return await work();
+  } finally {
+    execFileSync("prlimit", ["--pid", String(pid), `--nofile=${old[0]}:${old[1]}`]);
+  }
+}
+
+/// Runs `once` again and again for at least `ms`, so that the ordinary requests are timed while it goes on.
+async function repeatFor(ms, once) {
+  const started = Date.now();
+  let times = 0;
+  do {
+    await once(times++);
+  } while (Date.now() - started < ms);
+  return times;
+}
+
+// The parser's attacks: JSON that is costly to read, HTTP that is not HTTP/1.1, and connections that push out
+// others. Kept apart from the attacks above.
+const parsingAttacks = {
+  // Objects of many keys to a route: each new key was looked for among the ones before it.
+  async "json-keys-route"() {
+    const figures = {};
+    const bodies = [40000, 80000].map((count) => [count, manyKeys(count)]);
+    figures.requests = 2 * await repeatFor(2000, async () => {
+      for (const [count, body] of bodies) {
+        const answer = await timedPost(this.api, "getuserscoin.php", body);
+        figures[`keys_${count}_status`] = answer.status;
+        figures[`keys_${count}_worst_ms`] = Math.max(figures[`keys_${count}_worst_ms`] ?? 0, answer.ms);
+      }
+    });
+    return figures;
+  },
+
+  // One Socket.IO frame of 852 KB, from a client with the public token.
+  async "json-keys-socketio"() {
+    let keys = 0;
+    let frame = "";
+    for (; frame.length < 852 << 10; keys += 1000)
+      frame = `42["bench",${manyKeys(keys + 1000)}]`;
+    const socket = await openWebSocket(this.socketIoUrl(token), (ws) => ws.on("message", (data) => {
+      if (data.toString().startsWith("0{"))
+        ws.send("40");
+    }));
+    await sleep(300);
+    const started = Date.now();
+    await new Promise((resolve) => socket.send(frame, () => resolve()));
+    // A ping answered shows when the server has read the frame.
+    await this.balance().catch(() => {});
+    const figures = { frame_kb: Math.round(frame.length / 1024), keys, read_ms: Date.now() - started };
+    socket.terminate();
+    return figures;
+  },
+
+  // Room messages of up to 64 KB, the most the service takes, that hold thousands of keys: a room that lists
+  // each of 8,000 properties, random joins that match on 1,000, and calls whose arguments hold 6,000.
+  async "json-keys-room"() {
+    const hello = (ws) => ws.send(JSON.stringify({ op: "hello", version: "keys" }));
+    const [member, other] = await openMany(2, 2, () => openWebSocket(this.roomsUrl(), hello));
+    const listed = [];
+    for (let index = 0; JSON.stringify(listed).length < 62 << 10; ++index)
+      listed.push("p" + index);
+    const properties = {};
+    listed.slice(0, 1000).forEach((key) => { properties[key] = null; });
+    const args = manyKeys(6000).slice(0, 62 << 10).replace(/,[^,]*$/, "}");
+    const started = Date.now();
+    member.send(JSON.stringify({ op: "create", maxPlayers: 4, listed, properties: {} }));
+    for (let index = 0; index < 3; ++index)
+      other.send(JSON.stringify({ op: "joinRandom", maxPlayers: 4, properties }));
+    member.send(`{"op":"call","name":"keys","args":${args}}`);
+    await this.balance().catch(() => {});
+    const figures = { listed_keys: listed.length, answered_after_ms: Date.now() - started };
+    closeAll([member, other]);
+    return figures;
+  },
+
+  // A body of 16 MB of brackets: the whole nesting was built before its depth was looked at.
+  async "json-brackets"() {
+    const answer = await timedPost(this.api, "getuserscoin.php", "[".repeat(16 << 20));
+    return { status: answer.status, ms: answer.ms };
+  },
+
+  // Upgrade heads whose lines end in a bare LF, under 1,024 descriptors: the WebSocket server waited for a
+  // CRLF CRLF that never came, outside every timer.
+  async "upgrade-bare-lf"() {
+    return withDescriptors(this.pid, 1024, async () => {
+      const head = `GET / HTTP/1.1\nHost: ${host}\nUpgrade: websocket\nConnection: Upgrade\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\nSec-WebSocket-Version: 13\n\n`;
+      const sockets = await openMany(1067, 100, (index) => openTcp(index % 2 ? this.rooms : this.socket, head));
+      sockets.forEach((socket) => socket.on("error", () => {}));
+      await sleep(12000);
+      const figures = { opened: sockets.length, still_open_after_12s: sockets.filter((socket) => !socket.destroyed && socket.readyState === "open").length };
+      closeAll(sockets);
+      return figures;
+    });
+  },
+
+  // An empty Content-Length, and a body that is a whole coin request of its own.
+  async "empty-content-length"() {
+    const before = await request(this.api, "POST", "getuserscoin.php", { code: this.code });
+    const inner = JSON.stringify({ code: this.code, amount: 7, action: "debit" });
+    const smuggled = `POST /updateuserscoinapi.php HTTP/1.1\r\nHost: ${host}\r\nContent-Type: application/json\r\nContent-Length: ${inner.length}\r\n\r\n${inner}`;
+    let answer = "";
+    const tries = await repeatFor(1000, async () => {
+      answer += await exchange(this.api, `POST /getuserscoin.php HTTP/1.1\r\nHost: ${host}\r\nContent-Length:\r\n\r\n${smuggled}`);
+    });
+    const after = await request(this.api, "POST", "getuserscoin.php", { code: this.code });
+    const coins = (text) => JSON.parse(text.body).coins ?? JSON.parse(text.body).data?.coins;
+    const statuses = statusLines(answer);
+    return { tries, refused: statuses.filter((status) => status === 400).length, other_answers: statuses.length - tries, coins_moved: Number(coins(before)) - Number(coins(after)) };
+  },
+
+  // Each form that HTTP/1.1 refuses: what the server answered to it.
+  async "malformed-http"() {
+    const post = `POST /getuserscoin.php HTTP/1.1\r\nHost: ${host}\r\n`;
+    const chunked = post + "Transfer-Encoding: chunked\r\n\r\n";
+    const body = JSON.stringify({ code: this.code });
+    const size = body.length.toString(16);
+    const forms = {
+      chunk_0x: chunked + `0x${size}\r\n${body}\r\n0\r\n\r\n`,
+      chunk_plus: chunked + `+${size}\r\n${body}\r\n0\r\n\r\n`,
+      chunk_space: chunked + ` ${size}\r\n${body}\r\n0\r\n\r\n`,
+      chunk_minus_0: chunked + `${size}\r\n${body}\r\n-0\r\n\r\n`,
+      bare_cr_in_value: post + `X-Note: a\rb\r\nContent-Length: ${body.length}\r\n\r\n${body}`,
+      nul_in_value: post + `X-Note: a\0b\r\nContent-Length: ${body.length}\r\n\r\n${body}`,
+      no_host: "GET /fetchmessageapi.php HTTP/1.1\r\n\r\n",
+      two_hosts: `GET /fetchmessageapi.php HTTP/1.1\r\nHost: ${host}\r\nHost: other\r\n\r\n`,
+      trailer_without_colon: chunked + `${size}\r\n${body}\r\n0\r\nno colon\r\n\r\n`,
+      bare_lf_head: `GET /fetchmessageapi.php HTTP/1.1\nHost: ${host}\n\n`,
+    };
+    const figures = {};
+    // Each form a few times, so that the ordinary requests are timed meanwhile; the answers of its last try.
+    await repeatFor(1000, async () => {
+      for (const [name, bytes] of Object.entries(forms))
+        figures[name] = statusLines(await exchange(this.api, bytes, 3000)).join(",") || "none";
+    });
+    // An encoded slash that was decoded before routing made a table's debit a profile's fee.
+    figures.encoded_slash = (await timedPost(this.api, "updateuserscoinapi.php%2F", JSON.stringify({ code: "nobody", amount: 1, action: "debit" }))).status;
+    figures.refused_as_they_should = Object.entries(figures).filter(([name, value]) => value === (name === "encoded_slash" ? 404 : "400")).length;
+    figures.forms = Object.keys(figures).length - 1;
+    return figures;
+  },
+
+  // 65,000 new connections in 10 s that say nothing, while requests send their body 50 ms and 500 ms after
+  // their head: the newcomers pushed out the requests under way.
+  async "silent-flood"() {
+    const slow = async (delayMs) => {
+      const body = JSON.stringify({ code: this.code });
+      return new Promise((resolve) => {
+        let answer = "";
+        const socket = net.connect(this.api, host, async () => {
+          socket.write(`POST /getuserscoin.php HTTP/1.1\r\nHost: ${host}\r\nContent-Type: application/json\r\nContent-Length: ${body.length}\r\n\r\n`);
+          await sleep(delayMs);
+          if (!socket.destroyed)
+            socket.write(body);
+        });
+        const timer = setTimeout(() => { socket.destroy(); resolve(false); }, 5000);
+        socket.on("data", (data) => {
+          answer += data.toString();
+          if (answer.includes("coins")) { clearTimeout(timer); socket.destroy(); resolve(true); }
+        });
+        socket.on("error", () => {});
+        socket.on("close", () => { clearTimeout(timer); resolve(answer.includes("coins")); });
+      });
+    };
+    // The flood is another process, as an attacker is, so that it does not slow the requests' own client.
+    const flooder = spawn(process.execPath, ["-e", `
+const net = require("net");
+const [api, socket, rooms] = process.argv.slice(1).map(Number);
+const ports = [api, socket, rooms];
+const open = new Set();
+let opened = 0;
+const started = Date.now();
+(async function flood() {
+  while (opened < 65000 && Date.now() - started < 10000) {
+    while (open.size < 500 && opened < 65000) {
+      const each = net.connect(ports[opened++ % 3], "${host}");
+      open.add(each);
+      each.on("error", () => {});
+      each.on("close", () => open.delete(each));
+      setTimeout(() => each.destroy(), 100);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 1));
+  }
+  open.forEach((each) => each.destroy());
+  console.log(opened);
+})();`, String(this.api), String(this.socket), String(this.rooms)], { stdio: ["ignore", "pipe", "ignore"] });
+    let opened = "";
+    flooder.stdout.on("data", (data) => { opened += data; });
+    const flood = Promise.race([new Promise((resolve) => flooder.on("exit", resolve)), sleep(30000)]);
+    await sleep(500);
+    const answered = { 50: 0, 500: 0 };
+    for (let round = 0; round < 17; ++round) {
+      const results = await Promise.all([slow(50), slow(500)]);
+      answered[50] += results[0];
+      answered[500] += results[1];
+      await sleep(200);
+    }
+    await flood;
+    flooder.kill();
+    return { opened: Number(opened), slow_50ms_answered_of_17: answered[50], slow_500ms_answered_of_17: answered[500] };
+  },
+};
+
 async function main() {
   const attach = option("--attach");
   const only = option("--only")?.[0]?.split(",");
@@ -586,7 +827,9 @@ async function main() {
     bench = new Bench({ api: Number(attach[0]), socket: Number(attach[1]), rooms: Number(attach[2]) }, Number(attach[3]), attach[4]);
   } else {
     const program = option("--server")?.[0] ?? path.join(__dirname, "../build/bin/cardroom-server");
-    const ports = { api: await freePort(), socket: await freePort(), rooms: await freePort() };
+    const given = option("--ports")?.slice(0, 3).map(Number);
+    const ports = given ? { api: given[0], socket: given[1], rooms: given[2] }
+      : { api: await freePort(), socket: await freePort(), rooms: await freePort() };
     const dataFolder = fs.mkdtempSync(path.join(os.tmpdir(), "cardroom-bench-"));
     child = spawn(program, ["--api-port", ports.api, "--socket-port", ports.socket, "--rooms-port", ports.rooms, "--data-dir", dataFolder].map(String), { stdio: "ignore" });
     bench = new Bench(ports, child.pid, dataFolder);
@@ -598,7 +841,7 @@ async function main() {
   }
   try {
     await bench.account();
-    for (const [name, attack] of Object.entries({ ...attacks, ...boundAttacks }))
+    for (const [name, attack] of Object.entries({ ...attacks, ...boundAttacks, ...parsingAttacks }))
       if (!only || only.includes(name)) {
         if (residentMb(bench.pid) === null) {
           console.log(JSON.stringify({ attack: name, skipped: "the server is gone" }));

@@ -38,7 +38,7 @@ HttpResponse Server::handle(int port, const HttpRequest& request) {
 
 bool Server::upgrades(int port, const QUrl& url) const {
     return port == backend.options.roomsPort ||
-           (port == backend.options.socketPort && url.path() == "/socket.io/");
+           (port == backend.options.socketPort && url.path(QUrl::FullyEncoded) == "/socket.io/");
 }
 
 void Server::accept(int port, const QUrl& url, ChannelPtr channel) {

@@ -78,7 +78,8 @@ AccountRoutes::AccountRoutes(Backend& backend)
             return errorReply(400, "The body must be a JSON object");
         // The profile pays its fees at the same address with a closing slash, and the tables without one; the
         // ledger keeps the two apart.
-        return moveCoins(request.json, request.url.path().endsWith('/') ? "profile" : "table");
+        return moveCoins(request.json,
+                         request.url.path(QUrl::FullyEncoded).endsWith('/') ? "profile" : "table");
     });
     backend.api.post("getuserscoin.php", route(&AccountRoutes::balance));
     backend.rest.post("users-analytics", route(&AccountRoutes::storeUsage));

@@ -9,6 +9,7 @@
 #include <QWebSocket>
 
 #ifdef Q_OS_UNIX
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #endif
@@ -23,6 +24,9 @@ constexpr qsizetype longestChunkLine = 1 << 10;
 constexpr int acceptPauseMs = 50;
 /// How many quiet connections make room when that happens.
 constexpr int dropsForRoom = 8;
+/// Connections that the system completes before they are taken: a burst of new ones must not make it drop
+/// those of ordinary clients, which would try again only a second later.
+constexpr int listenBacklog = 1024;
 
 /// How many descriptors too many a new connection has taken, leaving too few for the database, the WebSockets
 /// and the next connections. The system hands out the lowest free number, so every number below it is in use.
@@ -68,25 +72,99 @@ QByteArray reason(int status) {
     }
 }
 
-/// Where the head ends: after its first empty line, with or without carriage returns.
+/// Where the head ends, after its CRLF CRLF; -1 while it has not come, and 0 when a line of it ends otherwise
+/// than in CRLF, which RFC 9112 refuses in a request and which a WebSocket server would wait on for ever.
 qsizetype headEnd(const QByteArray& bytes) {
-    const qsizetype crlf = bytes.indexOf("\n\r\n");
-    const qsizetype lf = bytes.indexOf("\n\n");
-    if (crlf < 0)
-        return lf < 0 ? -1 : lf + 2;
-    return lf < 0 || crlf < lf ? crlf + 3 : lf + 2;
+    for (qsizetype at = 0; at < bytes.size(); ++at) {
+        if (bytes[at] == '\n' && (at == 0 || bytes[at - 1] != '\r'))
+            return 0;
+        if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] != '\n')
+            return 0;
+        if (bytes[at] == '\n' && at >= 3 && bytes[at - 2] == '\n')
+            return at + 1;
+    }
+    return -1;
 }
 
-QByteArray withoutReturn(QByteArray line) {
-    if (line.endsWith('\r'))
-        line.chop(1);
-    return line;
+bool isTokenCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           QByteArrayView("!#$%&'*+-.^_`|~").contains(c);
 }
 
-bool isToken(const QByteArray& text) {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) {
+bool isToken(QByteArrayView text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), isTokenCharacter);
+}
+
+/// Visible characters, spaces, tabs and bytes past ASCII: no control character, so no CR or NUL.
+bool isFieldValue(QByteArrayView text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte == '\t' || (byte >= 0x20 && byte != 0x7f);
+    });
+}
+
+/// A request target's characters: visible ASCII.
+bool isTarget(QByteArrayView text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c > 0x20 && c < 0x7f; });
+}
+
+/// A field line, `name: value`, with the value's surrounding spaces and tabs taken off.
+std::optional<std::pair<QByteArray, QByteArray>> fieldLine(const QByteArray& line) {
+    const qsizetype colon = line.indexOf(':');
+    if (colon <= 0 || !isToken(QByteArrayView(line).first(colon)) ||
+        !isFieldValue(QByteArrayView(line).sliced(colon + 1)))
+        return std::nullopt;
+    return std::pair{line.left(colon).toLower(), line.mid(colon + 1).trimmed()};
+}
+
+/// Whether the text after a chunk's size is a list of extensions, `;name` or `;name=value`, with optional
+/// spaces around their parts.
+bool isChunkExtension(QByteArrayView text) {
+    qsizetype at = 0;
+    const auto skipSpaces = [&] {
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+            ++at;
+    };
+    const auto token = [&] {
+        const qsizetype start = at;
+        while (at < text.size() && isTokenCharacter(text[at]))
+            ++at;
+        return at > start;
+    };
+    const auto quoted = [&] {
+        if (at >= text.size() || text[at] != '"')
+            return false;
+        for (++at; at < text.size(); ++at) {
+            if (text[at] == '"')
+                return ++at, true;
+            if (text[at] == '\\')
+                ++at;
+        }
+        return false;
+    };
+    for (skipSpaces(); at < text.size(); skipSpaces()) {
+        if (text[at++] != ';')
+            return false;
+        skipSpaces();
+        if (!token())
+            return false;
+        skipSpaces();
+        if (at < text.size() && text[at] == '=') {
+            ++at;
+            skipSpaces();
+            if (!token() && !quoted())
+                return false;
+        }
+    }
+    return isFieldValue(text);
+}
+
+/// A Host's value: a name, an address or a bracketed one, and a port; empty where the target names no host.
+bool isHost(QByteArrayView text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-               QByteArrayView("!#$%&'*+-.^_`|~").contains(c);
+               QByteArrayView("-._~%!$&'()*+,;=:[]").contains(c);
     });
 }
 
@@ -124,7 +202,12 @@ public:
         read();
     }
 
-    ~HttpConnection() override { leaveList(); }
+    ~HttpConnection() override {
+        leaveList();
+        listener_.upgrading_.erase(socketKey_);
+    }
+
+    QTcpSocket* socket() const { return socket_; }
 
     /// Closes at once; the connection goes at the end of the event.
     void drop() {
@@ -132,10 +215,31 @@ public:
             return;
         stage_ = Stage::Gone;
         leaveList();
+        listener_.upgrading_.erase(socketKey_);
+        timer_.stop();
+        // A socket handed to the WebSocket server may have been deleted by it.
+        if (socket_) {
+            socket_->disconnect(this);
+            socket_->abort();
+        }
+        deleteLater();
+    }
+
+    /// The WebSocket server has made a WebSocket of the socket, which holds it from now on.
+    void adopted() {
+        stage_ = Stage::Gone;
+        leaveList();
+        listener_.upgrading_.erase(socketKey_);
         timer_.stop();
         socket_->disconnect(this);
-        socket_->abort();
         deleteLater();
+    }
+
+    /// Whether a request has begun and not yet been answered, or is becoming a WebSocket: such a connection
+    /// is never the one that makes room for another.
+    bool busy() const {
+        return started_ || stage_ == Stage::Writing || stage_ == Stage::Upgrading ||
+               (stage_ == Stage::Head && hasUnread());
     }
 
 private:
@@ -149,6 +253,7 @@ private:
         Answering,
         Writing,
         Lingering,
+        Upgrading,
         Gone
     };
 
@@ -157,6 +262,25 @@ private:
     void leaveList() {
         if (place_ != all_.byQuiet_.end())
             all_.byQuiet_.erase(std::exchange(place_, all_.byQuiet_.end()));
+    }
+
+    /// Whether the client has sent what has not been read yet: the system holds a request that has begun
+    /// while a burst of new connections is taken in.
+    bool hasUnread() const {
+        if (socket_->bytesAvailable() > 0)
+            return true;
+#ifdef Q_OS_UNIX
+        int waiting = 0;
+        return ::ioctl(int(socket_->socketDescriptor()), FIONREAD, &waiting) == 0 && waiting > 0;
+#else
+        return false;
+#endif
+    }
+
+    /// This connection is the one that makes room first, since it is closing anyway.
+    void closing() {
+        if (place_ != all_.byQuiet_.end())
+            all_.byQuiet_.splice(all_.byQuiet_.begin(), all_.byQuiet_, place_);
     }
 
     /// This connection is the one heard from last.
@@ -199,6 +323,7 @@ private:
                 return;
             case Stage::Answering:
             case Stage::Writing:
+            case Stage::Upgrading:
             case Stage::Gone:
                 return;
             }
@@ -220,6 +345,9 @@ private:
     bool readHead() {
         if (!start())
             return false;
+        // Empty lines before a request are allowed, and skipped.
+        while (socket_->peek(2) == "\r\n")
+            socket_->skip(2);
         const QByteArray seen = socket_->peek(limits().largestHead);
         const qsizetype end = headEnd(seen);
         if (end < 0) {
@@ -227,20 +355,8 @@ private:
                 refuse(431, "The request's headers are too large");
             return false;
         }
-
-        QList<QByteArray> lines = seen.left(end).split('\n');
-        while (!lines.isEmpty() && withoutReturn(lines.front()).isEmpty()) {
-            // Empty lines before a request are allowed, and skipped.
-            lines.pop_front();
-        }
-        if (lines.isEmpty() || !parseHead(lines)) {
-            if (lines.isEmpty()) {
-                socket_->skip(end);
-                return true;
-            }
-            refuse(400, "The request is not readable");
-            return false;
-        }
+        if (end == 0 || !parseHead(seen.left(end - 4)))
+            return refuse(400, "The request is not readable");
 
         if (header("upgrade").compare("websocket", Qt::CaseInsensitive) == 0) {
             if (!listener_.handlers_.upgrades(url_)) {
@@ -248,30 +364,38 @@ private:
                 keepAlive_ = false;
                 return answer({404, {}, "application/x-empty"});
             }
-            // The WebSocket server reads the handshake again from the start.
-            stage_ = Stage::Gone;
-            leaveList();
+            // The WebSocket server reads the handshake again from the start. Until it has made a WebSocket of
+            // the socket, the connection keeps the request's time and its place under the bound.
+            stage_ = Stage::Upgrading;
             socket_->disconnect(this);
+            connect(socket_, &QTcpSocket::disconnected, this, &HttpConnection::drop);
             socket_->setReadBufferSize(0);
+            listener_.upgrading_[socketKey_] = this;
             listener_.handOver(socket_);
-            deleteLater();
             return false;
         }
         socket_->skip(end);
         return readFraming();
     }
 
-    bool parseHead(const QList<QByteArray>& lines) {
-        const QList<QByteArray> requestLine = withoutReturn(lines.front()).split(' ');
-        if (requestLine.size() != 3 || !isToken(requestLine[0]) ||
+    bool parseHead(const QByteArray& head) {
+        // Every line ends in CRLF, as headEnd found.
+        QList<QByteArray> lines = head.split('\n');
+        for (QByteArray& line : lines)
+            if (line.endsWith('\r'))
+                line.chop(1);
+        const QList<QByteArray> requestLine = lines.front().split(' ');
+        if (requestLine.size() != 3 || !isToken(requestLine[0]) || !isTarget(requestLine[1]) ||
             (requestLine[2] != "HTTP/1.1" && requestLine[2] != "HTTP/1.0"))
             return false;
         method_ = requestLine[0];
+        version_ = requestLine[2];
+        // The target stays encoded, so that an encoded slash never splits a segment of its path.
         const QByteArray& target = requestLine[1];
         if (target.startsWith('/'))
-            url_ = QUrl::fromEncoded("http://localhost" + target);
+            url_ = QUrl::fromEncoded("http://localhost" + target, QUrl::StrictMode);
         else if (target.startsWith("http://"))
-            url_ = QUrl::fromEncoded(target);
+            url_ = QUrl::fromEncoded(target, QUrl::StrictMode);
         else
             return false;
         if (!url_.isValid())
@@ -279,42 +403,48 @@ private:
 
         headers_.clear();
         for (qsizetype index = 1; index < lines.size(); ++index) {
-            const QByteArray line = withoutReturn(lines[index]);
-            if (line.isEmpty())
-                continue;
-            const qsizetype colon = line.indexOf(':');
-            if (colon <= 0 || !isToken(line.left(colon)))
+            auto field = fieldLine(lines[index]);
+            if (!field)
                 return false;
-            headers_.push_back({line.left(colon).toLower(), line.mid(colon + 1).trimmed()});
+            headers_.push_back(std::move(*field));
         }
+        const auto hosts = std::ranges::count(headers_, QByteArray("host"), &Field::first);
+        if (hosts > 1 || (hosts == 0 && version_ == "HTTP/1.1") || !isHost(header("host")))
+            return false;
         const QByteArray connection = header("connection");
         keepAlive_ =
-            requestLine[2] == "HTTP/1.1" ? !hasWord(connection, "close") : hasWord(connection, "keep-alive");
+            version_ == "HTTP/1.1" ? !hasWord(connection, "close") : hasWord(connection, "keep-alive");
         return true;
     }
 
     /// The value of a header; several of the same name are joined, as a list.
     QByteArray header(const QByteArray& name) const {
-        QByteArrayList values;
+        return field(name).value_or(QByteArray());
+    }
+
+    /// The same, but nullopt when the request has no such header, which an empty one is not.
+    std::optional<QByteArray> field(const QByteArray& name) const {
+        std::optional<QByteArrayList> values;
         for (const auto& [key, value] : headers_)
             if (key == name)
-                values << value;
-        return values.join(", ");
+                (values ? *values : values.emplace()) << value;
+        return values ? std::optional(values->join(", ")) : std::nullopt;
     }
 
     /// How the body comes, and whether it may.
     bool readFraming() {
         body_.clear();
-        const QByteArray coding = header("transfer-encoding");
-        const QByteArray length = header("content-length");
-        if (!coding.isEmpty()) {
-            if (!length.isEmpty() || coding.compare("chunked", Qt::CaseInsensitive) != 0)
+        const auto coding = field("transfer-encoding");
+        const auto length = field("content-length");
+        if (coding) {
+            // Over HTTP/1.0 a coding cannot be trusted to be the client's own.
+            if (length || version_ != "HTTP/1.1" || coding->compare("chunked", Qt::CaseInsensitive) != 0)
                 return refuse(400, "The request's length is not readable");
             stage_ = Stage::ChunkSize;
         } else {
-            // Repeated lengths must agree.
+            // Repeated lengths must agree, and an empty one is no length at all.
             std::optional<qint64> agreed;
-            for (const QByteArray& each : length.isEmpty() ? QByteArrayList{"0"} : length.split(',')) {
+            for (const QByteArray& each : length ? length->split(',') : QByteArrayList{"0"}) {
                 const auto size = decimal(each.trimmed());
                 if (!size || (agreed && *agreed != *size))
                     return refuse(400, "The request's length is not readable");
@@ -344,29 +474,34 @@ private:
         return respond();
     }
 
-    /// One line of a chunked body, without its end; nullopt while it has not all come.
+    /// One line of a chunked body, without its CRLF; nullopt while it has not all come, or when it is
+    /// refused.
     std::optional<QByteArray> readLine() {
         const QByteArray seen = socket_->peek(longestChunkLine);
         const qsizetype end = seen.indexOf('\n');
-        if (end < 0) {
+        const qsizetype cr = seen.indexOf('\r');
+        if (end < 0 && (cr < 0 || cr == seen.size() - 1)) {
             if (seen.size() >= longestChunkLine)
                 refuse(400, "The request's chunks are not readable");
             return std::nullopt;
         }
+        if (cr < 0 || end != cr + 1) {
+            refuse(400, "The request's chunks are not readable");
+            return std::nullopt;
+        }
         socket_->skip(end + 1);
-        return withoutReturn(seen.left(end));
+        return seen.left(cr);
     }
 
     bool readChunkSize() {
         const auto line = readLine();
         if (!line)
             return false;
-        const qsizetype extension = line->indexOf(';');
-        const QByteArray digits = (extension < 0 ? *line : line->left(extension)).trimmed();
-        bool readable = false;
-        const qint64 size = digits.size() <= 15 ? digits.toLongLong(&readable, 16) : -1;
-        if (!readable || size < 0)
+        const auto digits = std::ranges::find_if_not(*line, [](char c) { return std::isxdigit(uchar(c)); });
+        const qsizetype count = digits - line->begin();
+        if (count == 0 || count > 15 || !isChunkExtension(QByteArrayView(*line).sliced(count)))
             return refuse(400, "The request's chunks are not readable");
+        const qint64 size = line->left(count).toLongLong(nullptr, 16);
         if (body_.size() + size > limits().largestBody)
             return refuse(413, "The request is too large");
         remaining_ = size;
@@ -385,6 +520,7 @@ private:
         return true;
     }
 
+    /// Trailer fields are read and dropped: nothing here needs them.
     bool readTrailer() {
         const auto line = readLine();
         if (!line)
@@ -392,6 +528,8 @@ private:
         trailer_ += line->size();
         if (trailer_ > limits().largestHead)
             return refuse(431, "The request's headers are too large");
+        if (!line->isEmpty() && !fieldLine(*line))
+            return refuse(400, "The request's trailer is not readable");
         return line->isEmpty() ? respond() : true;
     }
 
@@ -439,12 +577,14 @@ private:
         if (!response.contentType.isEmpty())
             head += "Content-Type: " + response.contentType + "\r\n";
         head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+        if (!response.allow.isEmpty())
+            head += "Allow: " + response.allow + "\r\n";
         if (!keepAlive_)
             head += "Connection: close\r\n";
         socket_->write(head + "\r\n");
         if (method_ != "HEAD")
             socket_->write(response.body);
-        heard();
+        keepAlive_ ? heard() : closing();
         started_ = false;
         // The next request is read once this answer has gone to the system, so that a client that does not
         // read holds one answer at most.
@@ -471,9 +611,12 @@ private:
         }
     }
 
+    using Field = std::pair<QByteArray, QByteArray>;
+
     HttpListener& listener_;
     HttpConnections& all_;
-    QTcpSocket* const socket_;
+    const QPointer<QTcpSocket> socket_;
+    const QTcpSocket* const socketKey_ = socket_.get();
     std::list<HttpConnection*>::iterator place_;
     QTimer timer_;
     Stage stage_ = Stage::Head;
@@ -482,8 +625,9 @@ private:
     bool halfClosed_ = false;
 
     QByteArray method_;
+    QByteArray version_;
     QUrl url_;
-    QList<std::pair<QByteArray, QByteArray>> headers_;
+    QList<Field> headers_;
     QByteArray body_;
     qint64 remaining_ = 0;
     qsizetype trailer_ = 0;
@@ -494,9 +638,10 @@ HttpConnections::HttpConnections(const HttpLimits& limits) : limits(limits) {}
 HttpConnections::~HttpConnections() = default;
 
 bool HttpConnections::dropQuietest() {
-    if (byQuiet_.empty())
+    const auto quietest = std::ranges::find_if_not(byQuiet_, &HttpConnection::busy);
+    if (quietest == byQuiet_.end())
         return false;
-    byQuiet_.front()->drop();
+    (*quietest)->drop();
     return true;
 }
 
@@ -520,6 +665,7 @@ HttpListener::~HttpListener() {
 }
 
 bool HttpListener::listen(int port) {
+    server_.setListenBacklogSize(listenBacklog);
     return server_.listen(QHostAddress::LocalHost, quint16(port));
 }
 
@@ -529,6 +675,12 @@ void HttpListener::welcome() {
         if (connections_.count() >= connections_.limits.mostConnections)
             over = std::max<qintptr>(over, 1);
         for (; over > 0 && connections_.dropQuietest(); --over) {
+        }
+        if (over > 0) {
+            // Every other connection has a request under way, so the newcomer, which has none, gives way.
+            socket->abort();
+            socket->deleteLater();
+            continue;
         }
         new HttpConnection(*this, socket);
     }
@@ -546,12 +698,16 @@ void HttpListener::adoptWebSockets() {
     while (QWebSocket* webSocket = webSockets_.nextPendingConnection()) {
         // The WebSocket deletes its socket.
         QTcpSocket* carrier = nullptr;
-        for (QTcpSocket* socket : findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly))
-            if (socket->peerPort() == webSocket->peerPort() &&
+        for (const auto& [key, connection] : upgrading_) {
+            QTcpSocket* socket = connection->socket();
+            if (socket && socket->peerPort() == webSocket->peerPort() &&
                 socket->peerAddress() == webSocket->peerAddress()) {
                 socket->disconnect(this);
+                connection->adopted();
                 carrier = socket;
+                break;
             }
+        }
         handlers_.accept(std::unique_ptr<QWebSocket>(webSocket), carrier);
     }
 }

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <list>
+#include <map>
 
 namespace server {
 
@@ -22,7 +23,8 @@ struct HttpLimits {
     /// How long a refused request may still send what it announced, read and dropped, before the close.
     std::chrono::milliseconds lingerTime{2'000};
     /// Open connections across every listener that shares them. At the bound, the one that has been quiet
-    /// longest makes room for the newcomer.
+    /// longest makes room for the newcomer; one with a request under way never does, and when every one has,
+    /// the newcomer is closed.
     std::size_t mostConnections = 128;
 };
 
@@ -76,6 +78,9 @@ private:
 
     HttpConnections& connections_;
     const Handlers handlers_;
+    /// Sockets handed to the WebSocket server and not yet made WebSockets, with the connection that they
+    /// were.
+    std::map<const QTcpSocket*, HttpConnection*> upgrading_;
     QTcpServer server_;
     QWebSocketServer webSockets_{QString(), QWebSocketServer::NonSecureMode};
 };

@@ -59,11 +59,15 @@ void Router::handle(const HttpRequest& request, const Reply& reply) const {
     if (request.body.size() > largestBodyBytes)
         return reply(errorReply(413, "The request is too large"));
 
-    const QStringList path = request.url.path().split('/', Qt::SkipEmptyParts);
-    bool pathKnown = false;
+    // Split before decoding, so that an encoded slash stays inside its segment.
+    QStringList path;
+    for (const QString& segment : request.url.path(QUrl::FullyEncoded).split('/', Qt::SkipEmptyParts))
+        path << QUrl::fromPercentEncoding(segment.toLatin1());
+    QByteArrayList allowed;
     for (const Route& route : routes_) {
         const auto captures = match(route.segments, path);
-        pathKnown = pathKnown || captures;
+        if (captures && !allowed.contains(route.method))
+            allowed << route.method;
         if (!captures || route.method != request.method)
             continue;
         // What the route throws before it has answered is answered here.
@@ -81,7 +85,11 @@ void Router::handle(const HttpRequest& request, const Reply& reply) const {
             return;
         }
     }
-    reply(pathKnown ? errorReply(405, "Method not allowed") : errorReply(404, "Not found"));
+    if (allowed.isEmpty())
+        return reply(errorReply(404, "Not found"));
+    HttpResponse refused = errorReply(405, "Method not allowed");
+    refused.allow = allowed.join(", ");
+    reply(std::move(refused));
 }
 
 HttpResponse Router::handle(const HttpRequest& request) const {

@@ -20,6 +20,9 @@ constexpr qsizetype largestMessageBytes = 64 << 10;
 constexpr qsizetype largestHelloBytes = 1 << 10;
 constexpr qsizetype longestRoomName = 128;
 constexpr qsizetype mostListed = 100;
+/// The properties that a room shows in the lobby and is matched on; the app lists one or two. Each is looked
+/// up in a list, so more would make every create and every random join slow.
+constexpr qsizetype mostListedProperties = 16;
 constexpr double listIntervalSeconds = 0.25;
 /// What may wait for a client that does not read before it is cut off.
 constexpr qint64 mostWaitingBytes = 512 << 10;
@@ -196,6 +199,8 @@ void RoomService::join(Client& client, const QString& operation, const Json& mes
 RoomService::Room* RoomService::findRandom(const Client& client, const Json& message) {
     const Json& wanted = at(message, "properties");
     std::vector<Room*> matches;
+    if (std::ssize(wanted) > mostListedProperties)
+        return nullptr;
     for (auto& [name, room] : rooms_) {
         bool fits = room.hasPlace() && room.version == client.version &&
                     intAt(message, "maxPlayers") == room.maxPlayers;
@@ -209,8 +214,11 @@ RoomService::Room* RoomService::findRandom(const Client& client, const Json& mes
 
 RoomService::Room* RoomService::create(const Client& client, const QString& name, const Json& message) {
     Room room{name, client.version, std::clamp(intAt(message, "maxPlayers").value_or(0), 1, largestRoom)};
-    for (const Json& key : at(message, "listed"))
+    for (const Json& key : at(message, "listed")) {
+        if (std::ssize(room.listed) == mostListedProperties)
+            break;
         room.listed[asText(key).toStdString()] = at(at(message, "properties"), asText(key).toStdString());
+    }
     return &(rooms_[name] = std::move(room));
 }
 

@@ -2,28 +2,113 @@
 
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace {
 
 const Json nothing;
 
-// Copying and writing a value recurse, so depth is what a hostile message could overflow the stack with.
-bool nestedDeeperThan(const Json& value, int depth) {
-    if (!value.is_structured())
-        return false;
-    return depth == 0 || std::any_of(value.begin(), value.end(), [depth](const Json& child) {
-               return nestedDeeperThan(child, depth - 1);
-           });
-}
+/// Builds a value from the parser's events, counting against `JsonLimits` as it goes, so that reading stops
+/// at the first byte past a bound. The parser itself keeps no stack of its own calls, and neither does this.
+class BoundedBuilder {
+public:
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    Json root;
+
+    bool null() { return add(nullptr); }
+    bool boolean(bool value) { return add(value); }
+    bool number_integer(number_integer_t value) { return add(value); }
+    bool number_unsigned(number_unsigned_t value) { return add(value); }
+    bool number_float(number_float_t value, const string_t&) { return add(value); }
+    bool string(string_t& value) { return add(std::move(value)); }
+    bool binary(binary_t&) { return false; }
+    bool start_object(std::size_t) { return open(Json::object()); }
+    bool start_array(std::size_t) { return open(Json::array()); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+    bool key(string_t& name) {
+        Open& object = open_.back();
+        if (++object.count > JsonLimits::mostMembers)
+            return false;
+        // The members are a plain list: appended here, with the index finding a repeated key, the last of
+        // which wins in the first one's place as before.
+        auto& members = static_cast<Members&>(object.value->get_ref<Json::object_t&>());
+        const auto [place, added] = object.index.try_emplace(name, members.size());
+        if (added)
+            members.emplace_back(std::move(name), nullptr);
+        member_ = &members[place->second].second;
+        return true;
+    }
+
+private:
+    using Members = std::vector<std::pair<const std::string, Json>>;
+    static_assert(std::is_base_of_v<Members, Json::object_t>);
+
+    struct Open {
+        Json* value;
+        std::size_t count = 0;
+        /// Key to place, for the open object; a closed one needs it no more.
+        std::unordered_map<std::string, std::size_t> index;
+    };
+
+    /// Where the value goes, or null when it may not.
+    Json* place() {
+        if (++values_ > JsonLimits::mostValues)
+            return nullptr;
+        if (open_.empty())
+            return root.is_discarded() ? &root : nullptr;
+        Open& container = open_.back();
+        if (container.value->is_object())
+            return std::exchange(member_, nullptr);
+        if (++container.count > JsonLimits::mostElements)
+            return nullptr;
+        return &container.value->get_ref<Json::array_t&>().emplace_back();
+    }
+
+    template <class Value>
+    bool add(Value&& value) {
+        Json* slot = place();
+        if (slot)
+            *slot = std::forward<Value>(value);
+        return slot;
+    }
+
+    bool open(Json container) {
+        if (std::ssize(open_) == JsonLimits::deepest)
+            return false;
+        Json* slot = place();
+        if (!slot)
+            return false;
+        *slot = std::move(container);
+        open_.push_back({slot});
+        return true;
+    }
+
+    bool close() {
+        open_.pop_back();
+        return true;
+    }
+
+    std::vector<Open> open_;
+    Json* member_ = nullptr;
+    std::size_t values_ = 0;
+};
 
 } // namespace
 
 Json parseJson(const QByteArray& text) {
-    constexpr int deepest = 32;
-    Json value = Json::parse(text.constData(), text.constData() + text.size(), nullptr, false);
-    if (value.is_discarded() || nestedDeeperThan(value, deepest))
+    BoundedBuilder builder;
+    builder.root = Json(Json::value_t::discarded);
+    if (!Json::sax_parse(text.constData(), text.constData() + text.size(), &builder))
         return nullptr;
-    return value;
+    return std::move(builder.root);
 }
 
 QByteArray toText(const Json& value) {

@@ -16,7 +16,21 @@ inline void to_json(Json& json, const QString& text) {
     json = text.toStdString();
 }
 
-/// The value that `text` holds; null when it is not JSON or is nested absurdly deep.
+/// What one message may hold, counted while it is read, so that a hostile one costs no more than its length
+/// and a few megabytes. The largest that the server and the app send hold a few hundred values (a wallet's
+/// history of 200 rows, a list of 100 rooms) in objects of a few dozen members.
+struct JsonLimits {
+    /// Copying, comparing and writing a value recurse.
+    static constexpr int deepest = 32;
+    /// A lookup by key looks along the members, so a wide object makes every lookup slow.
+    static constexpr std::size_t mostMembers = 1'000;
+    static constexpr std::size_t mostElements = 10'000;
+    /// Values of every kind, containers included: a few tens of megabytes at the most, beside the text.
+    static constexpr std::size_t mostValues = 1 << 18;
+};
+
+/// The value that `text` holds; null when it is not JSON or goes beyond a bound of `JsonLimits`. Reading
+/// stops at the first byte past a bound.
 Json parseJson(const QByteArray& text);
 
 /// Compact JSON text.

@@ -27,6 +27,8 @@ struct HttpResponse {
     QString error;
     /// The request certainly never reached the server, as when the connection was refused.
     bool unsent = false;
+    /// For a method that the address does not take, the ones it does, as the Allow header lists them.
+    QByteArray allow;
 
     bool failed() const { return !error.isEmpty(); }
     /// Null when the body is not JSON.

@@ -357,3 +357,147 @@ TEST(ServerConnections, WhatWebSocketsHoldOfUnfinishedMessagesIsBoundedInAll) {
         EXPECT_LT(ordinary, 1'000);
     }
 }
+
+// Forms that RFC 9112 refuses. Each gets one 400 and a close, since what follows a request that is not read
+// as the client meant cannot be told from the next request.
+TEST(ServerConnections, ARequestThatHttpRefusesGetsOneBadRequestAndAClose) {
+    ServerProgram server;
+    const QByteArray post = "POST /getuserscoin.php HTTP/1.1\r\nHost: localhost\r\n";
+    const QByteArray chunked = post + "Transfer-Encoding: chunked\r\n\r\n";
+    const QByteArray body = R"({"code":"x"})";
+    // A whole request of its own, which must never be run.
+    const QByteArray inner = "GET /fetchmessageapi.php HTTP/1.1\r\nHost: localhost\r\n\r\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"chunk size with a 0x", chunked + "0xc\r\n" + body + "\r\n0\r\n\r\n"},
+        {"chunk size with a plus", chunked + "+c\r\n" + body + "\r\n0\r\n\r\n"},
+        {"chunk size after a space", chunked + " c\r\n" + body + "\r\n0\r\n\r\n"},
+        {"chunk size of minus 0", chunked + "-0\r\n\r\n"},
+        {"chunk size ended by a bare LF", chunked + "c\n" + body + "\r\n0\r\n\r\n"},
+        {"chunk extension without a name", chunked + "c;\r\n" + body + "\r\n0\r\n\r\n"},
+        {"trailer line without a colon", chunked + "0\r\nnot a field\r\n\r\n"},
+        {"trailer ended by a bare LF", chunked + "0\r\nX-Sum: 1\n\r\n"},
+        {"bare CR inside a value", post + "X-Note: a\rb\r\nContent-Length: 0\r\n\r\n"},
+        {"NUL inside a value", post + QByteArray("X-Note: a\0b\r\n", 13) + "Content-Length: 0\r\n\r\n"},
+        {"no Host", "GET /fetchmessageapi.php HTTP/1.1\r\n\r\n"},
+        {"two Hosts", "GET /fetchmessageapi.php HTTP/1.1\r\nHost: localhost\r\nHost: other\r\n\r\n"},
+        {"empty Host beside another",
+         "GET /fetchmessageapi.php HTTP/1.1\r\nHost:\r\nHost: localhost\r\n\r\n"},
+        {"empty Content-Length before a whole request", post + "Content-Length:\r\n\r\n" + inner},
+        {"Content-Length of only spaces", post + "Content-Length:  \r\n\r\n" + inner},
+        {"head ended by bare LFs", "GET /fetchmessageapi.php HTTP/1.1\nHost: localhost\n\n"},
+        {"one line ended by a bare LF", "GET /fetchmessageapi.php HTTP/1.1\r\nHost: localhost\n\r\n"},
+        {"space before the colon", "GET /fetchmessageapi.php HTTP/1.1\r\nHost : localhost\r\n\r\n"},
+        {"folded value", "GET /fetchmessageapi.php HTTP/1.1\r\nHost: localhost\r\nX-Note: a\r\n b\r\n\r\n"},
+        {"two spaces in the request line", "GET  /fetchmessageapi.php HTTP/1.1\r\nHost: localhost\r\n\r\n"},
+        {"request line ended by a bare CR", "GET /fetchmessageapi.php HTTP/1.1\rHost: localhost\r\n\r\n"},
+    };
+    for (const auto& [what, bytes] : cases) {
+        const auto socket = connectTo(server.apiPort);
+        socket->write(bytes);
+        const auto answer = readAnswer(*socket);
+        ASSERT_TRUE(answer) << what;
+        EXPECT_EQ(answer->status, 400) << what;
+        EXPECT_TRUE(answer->head.contains("Connection: close")) << what;
+        EXPECT_TRUE(waitUntil([&] { return isClosed(*socket); }, 4'000)) << what;
+        EXPECT_FALSE(socket->readAll().contains("HTTP/1.1")) << what << ": a second answer";
+    }
+
+    // An encoded slash is part of its segment and never splits the path, so these are no route's.
+    for (const QByteArray path : {"/updateuserscoinapi.php%2F", "/x%2F..%2Fgetuserscoin.php"}) {
+        const auto socket = connectTo(server.apiPort);
+        socket->write("POST " + path + " HTTP/1.1\r\nHost: localhost\r\nContent-Length: 12\r\n\r\n" + body);
+        const auto answer = readAnswer(*socket);
+        ASSERT_TRUE(answer) << path.toStdString();
+        EXPECT_EQ(answer->status, 404) << path.toStdString();
+    }
+    const auto upgrade = connectTo(server.socketPort);
+    upgrade->write("GET /socket.io%2F?EIO=4&transport=websocket HTTP/1.1\r\nHost: localhost\r\nUpgrade: "
+                   "websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                   "Sec-WebSocket-Version: 13\r\n\r\n");
+    EXPECT_EQ(readAnswer(*upgrade).value_or(Answer()).status, 404);
+
+    // A method that the path does not take is refused with the ones it does.
+    const auto head = connectTo(server.apiPort);
+    head->write("HEAD /getuserscoin.php HTTP/1.1\r\nHost: localhost\r\n\r\n");
+    ASSERT_TRUE(waitUntil([&] { return head->peek(1 << 16).contains("\r\n\r\n"); }));
+    waitUntil([] { return false; }, 200);
+    const QByteArray refused = head->readAll();
+    EXPECT_TRUE(refused.startsWith("HTTP/1.1 405 ")) << refused.toStdString();
+    EXPECT_TRUE(refused.contains("\r\nAllow: POST\r\n")) << refused.toStdString();
+    EXPECT_TRUE(refused.endsWith("\r\n\r\n")) << "a body after the head of an answer to HEAD";
+    EXPECT_GE(ordinaryRequest(server), 0);
+}
+
+// An upgrade is the listener's until the WebSocket is open, so one whose head the WebSocket server would wait
+// on for ever is refused, and one that stalls meets the request's time.
+TEST(ServerConnections, AnUpgradeIsRefusedOrClosedWithinTheRequestTimeUntilItsWebSocketIsOpen) {
+    ServerProgram server;
+    const QByteArray fields = "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: "
+                              "dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n";
+    QWebSocket webSocket;
+    webSocket.open(QUrl("ws://127.0.0.1:" + QString::number(server.roomsPort) + "/"));
+    ASSERT_TRUE(waitUntil([&] { return webSocket.state() == QAbstractSocket::ConnectedState; }));
+    webSocket.sendTextMessage(R"({"op":"hello","version":"1"})");
+    QElapsedTimer clock;
+    clock.start();
+    struct Watched {
+        std::unique_ptr<QTcpSocket> socket;
+        int status;
+        const char* what;
+    };
+    std::vector<Watched> watched;
+    for (const auto& [port, path] : {std::pair(server.roomsPort, QByteArray("/")),
+                                     std::pair(server.socketPort, QByteArray("/socket.io/?EIO=4"))}) {
+        const QByteArray line = "GET " + path + " HTTP/1.1\r\nHost: localhost\r\n";
+        watched.push_back({connectTo(port), 400, "bare LFs"});
+        watched.back().socket->write(QByteArray(line + fields).replace("\r\n", "\n") + "\n");
+        watched.push_back({connectTo(port), 400, "a bare LF to end the head"});
+        watched.back().socket->write(line + fields + "\n");
+        watched.push_back({connectTo(port), 0, "half a head"});
+        watched.back().socket->write(line + "Upgrade: websocket\r\n");
+    }
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return std::ranges::all_of(watched, [](const Watched& each) { return isClosed(*each.socket); });
+        },
+        13'000));
+    EXPECT_LT(clock.elapsed(), 11'500);
+    for (Watched& each : watched) {
+        const QByteArray answer = each.socket->readAll();
+        EXPECT_EQ(answer.isEmpty() ? 0 : answer.mid(9, 3).toInt(), each.status) << each.what;
+    }
+
+    // A WebSocket that opened before them is kept past that time.
+    waitUntil([] { return false; }, 1'000);
+    EXPECT_EQ(webSocket.state(), QAbstractSocket::ConnectedState);
+}
+
+// Room for a newcomer is made by a quiet connection, never by one whose request is under way.
+TEST(ServerConnections, NewConnectionsNeverPushOutARequestUnderWay) {
+    ServerProgram server;
+    const QByteArray body = R"({"code":"nobody"})";
+    std::vector<std::unique_ptr<QTcpSocket>> slow;
+    for (int index = 0; index < 4; ++index) {
+        slow.push_back(connectTo(server.apiPort));
+        slow.back()->write("POST /getuserscoin.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: " +
+                           QByteArray::number(body.size()) + "\r\n\r\n");
+    }
+    waitUntil([] { return false; }, 100);
+    std::vector<std::unique_ptr<QTcpSocket>> silent;
+    for (int index = 0; index < 400; ++index) {
+        silent.push_back(std::make_unique<QTcpSocket>());
+        silent.back()->connectToHost(QHostAddress::LocalHost,
+                                     quint16(index % 2 ? server.socketPort : server.apiPort));
+    }
+    waitUntil([] { return false; }, 500);
+    EXPECT_GT(std::ranges::count_if(silent, [](const auto& socket) { return isClosed(*socket); }), 200);
+    for (const auto& socket : slow) {
+        socket->write(body);
+        const auto answer = readAnswer(*socket);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 200);
+    }
+}

@@ -3,6 +3,8 @@
 #include "server/lobby/News.h"
 #include "tests/support/World.h"
 
+#include <QElapsedTimer>
+
 namespace {
 
 /// A bare connection to one of the server's WebSocket ports, which notes what it gets.
@@ -299,4 +301,37 @@ TEST(UsageReports, AreKeptUpToABoundNewestFirstAndEachIsSmall) {
     ASSERT_EQ(std::ssize(kept), server::AccountRoutes::mostUsageReports);
     EXPECT_EQ(intAt(parseJson(kept.front()["report"].toByteArray()), "AppTime"), 21);
     EXPECT_EQ(intAt(parseJson(kept.back()["report"].toByteArray()), "AppTime"), sent);
+}
+
+// A room's listed properties are looked up in a list, so a room lists a few and a random join matches on a
+// few, however many a message names.
+TEST(RoomLimits, ARoomThatNamesThousandsOfListedPropertiesCostsNoMoreThanOneThatNamesAFew) {
+    World world;
+    MemoryNetwork network(world.clock, world.server);
+    Peer creator(network, roomsUrl(world));
+    Peer joiner(network, roomsUrl(world));
+    world.run(0.1);
+    creator.send({{"op", "hello"}, {"version", "1"}});
+    joiner.send({{"op", "hello"}, {"version", "1"}});
+    world.run(0.1);
+
+    Json listed = Json::array();
+    for (int index = 0; index < 7'000; ++index)
+        listed.push_back("a" + std::to_string(index));
+    Json wanted = Json::object();
+    for (int index = 0; index < 1'000; ++index)
+        wanted["a" + std::to_string(index)] = index == 0 ? Json(1) : Json();
+    QElapsedTimer clock;
+    clock.start();
+    creator.send({{"op", "create"}, {"maxPlayers", 4}, {"listed", listed}, {"properties", {{"a0", 1}}}});
+    for (int join = 0; join < 3; ++join)
+        joiner.send({{"op", "joinRandom"}, {"maxPlayers", 4}, {"properties", wanted}});
+    world.run(0.1);
+    EXPECT_LT(clock.elapsed(), 100);
+    EXPECT_EQ(creator.heard(R"("op":"joined")").size(), 1);
+    EXPECT_EQ(joiner.heard("joinFailed").size(), 3);
+
+    joiner.send({{"op", "joinRandom"}, {"maxPlayers", 4}, {"properties", {{"a0", 1}, {"a15", nullptr}}}});
+    world.run(0.1);
+    EXPECT_EQ(joiner.heard(R"("op":"joined")").size(), 1);
 }
