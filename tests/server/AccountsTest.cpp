@@ -12,15 +12,6 @@ namespace {
 
 const RegisterData asha{"Asha'); DROP TABLE x;--", "9000000001", "asha@example.test", "secret"};
 
-HttpResponse post(const QString& url, const Json& body) {
-    QtNetwork network;
-    std::optional<HttpResponse> answer;
-    network.request({"POST", QUrl(url), toText(body)},
-                    [&answer](HttpResponse response) { answer = response; });
-    EXPECT_TRUE(waitUntil([&answer] { return answer.has_value(); }));
-    return answer.value_or(HttpResponse());
-}
-
 } // namespace
 
 TEST(Accounts, APasswordIsCheckedAndKeptOnlyAsAHash) {
@@ -130,15 +121,15 @@ TEST(ServerProgram, KeepsServingAfterRubbishAndKeepsAnsweredMovesWhenKilled) {
             ASSERT_TRUE(socket.waitForBytesWritten());
         }
     }
-    EXPECT_EQ(post(server.apiRoot() + "signupapi.php", "text").status, 400);
-    EXPECT_EQ(post(server.apiRoot() + "../nothing", {}).status, 404);
+    EXPECT_EQ(postTo(server.apiRoot() + "signupapi.php", "text").status, 400);
+    EXPECT_EQ(postTo(server.apiRoot() + "../nothing", {}).status, 404);
 
-    const QString code = textAt(post(server.apiRoot() + "signupapi.php/", asha.toJson()).json(), "code");
+    const QString code = textAt(postTo(server.apiRoot() + "signupapi.php/", asha.toJson()).json(), "code");
     for (int move = 0; move < 10; ++move)
-        post(server.apiRoot() + "updateuserscoinapi.php",
-             UserTransaction{code, 7, TransactionActions::debit}.toJson());
+        postTo(server.apiRoot() + "updateuserscoinapi.php",
+               UserTransaction{code, 7, TransactionActions::debit}.toJson());
     server.restart();
-    EXPECT_EQ(intAt(post(server.apiRoot() + "getuserscoin.php", {{"code", code}}).json(), "coins"), 9930);
+    EXPECT_EQ(intAt(postTo(server.apiRoot() + "getuserscoin.php", {{"code", code}}).json(), "coins"), 9930);
 }
 
 TEST(ServerProgram, ABadOptionOrABusyPortGetsOneLine) {

@@ -219,6 +219,16 @@ struct WalletByQr : Wallet {
         player.device.fileToPick = file.fileName();
         player.tap("pickProof");
     }
+    /// Fills in the add-cash form for the QR code and submits it, up to where the proof is picked.
+    void askToAddByQr(const QString& rupees) {
+        player.tap("addCashButton");
+        player.type("amount", rupees);
+        player.type("qrname", "Asha");
+        player.type("qrupi", "asha@test");
+        player.type("qrphone", "555");
+        player.tap("submit");
+        player.tap("ok");
+    }
     void expectMessage(const QString& message) {
         EXPECT_EQ(player.text("message"), message);
         player.tap("ok");
@@ -279,13 +289,7 @@ QByteArray phonePhoto() {
 TEST_F(WalletByQr, APhonePhotoIsSentSmallEnoughForTheServerAndStillLegible) {
     const QByteArray photo = phonePhoto();
     ASSERT_LT(photo.size(), rules::largestProofBytes);
-    player.tap("addCashButton");
-    player.type("amount", "300");
-    player.type("qrname", "Asha");
-    player.type("qrupi", "asha@test");
-    player.type("qrphone", "555");
-    player.tap("submit");
-    player.tap("ok");
+    askToAddByQr("300");
     pickFile(photo);
     player.screenshot("add-cash-photo-proof");
     player.tap("upload");
@@ -313,13 +317,7 @@ TEST_F(WalletByQr, AProofTooDetailedForTheLimitIsMadeSmallerAndStillGoesAsAPng) 
     }
     const QByteArray picture = Sprite(noise).encoded("PNG");
     ASSERT_GT(picture.size(), rules::largestProofBytes);
-    player.tap("addCashButton");
-    player.type("amount", "300");
-    player.type("qrname", "Asha");
-    player.type("qrupi", "asha@test");
-    player.type("qrphone", "555");
-    player.tap("submit");
-    player.tap("ok");
+    askToAddByQr("300");
     pickFile(picture);
     player.tap("upload");
     expectMessage("Proof accepted. 300 test coins were added.");
