@@ -203,6 +203,7 @@ public:
     }
 
     ~HttpConnection() override {
+        setStarted(false);
         leaveList();
         listener_.upgrading_.erase(socketKey_);
     }
@@ -214,6 +215,7 @@ public:
         if (stage_ == Stage::Gone)
             return;
         stage_ = Stage::Gone;
+        setStarted(false);
         leaveList();
         listener_.upgrading_.erase(socketKey_);
         timer_.stop();
@@ -228,6 +230,7 @@ public:
     /// The WebSocket server has made a WebSocket of the socket, which holds it from now on.
     void adopted() {
         stage_ = Stage::Gone;
+        setStarted(false);
         leaveList();
         listener_.upgrading_.erase(socketKey_);
         timer_.stop();
@@ -258,6 +261,12 @@ private:
     };
 
     const HttpLimits& limits() const { return all_.limits; }
+
+    /// Whether a request has begun, counted across the connections.
+    void setStarted(bool started) {
+        if (std::exchange(started_, started) != started)
+            started ? ++all_.requests_ : --all_.requests_;
+    }
 
     void leaveList() {
         if (place_ != all_.byQuiet_.end())
@@ -290,7 +299,7 @@ private:
     }
 
     void waitIdle() {
-        started_ = false;
+        setStarted(false);
         timer_.start(limits().idleTime);
     }
 
@@ -334,7 +343,12 @@ private:
     bool start() {
         if (socket_->bytesAvailable() == 0)
             return false;
-        if (!std::exchange(started_, true)) {
+        if (!started_) {
+            if (all_.requests_ >= limits().mostRequests) {
+                drop();
+                return false;
+            }
+            setStarted(true);
             method_.clear();
             heard();
             timer_.start(limits().requestTime);
@@ -585,7 +599,7 @@ private:
         if (method_ != "HEAD")
             socket_->write(response.body);
         keepAlive_ ? heard() : closing();
-        started_ = false;
+        setStarted(false);
         // The next request is read once this answer has gone to the system, so that a client that does not
         // read holds one answer at most.
         stage_ = keepAlive_ ? Stage::Writing : Stage::Lingering;

@@ -24,8 +24,13 @@ struct HttpLimits {
     std::chrono::milliseconds lingerTime{2'000};
     /// Open connections across every listener that shares them. At the bound, the one that has been quiet
     /// longest makes room for the newcomer; one with a request under way never does, and when every one has,
-    /// the newcomer is closed.
-    std::size_t mostConnections = 128;
+    /// the newcomer is closed. A connection that has sent nothing holds next to nothing, so the bound is
+    /// wide: an ordinary client's request must reach the server before a flood of silent connections pushes
+    /// it out.
+    std::size_t mostConnections = 1024;
+    /// Requests under way at once, which is what bounds the heads and bodies held in all. A request that
+    /// begins past it is closed unanswered.
+    std::size_t mostRequests = 128;
 };
 
 class HttpConnection;
@@ -48,6 +53,7 @@ private:
 
     /// The one quiet longest first.
     std::list<HttpConnection*> byQuiet_;
+    std::size_t requests_ = 0;
 };
 
 /// HTTP/1.1 on one loopback port: requests with bounded heads and bodies, kept alive until the client says

@@ -1,4 +1,5 @@
 #include "platform/QtNetwork.h"
+#include "server/core/HttpListener.h"
 #include "session/Records.h"
 #include "tests/support/Processes.h"
 
@@ -475,25 +476,50 @@ TEST(ServerConnections, AnUpgradeIsRefusedOrClosedWithinTheRequestTimeUntilItsWe
     EXPECT_EQ(webSocket.state(), QAbstractSocket::ConnectedState);
 }
 
-// Room for a newcomer is made by a quiet connection, never by one whose request is under way.
+// Room for a newcomer is made by a quiet connection, never by one whose request is under way; and what the
+// requests under way hold is bounded by their number.
 TEST(ServerConnections, NewConnectionsNeverPushOutARequestUnderWay) {
+    const server::HttpLimits limits;
     ServerProgram server;
     const QByteArray body = R"({"code":"nobody"})";
+    const QByteArray head = "POST /getuserscoin.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: " +
+                            QByteArray::number(body.size()) + "\r\n\r\n";
     std::vector<std::unique_ptr<QTcpSocket>> slow;
-    for (int index = 0; index < 4; ++index) {
-        slow.push_back(connectTo(server.apiPort));
-        slow.back()->write("POST /getuserscoin.php HTTP/1.1\r\nHost: localhost\r\nContent-Length: " +
-                           QByteArray::number(body.size()) + "\r\n\r\n");
-    }
-    waitUntil([] { return false; }, 100);
+    const auto startSlow = [&slow, &server, &head](std::size_t count) {
+        for (std::size_t index = 0; index < count; ++index) {
+            slow.push_back(connectTo(server.apiPort));
+            slow.back()->write(head);
+        }
+        waitUntil([] { return false; }, 300);
+    };
+    startSlow(limits.mostRequests - 1);
+
+    // A client whose request follows its connection by a moment is not pushed out by silent newcomers, and
+    // past the bound the silent ones make room, on either port.
+    const auto late = connectTo(server.apiPort);
     std::vector<std::unique_ptr<QTcpSocket>> silent;
-    for (int index = 0; index < 400; ++index) {
-        silent.push_back(std::make_unique<QTcpSocket>());
-        silent.back()->connectToHost(QHostAddress::LocalHost,
-                                     quint16(index % 2 ? server.socketPort : server.apiPort));
-    }
-    waitUntil([] { return false; }, 500);
-    EXPECT_GT(std::ranges::count_if(silent, [](const auto& socket) { return isClosed(*socket); }), 200);
+    const auto openSilent = [&silent, &server](std::size_t count) {
+        for (std::size_t index = 0; index < count; ++index) {
+            silent.push_back(std::make_unique<QTcpSocket>());
+            silent.back()->connectToHost(QHostAddress::LocalHost,
+                                         quint16(index % 2 ? server.socketPort : server.apiPort));
+        }
+        waitUntil([] { return false; }, 500);
+    };
+    openSilent(limits.mostConnections / 2);
+    late->write(head + body);
+    const auto lateAnswer = readAnswer(*late);
+    ASSERT_TRUE(lateAnswer);
+    EXPECT_EQ(lateAnswer->status, 200);
+    openSilent(limits.mostConnections / 2 + 200);
+    const auto open = std::ranges::count_if(silent, [](const auto& socket) { return !isClosed(*socket); });
+    EXPECT_LE(std::size_t(std::ssize(slow) + 1 + open), limits.mostConnections);
+
+    // One request more than the bound on those under way is closed; the others are answered.
+    startSlow(1);
+    const auto oneTooMany = connectTo(server.apiPort);
+    oneTooMany->write(head);
+    EXPECT_TRUE(waitUntil([&] { return isClosed(*oneTooMany); }, 2'000));
     for (const auto& socket : slow) {
         socket->write(body);
         const auto answer = readAnswer(*socket);
