@@ -8,6 +8,7 @@
 #include "rules/Games.h"
 #include "rules/Random.h"
 
+#include <deque>
 #include <map>
 
 namespace server {
@@ -64,6 +65,14 @@ private:
         int actor = 0;
     };
 
+    /// Who was still in a room just after a member left it.
+    struct Departure {
+        QString room;
+        int actor = 0;
+        std::vector<int> remaining;
+        double atSeconds = 0;
+    };
+
     struct Room {
         QString name;
         QString version;
@@ -91,7 +100,11 @@ private:
     Room* findRandom(const Client& client, const Json& message);
     Room* create(const Client& client, const QString& name, const Json& message);
     void enter(Client& client, Room& room);
-    void leave(Client& client);
+    /// `dropped` when its connection closed, rather than it asking to leave.
+    void leave(Client& client, bool dropped = false);
+    /// The "ready" that answers a hello or a leave, with who remained after the departure it asks about.
+    Json ready(const std::optional<Departure>& departure) const;
+    std::optional<Departure> departureOf(const QString& room, int actor) const;
     void relay(Client& sender, const Json& message);
     void handOver(Client& client, int actor);
     /// A room that stands holds from one member up to its size, each in it once and under its own actor
@@ -113,6 +126,8 @@ private:
     bool listsDue_ = false;
     Scope scope_;
     std::map<QString, Room> rooms_;
+    /// The latest departures, the oldest first.
+    std::deque<Departure> departures_;
     qint64 lastNumber_ = 0;
 };
 

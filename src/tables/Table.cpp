@@ -33,6 +33,7 @@ void Table::onShown() {
                         handMasterOn();
                 }),
     };
+    place_ = {rooms_.serviceId(), rooms_.roomName(), rooms_.localActor(), {}};
     onOpened();
 }
 
@@ -52,6 +53,17 @@ void Table::onHidden() {
 
 void Table::giveBackIfRoomEnds(const QString& code, int amount) {
     services_.coins.oweIfRoomEnds({code, amount, TransactionActions::credit}, rooms_.serviceId());
+}
+
+void Table::stakesSettled() {
+    services_.coins.withdrawIfRoomEnds(rooms_.nickName());
+}
+
+void Table::settleAsLast(const CraditMapper& move, const std::vector<int>& others) {
+    if (others.empty())
+        services_.coins.owe(move);
+    else
+        services_.coins.oweIfLastToLeave(move, place_, others);
 }
 
 void Table::listen(const QString& event, SocketIoClient::Handler handler) {

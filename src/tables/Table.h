@@ -31,8 +31,16 @@ protected:
     virtual void onRoomLost() {}
 
     /// Gives a stake of the round back to its owner, but only should the room service turn out to have
-    /// started again since, which ends the room for everyone. Call it from `onRoomLost`.
+    /// started again since, which ends the room for everyone. The local player's own stakes are filed so as
+    /// they go into the pot, so that they come back even when the app dies; the master files those of
+    /// members who left for good, from `onRoomLost`.
     void giveBackIfRoomEnds(const QString& code, int amount);
+    /// The local player's stakes in the room are paid out or stay in a pot that goes on without it.
+    void stakesSettled();
+    /// The move settles the round for the last of its players to leave. It is made now when nobody else of
+    /// the round is left, and otherwise only should the room service say that none of `others` was still in
+    /// the room when this client left it: of several who leave at once, the service saw one go last.
+    void settleAsLast(const CraditMapper& move, const std::vector<int>& others);
 
     /// Handles a Socket.IO event until the table is left.
     void listen(const QString& event, SocketIoClient::Handler handler);
@@ -55,6 +63,8 @@ private:
     void unsubscribe();
 
     const Timetypes usageTag_;
+    /// Where this client sits, which is still known once the room is lost.
+    RoomDeparture place_;
     QStringList events_;
     std::vector<QMetaObject::Connection> subscriptions_;
 };
