@@ -205,13 +205,14 @@ void RoomClient::forgetRoom() {
 }
 
 void RoomClient::readDeparture(const Json& message) {
-    const auto departure = std::exchange(departure_, std::nullopt);
-    const auto remaining = decode<std::vector<int>>(at(message, "remaining"));
-    // A service that has started again knows nothing of the room.
-    if (!departure || !remaining || departure->serviceId != serviceId_ ||
-        textAt(message, "room") != departure->room || intAt(message, "actor") != departure->actor)
+    auto departure = std::exchange(departure_, std::nullopt);
+    if (!departure)
         return;
-    emit departed({serviceId_, departure->room, departure->actor, *remaining});
+    // A service that has started again knows nothing of the room.
+    const bool answers = departure->serviceId == serviceId_ && textAt(message, "room") == departure->room &&
+                         intAt(message, "actor") == departure->actor;
+    departure->remaining = answers ? decode<std::vector<int>>(at(message, "remaining")) : std::nullopt;
+    emit departed(*departure);
 }
 
 void RoomClient::drop() {

@@ -21,7 +21,8 @@ struct RoomDeparture {
     QString serviceId;
     QString room;
     int actor = 0;
-    std::vector<int> remaining;
+    /// Nothing when the service cannot say: it has started again, or the answer was unreadable.
+    std::optional<std::vector<int>> remaining;
 };
 
 struct RoomOptions {
@@ -93,8 +94,8 @@ signals:
     void masterChanged(int actorNumber);
     /// The connection dropped while in a room, which counts as having left it.
     void roomLost();
-    /// The service answered a leave, or a greeting after a drop, with who remained in the room. It comes
-    /// before `serviceReady`.
+    /// The service answered a leave, or a greeting after a drop, with who remained in the room, or it
+    /// could not say. It comes before `serviceReady`.
     void departed(const RoomDeparture& departure);
     void joinedLobby();
     void roomListUpdated(const QStringList& names);

@@ -118,8 +118,15 @@ void CoinClient::roomDeparted(const RoomDeparture& departure) {
             decided.push_back(id);
     for (const qint64 id : decided) {
         Entry& entry = entries_.at(id);
+        if (!departure.remaining) {
+            logWarning(QString("Nobody can tell any more whether %1 is owed to %2; it is dropped.")
+                           .arg(entry.move.amount)
+                           .arg(entry.move.code));
+            erase(id);
+            continue;
+        }
         const bool outlasted = std::ranges::none_of(entry.others, [&departure](int other) {
-            return std::ranges::count(departure.remaining, other) > 0;
+            return std::ranges::count(*departure.remaining, other) > 0;
         });
         if (!outlasted) {
             erase(id);
