@@ -98,23 +98,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return nameOf(info.param); });
 
 TEST(OnlineTeenPatti, AStakeComesBackOnceWhenTheRoomServiceRestartsWhileItsOwnerIsAway) {
-    Room room;
-    room.start(3);
-    room.table(0).Blind(1);
-    room.awaitTurn(1);
-    MemoryNetwork& away = room.players[2]->network;
-    away.offline = true;
-    away.cutChannels();
-    room.world.run(2); // The round goes on without it.
-    ASSERT_EQ(room.table(0).state(), Room::GameState::GamePlaying);
-    room.world.stopServer();
-    room.world.run(1);
-    room.world.startServer();
-    room.world.run(5);
-    away.offline = false;
-    ASSERT_TRUE(settles(room));
-    EXPECT_EQ(room.coins(2), Room::startingCoins) << "its boot back, once";
-    EXPECT_EQ(room.total(), 3 * Room::startingCoins);
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "its app is killed" : "its connection drops");
+        Room room;
+        room.start(3);
+        room.table(0).Blind(1);
+        room.awaitTurn(1);
+        Player& away = *room.players[2];
+        const QString code = away.code();
+        away.network.offline = true;
+        if (killed)
+            away.kill();
+        else
+            away.network.cutChannels();
+        room.world.run(2); // The round goes on without it.
+        ASSERT_EQ(room.table(0).state(), Room::GameState::GamePlaying);
+        room.world.stopServer();
+        room.world.run(1);
+        room.world.startServer();
+        room.world.run(5);
+        away.network.offline = false;
+        if (killed)
+            away.launch();
+        ASSERT_TRUE(settles(room));
+        EXPECT_EQ(room.world.coinsOf(code), Room::startingCoins) << "its boot back, once";
+        EXPECT_EQ(room.total(), 3 * Room::startingCoins);
+    }
 }
 
 TEST(OnlineTeenPatti, AChaalThatLandsAfterItsHolderWasDroppedGoesBackToItOnce) {
