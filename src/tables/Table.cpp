@@ -60,7 +60,9 @@ void Table::stakesSettled() {
 }
 
 void Table::settleAsLast(const CraditMapper& move, const std::vector<int>& others) {
-    if (others.empty())
+    // Once the room is lost, even the certain last of a round cannot tell whether the room service went down
+    // with it, which ends the round for everyone; the service's answer to its greeting tells.
+    if (others.empty() && rooms_.inRoom())
         services_.coins.owe(move);
     else
         services_.coins.oweIfLastToLeave(move, place_, others);

@@ -39,7 +39,9 @@ protected:
     void stakesSettled();
     /// The move settles the round for the last of its players to leave. It is made now when nobody else of
     /// the round is left, and otherwise only should the room service say that none of `others` was still in
-    /// the room when this client left it: of several who leave at once, the service saw one go last.
+    /// the room when this client left it: of several who leave at once, the service saw one go last. Once
+    /// the room is lost it waits for that word in any case, since a service that has started again holds no
+    /// round to settle, and every stake goes back instead.
     void settleAsLast(const CraditMapper& move, const std::vector<int>& others);
 
     /// Handles a Socket.IO event until the table is left.

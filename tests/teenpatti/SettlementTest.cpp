@@ -126,6 +126,25 @@ TEST(OnlineTeenPatti, AStakeComesBackOnceWhenTheRoomServiceRestartsWhileItsOwner
     }
 }
 
+TEST(OnlineTeenPatti, TheLastOfARoundWhoseRoomEndsWithTheServiceSettlesNothingAndEveryStakeGoesBack) {
+    Room room;
+    room.start(2);
+    room.table(0).Blind(1);
+    room.awaitTurn(1);
+    MemoryNetwork& away = room.players[1]->network;
+    away.offline = true;
+    away.cutChannels();
+    room.world.run(0.5); // Player 0 is the last of the round now, and its pot not paid yet.
+    room.world.stopServer();
+    room.world.run(1);
+    room.world.startServer();
+    room.world.run(5);
+    away.offline = false;
+    ASSERT_TRUE(settles(room));
+    EXPECT_EQ(room.coins(0), Room::startingCoins);
+    EXPECT_EQ(room.coins(1), Room::startingCoins);
+}
+
 TEST(OnlineTeenPatti, AChaalThatLandsAfterItsHolderWasDroppedGoesBackToItOnce) {
     Room room;
     room.start(2);

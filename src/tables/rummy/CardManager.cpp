@@ -76,10 +76,7 @@ void CardManager::onLeaving() {
 void CardManager::onRoomLost() {
     if (!isUnsettled())
         return;
-    const std::vector<int> others = otherEntrantsSeated();
-    settleIfLast(others);
-    if (others.empty())
-        return stakesSettled();
+    settleIfLast(otherEntrantsSeated());
     for (const Entrant& entrant : entrants_)
         if (directed_ && entrant.paid && entrant.actor != localActor_ && !seatOf(entrant.actor) &&
             leftForGood_.contains(entrant.actor))

@@ -80,7 +80,7 @@ void TPManager::settleIfLast() {
                 .arg(others.empty() ? "" : ", should the others have left first"));
     if (code != codes_.end())
         settleAsLast({code->second, pot, TransactionActions::credit}, others);
-    if (others.empty())
+    if (others.empty() && rooms_.inRoom())
         potSettled();
 }
 
