@@ -149,6 +149,10 @@ void RoomService::receive(Client& client, const Json& message) {
             client.version = textAt(message, "version");
             const Json& lost = at(message, "lost");
             departure = departureOf(textAt(lost, "room"), intAt(lost, "actor").value_or(0));
+            // It has given up giving its own stakes in that room back, and the room should know.
+            if (const auto room = departure ? rooms_.find(departure->room) : rooms_.end();
+                room != rooms_.end())
+                tell(room->second, {{"op", "returned"}, {"actor", departure->actor}});
         }
         const QString room = client.room ? client.room->name : QString();
         const int actor = client.actor;

@@ -15,7 +15,12 @@ namespace server {
 
 /// The room service, which `RoomClient` talks to. It matches clients into rooms, names each room's master,
 /// and relays the members' messages in the order they came, each stamped with its sender. A dropped
-/// connection counts as a leave.
+/// connection counts as a leave, and the others are told which of the two it was.
+///
+/// Leaves are taken one at a time, so of members who go at almost the same moment one is the last. Whoever
+/// leaves is told who was still in the room after it, and one whose connection dropped may ask when it greets
+/// the service again, which the room is told: that is how the last of a round knows that nobody else will
+/// settle it, and how the master knows who gave up claiming its own stake back.
 ///
 /// A connection counts as a client once it has said hello, and is closed if it does not within a few seconds.
 /// A client that has been silent for a while is pinged, and closed when it does not answer either; one that

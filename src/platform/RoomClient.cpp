@@ -157,6 +157,8 @@ void RoomClient::receiveInRoom(const QString& operation, const Json& message) {
     } else if (operation == "left" && known && subject.actorNumber != localActor_) {
         removeMember(subject.actorNumber, intAt(message, "master").value_or(masterActor_),
                      at(message, "dropped") == true);
+    } else if (operation == "returned" && !known && subject.actorNumber > 0) {
+        emit memberReturned(subject.actorNumber);
     } else if (operation == "master" && known) {
         masterActor_ = subject.actorNumber;
         emit masterChanged(masterActor_);

@@ -92,6 +92,9 @@ signals:
     /// `masterActor()` is already the new master; `masterChanged` follows if the leaver was the old one.
     void memberLeft(const RoomMember& member);
     void masterChanged(int actorNumber);
+    /// A member whose connection dropped has greeted the service again, so it is not coming back to the
+    /// room as that member.
+    void memberReturned(int actorNumber);
     /// The connection dropped while in a room, which counts as having left it.
     void roomLost();
     /// The service answered a leave, or a greeting after a drop, with who remained in the room, or it

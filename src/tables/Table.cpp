@@ -18,7 +18,14 @@ void Table::onShown() {
     rooms_.setReceiver(&messages_);
     subscriptions_ = {
         connect(&rooms_, &RoomClient::memberEntered, this, &Table::onMemberEntered),
-        connect(&rooms_, &RoomClient::memberLeft, this, &Table::onMemberLeft),
+        connect(&rooms_, &RoomClient::memberLeft, this,
+                [this](const RoomMember& member) {
+                    if (!member.dropped)
+                        leftForGood_.insert(member.actorNumber);
+                    onMemberLeft(member);
+                }),
+        connect(&rooms_, &RoomClient::memberReturned, this,
+                [this](int actorNumber) { leftForGood_.insert(actorNumber); }),
         connect(&rooms_, &RoomClient::masterChanged, this, &Table::onMasterChanged),
         connect(&rooms_, &RoomClient::roomLost, this,
                 [this] {

@@ -3,6 +3,8 @@
 #include "lobby/shell/Panel.h"
 #include "platform/RoomMessages.h"
 
+#include <set>
+
 /// What every table does around its game. Opening one clears the lobby away, switches the usage tag and
 /// subscribes to the room; leaving undoes all that and reloads the main scene. So a table is opened at most
 /// once in its life.
@@ -43,6 +45,10 @@ protected:
     /// the room is lost it waits for that word in any case, since a service that has started again holds no
     /// round to settle, and every stake goes back instead.
     void settleAsLast(const CraditMapper& move, const std::vector<int>& others);
+    /// Whether the member left for good, so that the master gives its stakes back should the room service
+    /// restart: it left by choice, or its connection dropped and it has greeted the same service since, which
+    /// made it drop its own claim. One whose connection dropped and that is still away claims for itself.
+    bool leftForGood(int actor) const { return leftForGood_.contains(actor); }
 
     /// Handles a Socket.IO event until the table is left.
     void listen(const QString& event, SocketIoClient::Handler handler);
@@ -67,6 +73,7 @@ private:
     const Timetypes usageTag_;
     /// Where this client sits, which is still known once the room is lost.
     RoomDeparture place_;
+    std::set<int> leftForGood_;
     QStringList events_;
     std::vector<QMetaObject::Connection> subscriptions_;
 };

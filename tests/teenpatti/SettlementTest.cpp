@@ -98,28 +98,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return nameOf(info.param); });
 
 TEST(OnlineTeenPatti, AStakeComesBackOnceWhenTheRoomServiceRestartsWhileItsOwnerIsAway) {
-    for (const bool killed : {false, true}) {
-        SCOPED_TRACE(killed ? "its app is killed" : "its connection drops");
+    enum class Away { Dropped, Killed, BackInTheLobby };
+    for (const Away away : {Away::Dropped, Away::Killed, Away::BackInTheLobby}) {
+        SCOPED_TRACE(away == Away::Dropped  ? "its connection drops"
+                     : away == Away::Killed ? "its app is killed"
+                                            : "its connection drops and it reaches the lobby again");
         Room room;
         room.start(3);
         room.table(0).Blind(1);
         room.awaitTurn(1);
-        Player& away = *room.players[2];
-        const QString code = away.code();
-        away.network.offline = true;
-        if (killed)
-            away.kill();
+        Player& owner = *room.players[2];
+        const QString code = owner.code();
+        owner.network.offline = away != Away::BackInTheLobby;
+        if (away == Away::Killed)
+            owner.kill();
         else
-            away.network.cutChannels();
-        room.world.run(2); // The round goes on without it.
+            owner.network.cutChannels();
+        room.world.run(away == Away::BackInTheLobby ? 4 : 2); // The round goes on without it.
         ASSERT_EQ(room.table(0).state(), Room::GameState::GamePlaying);
         room.world.stopServer();
         room.world.run(1);
         room.world.startServer();
         room.world.run(5);
-        away.network.offline = false;
-        if (killed)
-            away.launch();
+        owner.network.offline = false;
+        if (away == Away::Killed)
+            owner.launch();
         ASSERT_TRUE(settles(room));
         EXPECT_EQ(room.world.coinsOf(code), Room::startingCoins) << "its boot back, once";
         EXPECT_EQ(room.total(), 3 * Room::startingCoins);

@@ -79,7 +79,7 @@ void CardManager::onRoomLost() {
     settleIfLast(otherEntrantsSeated());
     for (const Entrant& entrant : entrants_)
         if (directed_ && entrant.paid && entrant.actor != localActor_ && !seatOf(entrant.actor) &&
-            leftForGood_.contains(entrant.actor))
+            leftForGood(entrant.actor))
             giveBackIfRoomEnds(entrant.code, entry());
 }
 
@@ -112,8 +112,6 @@ void CardManager::settleIfLast(const std::vector<int>& others) {
 }
 
 void CardManager::onMemberLeft(const RoomMember& member) {
-    if (!member.dropped)
-        leftForGood_.insert(member.actorNumber);
     reseat();
     // It may have left before the word of its share reached it, since it has not said that it collected it.
     payAbsentee(member.actorNumber);

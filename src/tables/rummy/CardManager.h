@@ -2,8 +2,6 @@
 
 #include "tables/rummy/RummyTable.h"
 
-#include <set>
-
 /// The online Rummy table for two to four members of a room. A player's number is its actor number. Every
 /// client that is dealt in keeps its own copy of the round and applies the same moves to it.
 ///
@@ -94,6 +92,4 @@ private:
     std::vector<rules::ShownHand> allplayercards_;
     /// On the client that announced the winner: the credits that others have to collect, by actor.
     std::map<int, CraditMapper> owed_;
-    /// Members who left by choice; the others' connections dropped, and they may yet come back.
-    std::set<int> leftForGood_;
 };

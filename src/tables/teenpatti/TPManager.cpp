@@ -106,11 +106,11 @@ void TPManager::onRoomLost() {
     if (isPotOpen() && round_.includes(me()))
         settleIfLast();
     // Those who left for good have nobody else to give their stakes back, should the room be gone for
-    // everyone. One whose connection dropped gives its own back.
+    // everyone. One whose connection dropped and that is still away gives its own back.
     if (!drivesRound_ || !isPotOpen())
         return;
     for (const auto& [actor, code] : codes_)
-        if (actor != me() && !seatOf(actor) && leftForGood_.contains(actor) && round_.stakeOf(actor) > 0)
+        if (actor != me() && !seatOf(actor) && leftForGood(actor) && round_.stakeOf(actor) > 0)
             giveBackIfRoomEnds(code, round_.stakeOf(actor));
 }
 
@@ -120,8 +120,6 @@ void TPManager::onMemberEntered(const RoomMember& member) {
 }
 
 void TPManager::onMemberLeft(const RoomMember& member) {
-    if (!member.dropped)
-        leftForGood_.insert(member.actorNumber);
     if (const auto seat = seats_.removePlayer(member.actorNumber))
         places_[*seat] = {};
     const bool heldTurn = gameState == GameState::GamePlaying && round_.turn() == member.actorNumber;

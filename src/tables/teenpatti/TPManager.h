@@ -2,8 +2,6 @@
 
 #include "tables/teenpatti/TeenPattiTable.h"
 
-#include <set>
-
 /// The online Teen Patti table. The room's master drives each round by messages; every member runs this same
 /// controller and moves only its own coins, except that the master pays a winner who has gone.
 ///
@@ -210,8 +208,6 @@ private:
     std::map<int, int> paidStakes_;
     /// Counts the deals that this table has seen.
     int deals_ = 0;
-    /// Members who left by choice; the others' connections dropped, and they may yet come back.
-    std::set<int> leftForGood_;
     int CurrentBlindAmount = 0;
     int CurrentChaalAmount = 0;
     /// What the local player has put into a pot that has been neither paid out nor given back.
