@@ -38,6 +38,9 @@ static_assert(mostBufferedBytes <= mostWaitingBytes / 2 && mostBufferedBytes >= 
 qsizetype characters(const QString& text) {
     return QStringView(text).toUcs4().size();
 }
+/// How many departures are remembered, and for how long: well past the client's reconnection delay.
+constexpr std::size_t mostDepartures = 512;
+constexpr double departureKeptSeconds = 120;
 
 } // namespace
 
@@ -96,7 +99,7 @@ void RoomService::drop(qint64 id) {
     const auto found = clients_.find(id);
     if (found == clients_.end())
         return;
-    leave(found->second);
+    leave(found->second, true);
     clients_.erase(found);
 }
 
@@ -153,10 +156,22 @@ int RoomService::playersAt(Games game, std::optional<int> tableNumber) const {
 void RoomService::receive(Client& client, const Json& message) {
     const QString operation = textAt(message, "op");
     if (operation == "hello" || operation == "leave") {
-        if (operation == "hello")
+        std::optional<Departure> departure;
+        if (operation == "hello") {
             client.version = textAt(message, "version");
+            const Json& lost = at(message, "lost");
+            departure = departureOf(textAt(lost, "room"), intAt(lost, "actor").value_or(0));
+            // It has given up giving its own stakes in that room back, and the room should know.
+            if (const auto room = departure ? rooms_.find(departure->room) : rooms_.end();
+                room != rooms_.end())
+                tell(room->second, {{"op", "returned"}, {"actor", departure->actor}});
+        }
+        const QString room = client.room ? client.room->name : QString();
+        const int actor = client.actor;
         leave(client);
-        deliver(client, toText({{"op", "ready"}, {"service", identity_}}));
+        if (!room.isEmpty())
+            departure = departureOf(room, actor);
+        deliver(client, toText(ready(departure)));
     } else if (!client.room &&
                (operation == "joinRandom" || operation == "create" || operation == "joinOrCreate")) {
         join(client, operation, message);
@@ -244,22 +259,49 @@ void RoomService::enter(Client& client, Room& room) {
     emit membershipChanged();
 }
 
-void RoomService::leave(Client& client) {
+void RoomService::leave(Client& client, bool dropped) {
     Room* room = std::exchange(client.room, nullptr);
     if (!room)
         return;
     std::erase(room->members, &client);
     std::erase_if(room->buffered, [&client](const auto& entry) { return entry.first == client.actor; });
+    const double now = clock_.nowSeconds();
+    while (!departures_.empty() && (departures_.size() >= mostDepartures ||
+                                    departures_.front().atSeconds + departureKeptSeconds < now))
+        departures_.pop_front();
+    Departure& departure = departures_.emplace_back(Departure{room->name, client.actor, {}, now});
+    for (const Client* member : room->members)
+        departure.remaining.push_back(member->actor);
     if (room->members.empty()) {
         rooms_.erase(QString(room->name));
     } else {
         if (room->master == client.actor)
             room->master = room->members.front()->actor;
-        tell(*room, {{"op", "left"}, {"actor", client.actor}, {"master", room->master}});
+        tell(*room,
+             {{"op", "left"}, {"actor", client.actor}, {"master", room->master}, {"dropped", dropped}});
         checkMembers(*room);
     }
     listRooms();
     emit membershipChanged();
+}
+
+Json RoomService::ready(const std::optional<Departure>& departure) const {
+    Json message = {{"op", "ready"}, {"service", identity_}};
+    if (departure) {
+        message["room"] = departure->room;
+        message["actor"] = departure->actor;
+        message["remaining"] = departure->remaining;
+    }
+    return message;
+}
+
+std::optional<RoomService::Departure> RoomService::departureOf(const QString& room, int actor) const {
+    // A room's name may be given again once it is gone, so the latest departure is the one meant.
+    const auto found =
+        std::ranges::find_if(departures_.rbegin(), departures_.rend(), [&](const Departure& departure) {
+            return departure.actor == actor && departure.room == room;
+        });
+    return found == departures_.rend() ? std::nullopt : std::optional(*found);
 }
 
 void RoomService::relay(Client& sender, const Json& message) {

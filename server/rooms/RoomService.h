@@ -8,13 +8,19 @@
 #include "rules/Games.h"
 #include "rules/Random.h"
 
+#include <deque>
 #include <map>
 
 namespace server {
 
 /// The room service, which `RoomClient` talks to. It matches clients into rooms, names each room's master,
 /// and relays the members' messages in the order they came, each stamped with its sender. A dropped
-/// connection counts as a leave.
+/// connection counts as a leave, and the others are told which of the two it was.
+///
+/// Leaves are taken one at a time, so of members who go at almost the same moment one is the last. Whoever
+/// leaves is told who was still in the room after it, and one whose connection dropped may ask when it greets
+/// the service again, which the room is told: that is how the last of a round knows that nobody else will
+/// settle it, and how the master knows who gave up claiming its own stake back.
 ///
 /// A connection counts as a client once it has said hello, and is closed if it does not within a few seconds.
 /// A client that has been silent for a while is pinged, and closed when it does not answer either; one that
@@ -64,6 +70,14 @@ private:
         int actor = 0;
     };
 
+    /// Who was still in a room just after a member left it.
+    struct Departure {
+        QString room;
+        int actor = 0;
+        std::vector<int> remaining;
+        double atSeconds = 0;
+    };
+
     struct Room {
         QString name;
         QString version;
@@ -91,7 +105,11 @@ private:
     Room* findRandom(const Client& client, const Json& message);
     Room* create(const Client& client, const QString& name, const Json& message);
     void enter(Client& client, Room& room);
-    void leave(Client& client);
+    /// `dropped` when its connection closed, rather than it asking to leave.
+    void leave(Client& client, bool dropped = false);
+    /// The "ready" that answers a hello or a leave, with who remained after the departure it asks about.
+    Json ready(const std::optional<Departure>& departure) const;
+    std::optional<Departure> departureOf(const QString& room, int actor) const;
     void relay(Client& sender, const Json& message);
     void handOver(Client& client, int actor);
     /// A room that stands holds from one member up to its size, each in it once and under its own actor
@@ -113,6 +131,8 @@ private:
     bool listsDue_ = false;
     Scope scope_;
     std::map<QString, Room> rooms_;
+    /// The latest departures, the oldest first.
+    std::deque<Departure> departures_;
     qint64 lastNumber_ = 0;
 };
 

@@ -20,6 +20,7 @@ App::App(const Environment& environment)
                                                                                    carryover_,
                                                                                    scope_} {
     connect(&rooms_, &RoomClient::serviceReady, &coins_, &CoinClient::roomServiceSeen);
+    connect(&rooms_, &RoomClient::departed, &coins_, &CoinClient::roomDeparted);
     // A reload waits for the end of the frame, when nothing of the old scene is on the call stack.
     connect(&environment.clock, &FrameClock::ticked, this, [this] {
         if (std::exchange(reloadWanted_, false) && !quitting_)

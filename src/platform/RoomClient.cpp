@@ -27,7 +27,10 @@ void RoomClient::connectToService(const QString& gameVersion) {
     gameVersion_ = gameVersion;
     channel_ = network_.connectTo(webSocketUrl(url_));
     connect(channel_.get(), &Channel::opened, this, [this] {
-        write({{"op", "hello"}, {"version", gameVersion_}});
+        Json hello = {{"op", "hello"}, {"version", gameVersion_}};
+        if (departure_)
+            hello["lost"] = {{"room", departure_->room}, {"actor", departure_->actor}};
+        write(hello);
     });
     connect(channel_.get(), &Channel::received, this, &RoomClient::receive);
     connect(channel_.get(), &Channel::closed, this, &RoomClient::drop);
@@ -74,6 +77,8 @@ void RoomClient::leaveRoom() {
     if (!inRoom() && state_ != State::Joining)
         return;
     write({{"op", "leave"}});
+    if (inRoom())
+        departure_ = RoomDeparture{serviceId_, roomName_, localActor_, {}};
     forgetRoom();
     setState(State::Leaving);
 }
@@ -124,6 +129,7 @@ void RoomClient::receive(const QByteArray& text) {
         const bool greeting = state_ == State::Connecting;
         serviceId_ = textAt(message, "service");
         setState(State::Ready);
+        readDeparture(message);
         if (greeting)
             emit serviceReady(serviceId_);
     } else if (operation == "joined" && state_ == State::Joining) {
@@ -149,7 +155,10 @@ void RoomClient::receiveInRoom(const QString& operation, const Json& message) {
         members_.push_back(subject);
         emit memberEntered(subject);
     } else if (operation == "left" && known && subject.actorNumber != localActor_) {
-        removeMember(subject.actorNumber, intAt(message, "master").value_or(masterActor_));
+        removeMember(subject.actorNumber, intAt(message, "master").value_or(masterActor_),
+                     at(message, "dropped") == true);
+    } else if (operation == "returned" && !known && subject.actorNumber > 0) {
+        emit memberReturned(subject.actorNumber);
     } else if (operation == "master" && known) {
         masterActor_ = subject.actorNumber;
         emit masterChanged(masterActor_);
@@ -173,8 +182,9 @@ void RoomClient::enterRoom(const Json& message) {
     emit joinedRoom();
 }
 
-void RoomClient::removeMember(int actorNumber, int newMaster) {
-    const RoomMember leaver = *member(actorNumber);
+void RoomClient::removeMember(int actorNumber, int newMaster, bool dropped) {
+    RoomMember leaver = *member(actorNumber);
+    leaver.dropped = dropped;
     std::erase_if(members_,
                   [actorNumber](const RoomMember& other) { return other.actorNumber == actorNumber; });
     const bool masterLeft = masterActor_ == actorNumber;
@@ -196,8 +206,21 @@ void RoomClient::forgetRoom() {
     localActor_ = masterActor_ = 0;
 }
 
+void RoomClient::readDeparture(const Json& message) {
+    auto departure = std::exchange(departure_, std::nullopt);
+    if (!departure)
+        return;
+    // A service that has started again knows nothing of the room.
+    const bool answers = departure->serviceId == serviceId_ && textAt(message, "room") == departure->room &&
+                         intAt(message, "actor") == departure->actor;
+    departure->remaining = answers ? decode<std::vector<int>>(at(message, "remaining")) : std::nullopt;
+    emit departed(*departure);
+}
+
 void RoomClient::drop() {
     const bool wasInRoom = inRoom();
+    if (wasInRoom)
+        departure_ = RoomDeparture{serviceId_, roomName_, localActor_, {}};
     channel_.reset();
     inLobby_ = false;
     forgetRoom();

@@ -12,6 +12,17 @@ struct RoomMember {
     int actorNumber = 0;
     /// The member's user code.
     QString nickName;
+    /// Of a member who has just left: its connection dropped, so it may yet come back to the service.
+    bool dropped = false;
+};
+
+/// Who was still in a room just after this client left it, as the room service saw it.
+struct RoomDeparture {
+    QString serviceId;
+    QString room;
+    int actor = 0;
+    /// Nothing when the service cannot say: it has started again, or the answer was unreadable.
+    std::optional<std::vector<int>> remaining;
 };
 
 struct RoomOptions {
@@ -81,8 +92,14 @@ signals:
     /// `masterActor()` is already the new master; `masterChanged` follows if the leaver was the old one.
     void memberLeft(const RoomMember& member);
     void masterChanged(int actorNumber);
+    /// A member whose connection dropped has greeted the service again, so it is not coming back to the
+    /// room as that member.
+    void memberReturned(int actorNumber);
     /// The connection dropped while in a room, which counts as having left it.
     void roomLost();
+    /// The service answered a leave, or a greeting after a drop, with who remained in the room, or it
+    /// could not say. It comes before `serviceReady`.
+    void departed(const RoomDeparture& departure);
     void joinedLobby();
     void roomListUpdated(const QStringList& names);
 
@@ -93,10 +110,12 @@ private:
     void receive(const QByteArray& text);
     void receiveInRoom(const QString& operation, const Json& message);
     void enterRoom(const Json& message);
-    void removeMember(int actorNumber, int newMaster);
+    void removeMember(int actorNumber, int newMaster, bool dropped);
     void deliver(int sender, const QString& name, const Json& arguments);
     void forgetRoom();
     void drop();
+    /// Reads who remained after the departure that is still to be answered, if the answer says.
+    void readDeparture(const Json& message);
 
     FrameClock& clock_;
     Network& network_;
@@ -112,6 +131,8 @@ private:
     std::vector<RoomMember> members_;
     int localActor_ = 0;
     int masterActor_ = 0;
+    /// The room left last and this client's actor in it, until the service says who remained.
+    std::optional<RoomDeparture> departure_;
     RoomMessages* receiver_ = nullptr;
     /// Holds the limit on an awaited answer, or the delay before reconnecting.
     Scope timer_;

@@ -91,12 +91,74 @@ void CoinClient::oweIfRoomEnds(const CraditMapper& transaction, const QString& s
         add({.kind = Kind::RefundIfRoomEnds, .move = transaction, .serviceId = serviceId});
 }
 
+void CoinClient::withdrawIfRoomEnds(const QString& code) {
+    const auto withdrawn = std::erase_if(entries_, [&code](const auto& item) {
+        return item.second.kind == Kind::RefundIfRoomEnds && item.second.move.code == code;
+    });
+    if (withdrawn > 0)
+        save();
+}
+
+void CoinClient::oweIfLastToLeave(const CraditMapper& transaction, const RoomDeparture& departure,
+                                  std::vector<int> others) {
+    if (transaction.amount > 0)
+        add({.kind = Kind::IfLastToLeave,
+             .move = transaction,
+             .serviceId = departure.serviceId,
+             .room = departure.room,
+             .actor = departure.actor,
+             .others = std::move(others)});
+}
+
+void CoinClient::roomDeparted(const RoomDeparture& departure) {
+    std::vector<qint64> decided;
+    for (const auto& [id, entry] : entries_)
+        if (entry.kind == Kind::IfLastToLeave && entry.serviceId == departure.serviceId &&
+            entry.room == departure.room && entry.actor == departure.actor)
+            decided.push_back(id);
+    for (const qint64 id : decided) {
+        Entry& entry = entries_.at(id);
+        if (!departure.remaining) {
+            logWarning(QString("Nobody can tell any more whether %1 is owed to %2; it is dropped.")
+                           .arg(entry.move.amount)
+                           .arg(entry.move.code));
+            erase(id);
+            continue;
+        }
+        const bool outlasted = std::ranges::none_of(entry.others, [&departure](int other) {
+            return std::ranges::count(*departure.remaining, other) > 0;
+        });
+        if (!outlasted) {
+            erase(id);
+            continue;
+        }
+        logInfo(QString("This player was the last of the round to leave, so %1 is owed to %2.")
+                    .arg(entry.move.amount)
+                    .arg(entry.move.code));
+        entry.kind = Kind::Owed;
+        enqueue(id);
+        checkMoves(entry.move.code);
+    }
+    if (!decided.empty())
+        save();
+}
+
 void CoinClient::roomServiceSeen(const QString& serviceId) {
     std::vector<qint64> gone;
     std::vector<qint64> owed;
     for (const auto& [id, entry] : entries_)
         if (entry.kind == Kind::RefundIfRoomEnds)
             (entry.serviceId == serviceId ? gone : owed).push_back(id);
+    // A move that waits on who left last and that the service has not decided, because it has started
+    // again or forgotten the departure, is dropped: the round is gone, or cannot be told.
+    const auto undecided = std::erase_if(entries_, [](const auto& item) {
+        if (item.second.kind != Kind::IfLastToLeave)
+            return false;
+        logWarning(QString("Nobody can tell any more whether %1 is owed to %2; it is dropped.")
+                       .arg(item.second.move.amount)
+                       .arg(item.second.move.code));
+        return true;
+    });
     // The same service still holds the room, whose round may well go on without this player.
     for (const qint64 id : gone)
         erase(id);
@@ -108,7 +170,7 @@ void CoinClient::roomServiceSeen(const QString& serviceId) {
         enqueue(id);
         checkMoves(entry.move.code);
     }
-    if (!gone.empty() || !owed.empty())
+    if (!gone.empty() || !owed.empty() || undecided > 0)
         save();
 }
 
@@ -258,7 +320,9 @@ void CoinClient::load() {
 void CoinClient::save() {
     Json journal = Json::array();
     for (const auto& [id, entry] : entries_) {
-        if (entry.kind == Kind::Stake && entry.settled && !entry.landed)
+        // A move that waits on who left last is decided within moments, while the app runs.
+        if ((entry.kind == Kind::Stake && entry.settled && !entry.landed) ||
+            entry.kind == Kind::IfLastToLeave)
             continue;
         Json item = {{"kind", static_cast<int>(entry.kind)},
                      {"code", entry.move.code},
@@ -303,7 +367,8 @@ bool CoinClient::busy(const QString& code) const {
     if (account != accounts_.end() && (account->second.working || !account->second.queue.empty()))
         return true;
     return std::ranges::any_of(entries_, [&code](const auto& item) {
-        return item.second.move.code == code && isUnderWay(item.second);
+        return item.second.move.code == code &&
+               (isUnderWay(item.second) || item.second.kind == Kind::IfLastToLeave);
     });
 }
 

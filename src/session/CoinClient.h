@@ -3,6 +3,7 @@
 #include "platform/FrameClock.h"
 #include "platform/HttpClient.h"
 #include "platform/Preferences.h"
+#include "platform/RoomClient.h"
 #include "session/Records.h"
 #include "session/User.h"
 
@@ -61,6 +62,14 @@ public:
     /// Owed only if the room service turns out to have restarted since `serviceId`, which means that the
     /// room, and the round in it, are gone for everyone. Kept until the app next reaches the service.
     void oweIfRoomEnds(const CraditMapper& transaction, const QString& serviceId);
+    /// Withdraws what `oweIfRoomEnds` holds for the account: its stakes in the room are settled.
+    void withdrawIfRoomEnds(const QString& code);
+    /// Owed only if the room service says that, when this client left `room`, none of `others` was still in
+    /// it: this client was the last of the round. Kept while the app runs, until the service answers.
+    void oweIfLastToLeave(const CraditMapper& transaction, const RoomDeparture& departure,
+                          std::vector<int> others);
+    /// The room service has said who remained in a room after this client left it.
+    void roomDeparted(const RoomDeparture& departure);
     /// The room service has answered under this identity.
     void roomServiceSeen(const QString& serviceId);
 
@@ -82,7 +91,7 @@ signals:
 
 private:
     friend class Stake;
-    enum class Kind { Stake, Owed, RefundIfRoomEnds };
+    enum class Kind { Stake, Owed, RefundIfRoomEnds, IfLastToLeave };
     /// `Refused` when the backend said no, `Missed` when the move did not land for want of a connection.
     enum class Verdict { Landed, Refused, Missed, Unknown };
 
@@ -94,6 +103,10 @@ private:
         /// The balance read just before the move was sent; set from then until it is settled.
         std::optional<int> baseline;
         QString serviceId;
+        /// Of a move owed if this client was the last to leave: the room and whom it must have outlasted.
+        QString room;
+        int actor = 0;
+        std::vector<int> others;
         /// Of a stake: what becomes of it once it has landed.
         bool kept = false;
         bool released = false;

@@ -18,7 +18,14 @@ void Table::onShown() {
     rooms_.setReceiver(&messages_);
     subscriptions_ = {
         connect(&rooms_, &RoomClient::memberEntered, this, &Table::onMemberEntered),
-        connect(&rooms_, &RoomClient::memberLeft, this, &Table::onMemberLeft),
+        connect(&rooms_, &RoomClient::memberLeft, this,
+                [this](const RoomMember& member) {
+                    if (!member.dropped)
+                        leftForGood_.insert(member.actorNumber);
+                    onMemberLeft(member);
+                }),
+        connect(&rooms_, &RoomClient::memberReturned, this,
+                [this](int actorNumber) { leftForGood_.insert(actorNumber); }),
         connect(&rooms_, &RoomClient::masterChanged, this, &Table::onMasterChanged),
         connect(&rooms_, &RoomClient::roomLost, this,
                 [this] {
@@ -33,6 +40,7 @@ void Table::onShown() {
                         handMasterOn();
                 }),
     };
+    place_ = {rooms_.serviceId(), rooms_.roomName(), rooms_.localActor(), {}};
     onOpened();
 }
 
@@ -52,6 +60,19 @@ void Table::onHidden() {
 
 void Table::giveBackIfRoomEnds(const QString& code, int amount) {
     services_.coins.oweIfRoomEnds({code, amount, TransactionActions::credit}, rooms_.serviceId());
+}
+
+void Table::stakesSettled() {
+    services_.coins.withdrawIfRoomEnds(rooms_.nickName());
+}
+
+void Table::settleAsLast(const CraditMapper& move, const std::vector<int>& others) {
+    // Once the room is lost, even the certain last of a round cannot tell whether the room service went down
+    // with it, which ends the round for everyone; the service's answer to its greeting tells.
+    if (others.empty() && rooms_.inRoom())
+        services_.coins.owe(move);
+    else
+        services_.coins.oweIfLastToLeave(move, place_, others);
 }
 
 void Table::listen(const QString& event, SocketIoClient::Handler handler) {

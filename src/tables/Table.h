@@ -3,6 +3,8 @@
 #include "lobby/shell/Panel.h"
 #include "platform/RoomMessages.h"
 
+#include <set>
+
 /// What every table does around its game. Opening one clears the lobby away, switches the usage tag and
 /// subscribes to the room; leaving undoes all that and reloads the main scene. So a table is opened at most
 /// once in its life.
@@ -31,8 +33,22 @@ protected:
     virtual void onRoomLost() {}
 
     /// Gives a stake of the round back to its owner, but only should the room service turn out to have
-    /// started again since, which ends the room for everyone. Call it from `onRoomLost`.
+    /// started again since, which ends the room for everyone. The local player's own stakes are filed so as
+    /// they go into the pot, so that they come back even when the app dies; the master files those of
+    /// members who left for good, from `onRoomLost`.
     void giveBackIfRoomEnds(const QString& code, int amount);
+    /// The local player's stakes in the room are paid out or stay in a pot that goes on without it.
+    void stakesSettled();
+    /// The move settles the round for the last of its players to leave. It is made now when nobody else of
+    /// the round is left, and otherwise only should the room service say that none of `others` was still in
+    /// the room when this client left it: of several who leave at once, the service saw one go last. Once
+    /// the room is lost it waits for that word in any case, since a service that has started again holds no
+    /// round to settle, and every stake goes back instead.
+    void settleAsLast(const CraditMapper& move, const std::vector<int>& others);
+    /// Whether the member left for good, so that the master gives its stakes back should the room service
+    /// restart: it left by choice, or its connection dropped and it has greeted the same service since, which
+    /// made it drop its own claim. One whose connection dropped and that is still away claims for itself.
+    bool leftForGood(int actor) const { return leftForGood_.contains(actor); }
 
     /// Handles a Socket.IO event until the table is left.
     void listen(const QString& event, SocketIoClient::Handler handler);
@@ -55,6 +71,9 @@ private:
     void unsubscribe();
 
     const Timetypes usageTag_;
+    /// Where this client sits, which is still known once the room is lost.
+    RoomDeparture place_;
+    std::set<int> leftForGood_;
     QStringList events_;
     std::vector<QMetaObject::Connection> subscriptions_;
 };

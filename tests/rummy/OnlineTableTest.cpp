@@ -441,3 +441,103 @@ TEST_F(RummyCoins, AWinnersShareOwedAcrossARestartOfItsAppIsStillPaidOnce) {
     EXPECT_EQ(winner.phone.preferences.text("CoinMoves"), "");
     EXPECT_EQ(world.coinsOf(code), startingCoins + 2 * entry);
 }
+
+namespace {
+
+/// How the last two entrants of a round go at almost the same moment.
+enum class Going { OneFrame, ApartOnASlowLink, LeaveAsTheOtherDrops, DropAsTheOtherLeaves };
+
+struct LastTwo {
+    Going going;
+    bool newcomer;
+};
+
+std::string nameOf(const LastTwo& lastTwo) {
+    static const char* names[] = {"InOneFrame", "ApartOnASlowLink", "OneLeavesAsTheOtherDrops",
+                                  "OneDropsAsTheOtherLeaves"};
+    return std::string(names[static_cast<int>(lastTwo.going)]) + (lastTwo.newcomer ? "WithANewcomer" : "");
+}
+
+void PrintTo(const LastTwo& lastTwo, std::ostream* stream) {
+    *stream << nameOf(lastTwo);
+}
+
+struct RummyLastTwo : RummyCoins, testing::WithParamInterface<LastTwo> {};
+
+} // namespace
+
+TEST_P(RummyLastTwo, LeaveTheEntriesToTheOneThatTheRoomServiceSawGoLast) {
+    deal(2);
+    if (GetParam().newcomer)
+        arrive(); // It waits for the next deal.
+    ASSERT_EQ(sumOfGains(), -2 * entry);
+    MemoryNetwork& second = players[1].phone.network;
+    switch (GetParam().going) {
+    case Going::OneFrame:
+        players[0].table().LeaveGame();
+        players[1].table().LeaveGame();
+        break;
+    case Going::ApartOnASlowLink:
+        for (RummyPlayer& player : players)
+            player.phone.network.delaySeconds = [] { return 0.3; };
+        players[0].table().LeaveGame();
+        world.run(0.2);
+        players[1].table().LeaveGame();
+        break;
+    case Going::LeaveAsTheOtherDrops:
+        players[0].table().LeaveGame();
+        second.cutChannels();
+        break;
+    case Going::DropAsTheOtherLeaves:
+        players[0].table().LeaveGame();
+        world.step();
+        second.cutChannels();
+        break;
+    }
+    ASSERT_TRUE(settles());
+    for (RummyPlayer& player : players)
+        player.phone.network.delaySeconds = [] { return 0.0; };
+    EXPECT_FALSE(players[0].isSeated());
+    EXPECT_FALSE(players[1].isSeated());
+    EXPECT_EQ(sumOfGains(), 0) << "the entries went somewhere, once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, RummyLastTwo,
+    testing::Values(LastTwo{Going::OneFrame, false}, LastTwo{Going::OneFrame, true},
+                    LastTwo{Going::ApartOnASlowLink, false}, LastTwo{Going::ApartOnASlowLink, true},
+                    LastTwo{Going::LeaveAsTheOtherDrops, false}, LastTwo{Going::LeaveAsTheOtherDrops, true},
+                    LastTwo{Going::DropAsTheOtherLeaves, false}, LastTwo{Going::DropAsTheOtherLeaves, true}),
+    [](const auto& info) { return nameOf(info.param); });
+
+TEST_F(RummyCoins, AnEntryComesBackOnceWhenTheServiceRestartsWhileItsOwnerIsAway) {
+    deal(3);
+    MemoryNetwork& away = players[2].phone.network;
+    away.offline = true;
+    away.cutChannels();
+    world.run(2); // The round goes on without it.
+    ASSERT_EQ(players[0].table().phase(), Phase::Playing);
+    world.stopServer();
+    world.run(1);
+    world.startServer();
+    world.run(5);
+    away.offline = false;
+    ASSERT_TRUE(settles());
+    EXPECT_EQ(gains(), Gains(3, 0));
+}
+
+TEST_F(RummyCoins, AWinnerWhoseWordNeverReachesTheMasterIsNotPaidAgainWhenItLeavesARoundLater) {
+    deal(3);
+    players[0].phone.network.tamperMessage = [](const QUrl&, QByteArray& message) {
+        if (message.contains("ShareCollected"))
+            message.clear();
+    };
+    declare(players[2]);
+    EXPECT_EQ(gainsAtBannerOf(players[0]), Gains({-entry, -entry, 2 * entry}));
+    ASSERT_TRUE(world.runUntil([&] { return players[2].table().phase() == Phase::Staking; }));
+    ASSERT_TRUE(players[0].reaches(Phase::Playing));
+    players[2].table().LeaveGame(); // Its entry stays in the pot.
+    world.run(1);
+    declare(players[1]);
+    EXPECT_EQ(gainsAtBannerOf(players[0]), Gains({-2 * entry, entry, entry})) << "nobody was paid twice";
+}

@@ -130,6 +130,22 @@ void Monkey::visit(const QString& game) {
             player_.tap(name);
 }
 
+bool Monkey::atTable() {
+    return std::ranges::any_of(controls(),
+                               [](const QQuickItem* area) { return nearestName(area) == "leave"; });
+}
+
+bool Monkey::leaveTable() {
+    noteBots();
+    for (QQuickItem* area : controls()) {
+        if (nearestName(area) == "leave") {
+            player_.tapAt(centre(area));
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Monkey::returnToLobby() {
     constexpr int mostTaps = 60;
     for (int tap = 0; tap < mostTaps; ++tap) {

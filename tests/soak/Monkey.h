@@ -14,6 +14,15 @@ struct Faults {
     double messageDamaged = 0;
     /// Whether the server is stopped and started again now and then.
     bool serverStops = false;
+    /// Whether two or more players at one table now and then leave it within a few frames, or one of them
+    /// loses its connection as the others leave.
+    bool leavesTogether = false;
+    /// Whether one player's link is slow both ways, with up to 3 s on every message and every leg of a
+    /// request: its stakes reach the room late in its turn.
+    bool slowMember = false;
+    /// Whether the room service now and then restarts while one player's connection is down, which then
+    /// comes back.
+    bool restartsWhileAway = false;
 
     bool messagesWhole() const { return messageDropped == 0 && messageDamaged == 0; }
 };
@@ -30,6 +39,10 @@ public:
     void visit(const QString& game);
     /// Closes and leaves whatever is open. False when the lobby cannot be reached that way.
     bool returnToLobby();
+    /// Taps the way out of a table at once, if one is open. False when none is.
+    bool leaveTable();
+    /// Whether a table with a way out is open.
+    bool atTable();
 
     Player& player() { return player_; }
     /// Set once the player has sat at a bot table, whose pots hold coins that no account paid.

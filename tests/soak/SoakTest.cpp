@@ -12,6 +12,8 @@ int setting(const char* name, int fallback) {
 class Soak : public testing::TestWithParam<int> {
 protected:
     Soak() {
+        for (const QString& outcome : outcomes)
+            CapturedLog::tally(outcome);
         world.frameSeconds = 0.05;
         for (int number = 0; number < 4; ++number)
             monkeys.push_back(std::make_unique<Monkey>(world, world.addPlayer({.loggedIn = number > 0})));
@@ -25,12 +27,59 @@ protected:
             monkey->suffer(faults);
             monkey->playedBots = false;
         }
+        if (faults.slowMember) {
+            ++slowLegs;
+            monkeys[world.random.range(0, 4)]->player().network.delaySeconds = [this] {
+                return world.random.real(2, 3);
+            };
+        }
         for (const double end = world.clock.nowSeconds() + seconds; world.clock.nowSeconds() < end;) {
             monkeys[world.random.range(0, 4)]->act();
             world.run(0.1);
             if (faults.serverStops && world.random.range(0, world.server ? 3000 : 50) == 0)
                 world.server ? world.stopServer() : world.startServer();
+            if (faults.leavesTogether && world.random.range(0, 150) == 0)
+                leaveTogether();
+            if (faults.restartsWhileAway && world.server && world.random.range(0, 600) == 0)
+                restartWhileAway();
         }
+    }
+
+    /// Two or more of the players at tables leave within a few frames of each other, and now and then one
+    /// of them loses its connection instead.
+    void leaveTogether() {
+        std::vector<Monkey*> seated;
+        for (const auto& monkey : monkeys)
+            if (monkey->atTable())
+                seated.push_back(monkey.get());
+        if (seated.size() < 2)
+            return;
+        for (std::size_t index = seated.size() - 1; index > 0; --index)
+            std::swap(seated[index], seated[world.random.range(0, static_cast<int>(index) + 1)]);
+        const int count = world.random.range(2, static_cast<int>(seated.size()) + 1);
+        ++leavesTogether;
+        for (int index = 0; index < count; ++index) {
+            if (world.random.range(0, 4) == 0)
+                seated[index]->player().network.cutChannels();
+            else
+                seated[index]->leaveTable();
+            for (int frames = world.random.range(0, 4); frames > 0; --frames)
+                world.step();
+        }
+    }
+
+    /// One player's connection goes down, the room service restarts while it is away, and it comes back.
+    void restartWhileAway() {
+        MemoryNetwork& network = monkeys[world.random.range(0, 4)]->player().network;
+        ++restartsWhileAway;
+        network.offline = true;
+        network.cutChannels();
+        world.run(world.random.real(1, 3));
+        world.stopServer();
+        world.run(world.random.real(0.5, 2));
+        world.startServer();
+        world.run(world.random.real(0, 3));
+        network.offline = false;
     }
 
     void recover() {
@@ -129,6 +178,16 @@ protected:
         }
     }
 
+    /// What the apps log when a coin lands by one of the rules for leaves, late stakes and unheard wins.
+    inline static const QStringList outcomes = {
+        "was the last of the round to leave",  "Nobody can tell any more whether",
+        "came in after its round was paid",    "left before showing that it heard of its win",
+        "The last player of the round leaves", "The room is gone, so a stake",
+    };
+    int slowLegs = 0;
+    int leavesTogether = 0;
+    int restartsWhileAway = 0;
+
     const int seed = setting("CARDROOM_SEED", 1) + GetParam();
     World world{static_cast<std::uint64_t>(seed)};
     std::vector<std::unique_ptr<Monkey>> monkeys;
@@ -151,6 +210,9 @@ TEST_P(Soak, FourPlayersTapAtRandomOnABadNetwork) {
          .messageDropped = 0.005,
          .messageDamaged = 0.2,
          .serverStops = true},
+        {.delayed = 0.05, .leavesTogether = true},
+        {.delayed = 0.05, .leavesTogether = true, .slowMember = true},
+        {.delayed = 0.02, .dropped = 0.005, .leavesTogether = true, .restartsWhileAway = true},
     };
     int judgedLegs = 0;
     int judgedMoves = 0;
@@ -172,7 +234,9 @@ TEST_P(Soak, FourPlayersTapAtRandomOnABadNetwork) {
             EXPECT_EQ(tableNet(), netBefore)
                 << "in leg " << leg << " of " << games[leg % games.size()].toStdString()
                 << " (answers dropped " << faults.dropped << ", damaged " << faults.damaged
-                << "), whose table moves were:\n"
+                << (faults.leavesTogether ? ", leaves together" : "")
+                << (faults.slowMember ? ", a slow link" : "")
+                << (faults.restartsWhileAway ? ", restarts while away" : "") << "), whose table moves were:\n"
                 << tableMovesAfter(idBefore);
         }
         if (!HasFailure())
@@ -180,6 +244,16 @@ TEST_P(Soak, FourPlayersTapAtRandomOnABadNetwork) {
     }
     RecordProperty("judgedLegs", judgedLegs);
     RecordProperty("judgedLedgerRows", judgedMoves);
+    QString met =
+        QString("seed %1: %2 judged legs, %3 slow links, %4 leaves together, %5 restarts while away")
+            .arg(seed)
+            .arg(judgedLegs)
+            .arg(slowLegs)
+            .arg(leavesTogether)
+            .arg(restartsWhileAway);
+    for (const QString& outcome : outcomes)
+        met += QString("; \"%1\" %2").arg(outcome).arg(CapturedLog::tallied(outcome));
+    std::printf("%s\n", qUtf8Printable(met));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Soak, testing::Range(0, 8));

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 
 namespace {
 
 QStringList captured;
+std::map<QString, int> tallies;
 
 void capture(QtMsgType type, const QMessageLogContext&, const QString& line) {
     constexpr int mostLines = 20'000;
@@ -18,13 +20,18 @@ void capture(QtMsgType type, const QMessageLogContext&, const QString& line) {
                       line.contains("Binding loop detected") || line.startsWith("A timed sequence failed");
     if (type != QtInfoMsg && ours)
         ADD_FAILURE() << line.toStdString();
+    for (auto& [text, count] : tallies)
+        count += line.contains(text) ? 1 : 0;
     if (captured.size() >= mostLines)
         captured.removeFirst();
     captured << line;
 }
 
 class ClearBetweenTests : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { captured.clear(); }
+    void OnTestStart(const testing::TestInfo&) override {
+        captured.clear();
+        tallies.clear();
+    }
 };
 
 } // namespace
@@ -40,4 +47,13 @@ const QStringList& CapturedLog::lines() {
 
 int CapturedLog::count(const QString& text) {
     return static_cast<int>(captured.filter(text).size());
+}
+
+void CapturedLog::tally(const QString& text) {
+    tallies.try_emplace(text, 0);
+}
+
+int CapturedLog::tallied(const QString& text) {
+    const auto found = tallies.find(text);
+    return found == tallies.end() ? 0 : found->second;
 }

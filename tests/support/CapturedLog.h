@@ -11,5 +11,8 @@ void install();
 const QStringList& lines();
 /// How many of them contain the text.
 int count(const QString& text);
+/// Counts from now on, for the rest of the test, the lines that contain the text, however many lines come.
+void tally(const QString& text);
+int tallied(const QString& text);
 
 } // namespace CapturedLog

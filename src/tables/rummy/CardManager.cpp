@@ -55,27 +55,60 @@ void CardManager::onOpened() {
 }
 
 void CardManager::onLeaving() {
-    if (rooms_.inRoom() && isUnsettled()) {
-        if (isLastEntrant())
+    if (rooms_.inRoom()) {
+        if (isUnsettled() && isLastEntrant()) {
             settleAlone();
-        else
+        } else if (isUnsettled()) {
+            settleIfLast(otherEntrantsSeated());
             rpc("LeavingUnpaid", RpcTarget::Others);
+        }
+        // Left for good: the entry stays in a pot that goes on without this player.
+        stakesSettled();
     }
     RummyTable::onLeaving();
 }
 
 /// Whether the round goes on without this player depends on the service: one that has started again holds
-/// no room, so every entrant's entry comes back. If it is the same service, the entry stays in the pot.
-/// Should the room be gone for everyone, every entry of the round comes back: each member's own, and those of
-/// members who left before, which the master gives back since nobody else will.
+/// no room, so every entrant's entry comes back. If it is the same service, the entry stays in the pot. The
+/// local player's entry was filed to come back so as it went in; should the room be gone for everyone, the
+/// master gives back the entries of members who left for good, since nobody else will. But the last entrant
+/// of a round settles it, since nobody else can.
 void CardManager::onRoomLost() {
     if (!isUnsettled())
         return;
-    if (isEntryPaid())
-        giveBackIfRoomEnds(rooms_.nickName(), entry());
+    settleIfLast(otherEntrantsSeated());
     for (const Entrant& entrant : entrants_)
-        if (directed_ && entrant.paid && entrant.actor != localActor_ && !seatOf(entrant.actor))
+        if (directed_ && entrant.paid && entrant.actor != localActor_ && !seatOf(entrant.actor) &&
+            leftForGood(entrant.actor))
             giveBackIfRoomEnds(entrant.code, entry());
+}
+
+/// By the seats, which still show who was in the room when the connection to it dropped.
+std::vector<int> CardManager::otherEntrantsSeated() const {
+    std::vector<int> others;
+    for (const Entrant& entrant : entrants_)
+        if (entrant.actor != localActor_ && seatOf(entrant.actor))
+            others.push_back(entrant.actor);
+    return others;
+}
+
+/// What the round pays should this player be the last of it: the hands that are on the table, and its own,
+/// are judged, and a leaver's is out. The winner takes the entries, or each entrant's comes back.
+void CardManager::settleIfLast(const std::vector<int>& others) {
+    std::vector<rules::ShownHand> hands = allplayercards_;
+    const bool holdsCards = round_ && round_->turnIndex(localActor_) >= 0;
+    if (holdsCards && phase() >= Phase::Dealing && phase() <= Phase::Playing &&
+        std::ranges::count(hands, localActor_, &rules::ShownHand::player) == 0)
+        hands.push_back({localActor_, hand_.groups()});
+    const std::vector<int> leaders = rules::leadingPlayers(hands);
+    for (const Entrant& entrant : entrants_) {
+        if (!entrant.paid)
+            continue;
+        if (leaders.empty())
+            settleAsLast({entrant.code, entry(), TransactionActions::credit}, others);
+        else if (entrant.actor == leaders.back())
+            settleAsLast({entrant.code, pot(), TransactionActions::credit}, others);
+    }
 }
 
 void CardManager::onMemberLeft(const RoomMember& member) {
@@ -215,8 +248,10 @@ Task CardManager::stake() {
     enter(Phase::Staking);
     co_await clock_.seconds(3);
     const bool paid = co_await payEntry();
-    if (paid)
-        rpc("EntryPaid", RpcTarget::All);
+    if (!paid)
+        co_return;
+    giveBackIfRoomEnds(rooms_.nickName(), entry());
+    rpc("EntryPaid", RpcTarget::All);
 }
 
 void CardManager::EntryPaid(int sender) {
@@ -358,6 +393,7 @@ void CardManager::PlayerWon(int sender, int actorno) {
                     "the pot that is paid out holds the entries that were taken, and no others");
     if (collect(winner))
         rpc("ShareCollected", RpcTarget::Others);
+    stakesSettled();
     for (const Entrant& entrant : entrants_) {
         if (sender != localActor_ || entrant.actor == localActor_ || !entrant.paid ||
             winner.value_or(entrant.actor) != entrant.actor)

@@ -59,6 +59,8 @@ private:
     void announce(const QString& name, const Json& arguments);
     void removeFromRound(int actor);
     void settleAlone();
+    std::vector<int> otherEntrantsSeated() const;
+    void settleIfLast(const std::vector<int>& others);
 
     Task stake();
     Task ShowAllPlayersCards();

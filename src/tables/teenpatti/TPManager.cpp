@@ -46,29 +46,47 @@ Task TPManager::leaveAfterPayOut() {
 
 /// Whoever leaves, the master included, leaves the stake in the pot: the round goes on without them.
 void TPManager::onLeaving() {
-    if (rooms_.inRoom() && isPotOpen() && round_.includes(me()) && isLastOfRound())
-        settleAlone();
+    if (rooms_.inRoom()) {
+        if (isPotOpen() && round_.includes(me()))
+            settleIfLast();
+        stakesSettled();
+    }
     leaving_.cancel();
     stopRound();
     logInfo("Room Lefted");
 }
 
 /// By the seats, which still show who was in the room when the connection to it dropped.
-bool TPManager::isLastOfRound() const {
-    return std::ranges::none_of(
-        codes_, [this](const auto& player) { return player.first != me() && seatOf(player.first); });
+std::vector<int> TPManager::othersOfRoundSeated() const {
+    std::vector<int> others;
+    for (const auto& [actor, code] : codes_)
+        if (actor != me() && seatOf(actor))
+            others.push_back(actor);
+    return others;
 }
 
-/// Nobody else of the round is left to settle it, so the player who goes last pays the winner on the way out.
-void TPManager::settleAlone() {
-    const int winner = DetermineWinner();
+/// Nobody else of the round may be left to settle it, so the player who goes pays the winner on the way
+/// out, should it be the last. Those whom it still sees seated may have left in the same moment; if the
+/// room service saw them go first, they left the pot to this player, as the last one standing. Once the
+/// last turn is over, the hands stand, and the pot goes to the best of them whoever leaves.
+void TPManager::settleIfLast() {
+    const std::vector<int> others = othersOfRoundSeated();
+    const int winner = others.empty() || awaitsPayOut() ? DetermineWinner() : me();
     const int pot = round_.pot();
+    const auto code = codes_.find(winner);
+    logInfo(QString("The last player of the round leaves and pays %1 to %2%3.")
+                .arg(pot)
+                .arg(winner)
+                .arg(others.empty() ? "" : ", should the others have left first"));
+    if (code != codes_.end())
+        settleAsLast({code->second, pot, TransactionActions::credit}, others);
+    if (others.empty() && rooms_.inRoom())
+        potSettled();
+}
+
+void TPManager::potSettled() {
     CurrentMyTotalBet = 0;
-    logInfo(QString("The last player of the round leaves and pays %1 to %2.").arg(pot).arg(winner));
-    if (winner == me())
-        seats_.CraditOrDebitMoney(pot, true);
-    else if (const auto code = codes_.find(winner); code != codes_.end())
-        services_.coins.owe({code->second, pot, TransactionActions::credit});
+    stakesSettled();
 }
 
 /// A member who came in during a round knows nothing of it, so it hands the role on to the member who has
@@ -82,17 +100,17 @@ void TPManager::onMasterChanged() {
 }
 
 /// Nobody can tell from here whether the round goes on. It does unless the room service itself restarted, and
-/// only then is the stake owed back. But when nobody else of the round was left, nobody else can settle it.
+/// only then do the stakes go back: the local player's own were filed as they went in. But when nobody else
+/// of the round was left, nobody else can settle it.
 void TPManager::onRoomLost() {
-    if (isPotOpen() && round_.includes(me()) && isLastOfRound())
-        return settleAlone();
-    if (CurrentMyTotalBet > 0 && !round_.isEmpty())
-        giveBackIfRoomEnds(rooms_.nickName(), CurrentMyTotalBet);
-    // Those who left before have nobody else to give their stakes back, should the room be gone for everyone.
+    if (isPotOpen() && round_.includes(me()))
+        settleIfLast();
+    // Those who left for good have nobody else to give their stakes back, should the room be gone for
+    // everyone. One whose connection dropped and that is still away gives its own back.
     if (!drivesRound_ || !isPotOpen())
         return;
     for (const auto& [actor, code] : codes_)
-        if (actor != me() && !seatOf(actor) && round_.stakeOf(actor) > 0)
+        if (actor != me() && !seatOf(actor) && leftForGood(actor) && round_.stakeOf(actor) > 0)
             giveBackIfRoomEnds(code, round_.stakeOf(actor));
 }
 
@@ -133,7 +151,8 @@ void TPManager::stopRound() {
 void TPManager::Init() {
     places_.fill({});
     BoardText.clear();
-    TotalTableMoney = CurrentMyTotalBet = 0;
+    TotalTableMoney = 0;
+    potSettled();
     CurrentBlindAmount = CurrentChaalAmount = boot();
     IsISeen = false;
     sendState("");

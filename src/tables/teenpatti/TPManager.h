@@ -90,8 +90,10 @@ private:
     void onMemberLeft(const RoomMember& member) override;
     void onRoomLost() override;
     void onMasterChanged() override;
-    bool isLastOfRound() const;
-    void settleAlone();
+    std::vector<int> othersOfRoundSeated() const;
+    void settleIfLast();
+    /// The local player's stakes have gone to the winner or back to it.
+    void potSettled();
     void ChangeMaterCall(int sender);
     void Init();
     void stopRound();
@@ -113,6 +115,10 @@ private:
     int DetermineWinner() const;
     void WinReceived(int sender);
     void payIfUnacknowledged(int actor);
+    /// A message of the winner's from a later deal shows that it heard of its win.
+    void strikeOffHeard(int sender);
+    /// A stake that comes in after its round was paid goes back to its holder.
+    void giveBackLateStake(int actor, int bet);
     /// Sends to all, unless the master role has just been handed on.
     template <class... Args>
     void announce(const QString& name, const Args&... arguments) {
@@ -189,8 +195,19 @@ private:
     std::map<int, QString> codes_;
     /// Whether this client was the master in the last frame, which is still known once the room is lost.
     bool drivesRound_ = false;
-    /// On the client that announced them: wins whose winners have not said yet that they were paid.
-    std::vector<std::pair<int, CraditMapper>> unacknowledged_;
+    /// On the client that announced it: a win whose winner has not shown yet that it heard of it.
+    struct Unacknowledged {
+        int winner = 0;
+        CraditMapper win;
+        /// The deal of the round that it was won in.
+        int deal = 0;
+    };
+    std::vector<Unacknowledged> unacknowledged_;
+    /// On the client that announced the last pay-out: what it counted of each player's stake, so that a
+    /// stake that comes in after it goes back.
+    std::map<int, int> paidStakes_;
+    /// Counts the deals that this table has seen.
+    int deals_ = 0;
     int CurrentBlindAmount = 0;
     int CurrentChaalAmount = 0;
     /// What the local player has put into a pot that has been neither paid out nor given back.

@@ -105,7 +105,8 @@ void TPManager::deal() {
 }
 
 /// The winner's own table credits the pot. The master pays instead a winner who has gone already, or who goes
-/// before saying that it was paid.
+/// before showing that it heard of its win: by saying so, or by any word from a later deal. Wins of earlier
+/// deals are struck off, since their winners have played a round on since.
 void TPManager::announceWinner() {
     const int winner = DetermineWinner();
     const int pot = round_.pot();
@@ -115,31 +116,54 @@ void TPManager::announceWinner() {
     if (const auto hand = round_.handOf(winner))
         announce("UpdateMassage", nameOfActor(winner) + " Win with " + nameOf(GetHandRanking(*hand)));
     announce("RESETCOINS");
+    paidStakes_.clear();
+    for (const auto& [actor, ignored] : codes_)
+        paidStakes_[actor] = round_.stakeOf(actor);
+    std::erase_if(unacknowledged_, [this](const Unacknowledged& entry) { return entry.deal < deals_; });
     if (winner == me() || code == codes_.end())
         return;
     const CraditMapper win{code->second, pot, TransactionActions::credit};
     if (rooms_.member(winner))
-        unacknowledged_.emplace_back(winner, win);
+        unacknowledged_.push_back({winner, win, deals_});
     else
         services_.coins.owe(win);
 }
 
 void TPManager::WinReceived(int sender) {
-    const auto found = std::ranges::find(unacknowledged_, sender, &std::pair<int, CraditMapper>::first);
+    const auto found = std::ranges::find(unacknowledged_, sender, &Unacknowledged::winner);
     if (found != unacknowledged_.end())
         unacknowledged_.erase(found);
 }
 
+void TPManager::strikeOffHeard(int sender) {
+    std::erase_if(unacknowledged_,
+                  [&](const Unacknowledged& entry) { return entry.winner == sender && entry.deal < deals_; });
+}
+
 void TPManager::payIfUnacknowledged(int actor) {
-    for (const auto& [winner, win] : unacknowledged_) {
-        if (winner != actor)
+    for (const Unacknowledged& entry : unacknowledged_) {
+        if (entry.winner != actor)
             continue;
-        logInfo(QString("The winner %1 left before saying it was paid, so it is paid %2 for it.")
-                    .arg(actor)
-                    .arg(win.amount));
-        services_.coins.owe(win);
+        logInfo(
+            QString("The winner %1 left before showing that it heard of its win, so it is paid %2 for it.")
+                .arg(actor)
+                .arg(entry.win.amount));
+        services_.coins.owe(entry.win);
     }
-    std::erase_if(unacknowledged_, [actor](const auto& entry) { return entry.first == actor; });
+    std::erase_if(unacknowledged_, [actor](const Unacknowledged& entry) { return entry.winner == actor; });
+}
+
+/// Only the client that paid the pot knows what it counted, so only it gives back what came in after.
+void TPManager::giveBackLateStake(int actor, int bet) {
+    const auto paid = paidStakes_.find(actor);
+    const auto code = codes_.find(actor);
+    if (paid == paidStakes_.end() || bet <= paid->second || code == codes_.end())
+        return;
+    logInfo(QString("A stake of %1 from %2 came in after its round was paid, and goes back.")
+                .arg(bet - paid->second)
+                .arg(actor));
+    services_.coins.owe({code->second, bet - paid->second, TransactionActions::credit});
+    paid->second = bet;
 }
 
 int TPManager::DetermineWinner() const {

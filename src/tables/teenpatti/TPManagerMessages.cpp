@@ -161,6 +161,9 @@ void TPManager::CoinsWithAnim() {
     if (isPotOpen())
         return drop("CoinsWithAnim");
     enter(GameState::GameStart);
+    ++deals_;
+    // From here on, a late stake of the last round cannot be told from a boot of this one.
+    paidStakes_.clear();
     // Nothing is staked before the boots, and a pot of an earlier round may still be on show.
     TotalTableMoney = round_.pot();
     emit changed();
@@ -215,7 +218,7 @@ void TPManager::AddWiningMoneytoServer(int actor, int amount) {
     if (!isPot(amount) || (!round_.isEmpty() && !(awaitsPayOut() && round_.includes(actor))))
         return drop("AddWiningMoneytoServer");
     enter(GameState::GameRestart);
-    CurrentMyTotalBet = 0;
+    potSettled();
     TotalTableMoney = amount;
     if (actor == me() && round_.includes(actor)) {
         seats_.CraditOrDebitMoney(amount, true);
@@ -258,6 +261,7 @@ void TPManager::UpdatePlayerStateText(int sender, const QString& state, int acto
     if (actor != sender || !seat || !isStake(bet) || !states.contains(state))
         return drop("UpdatePlayerStateText");
 
+    strikeOffHeard(sender);
     TeenPattiPlace& place = places_[*seat];
     if (round_.isEmpty()) {
         // Whoever enters during a round learns who is in it only from their moves.
@@ -269,7 +273,8 @@ void TPManager::UpdatePlayerStateText(int sender, const QString& state, int acto
         round_.setStake(actor, bet);
         TotalTableMoney = round_.pot();
     } else if (bet > 0) {
-        return; // A stake of an earlier round.
+        // A stake of an earlier round.
+        return giveBackLateStake(actor, bet);
     }
     place.status = state;
     place.stake = bet;

@@ -118,8 +118,10 @@ Async<bool> TPManager::pay(int amount) {
     emit changed();
     const bool paid = co_await debit(amount);
     paying_ = false;
-    if (paid)
+    if (paid) {
         CurrentMyTotalBet += amount;
+        giveBackIfRoomEnds(rooms_.nickName(), amount);
+    }
     emit changed();
     co_return paid;
 }

@@ -1,0 +1,73 @@
+// What the room service tells of a departure: the leaver learns who remained, at once or when it greets the
+// service again, and the others learn whether it left or its connection dropped.
+#include "platform/RoomClient.h"
+#include "tests/support/World.h"
+
+namespace {
+
+/// A room client of its own, on its own connection, that notes what it hears of departures.
+struct Member {
+    Member(World& world, const QString& name)
+        : network(world.clock, world.server),
+          rooms(world.clock, network,
+                QUrl("ws://127.0.0.1:" + QString::number(world.backend().options.roomsPort) + '/')) {
+        rooms.setNickName(name);
+        QObject::connect(&rooms, &RoomClient::departed,
+                         [this](const RoomDeparture& departure) { departures.push_back(departure); });
+        QObject::connect(&rooms, &RoomClient::memberLeft,
+                         [this](const RoomMember& member) { leavers.push_back(member); });
+        rooms.connectToService("1");
+        world.runUntil([this] { return rooms.state() == RoomClient::State::Ready; }, 5);
+        rooms.joinOrCreateRoom("table", {.maxPlayers = 4});
+        world.runUntil([this] { return rooms.inRoom(); }, 5);
+    }
+
+    MemoryNetwork network;
+    RoomClient rooms;
+    std::vector<RoomDeparture> departures;
+    std::vector<RoomMember> leavers;
+};
+
+} // namespace
+
+TEST(RoomDepartures, ALeaverLearnsWhoRemainedAtOnceOrWhenItGreetsTheServiceAgain) {
+    World world;
+    Member first(world, "first"), second(world, "second"), third(world, "third");
+    ASSERT_EQ(third.rooms.members().size(), 3);
+    const QString service = first.rooms.serviceId();
+
+    // Two leave in one frame: the service takes them one at a time.
+    first.rooms.leaveRoom();
+    second.rooms.leaveRoom();
+    world.run(0.5);
+    ASSERT_EQ(first.departures.size(), 1);
+    ASSERT_EQ(second.departures.size(), 1);
+    EXPECT_EQ(first.departures[0].remaining, std::vector<int>({2, 3}));
+    EXPECT_EQ(second.departures[0].remaining, std::vector<int>({3}));
+    EXPECT_EQ(second.departures[0].serviceId, service);
+    EXPECT_EQ(second.departures[0].room, "table");
+    EXPECT_EQ(second.departures[0].actor, 2);
+    ASSERT_EQ(third.leavers.size(), 2);
+    EXPECT_FALSE(third.leavers[0].dropped);
+
+    // The last one's connection drops; it asks when it greets the service again.
+    Member fourth(world, "fourth");
+    third.network.cutChannels();
+    world.run(0.5);
+    ASSERT_EQ(fourth.leavers.size(), 1);
+    EXPECT_TRUE(fourth.leavers[0].dropped);
+    EXPECT_TRUE(world.runUntil([&] { return third.rooms.state() == RoomClient::State::Ready; }, 5));
+    ASSERT_EQ(third.departures.size(), 1);
+    EXPECT_EQ(third.departures[0].remaining, std::vector<int>({4}));
+    EXPECT_EQ(third.departures[0].actor, 3);
+
+    // A service that has started again cannot say.
+    fourth.network.cutChannels();
+    world.stopServer();
+    world.run(0.5);
+    world.startServer();
+    EXPECT_TRUE(world.runUntil([&] { return fourth.rooms.state() == RoomClient::State::Ready; }, 10));
+    ASSERT_EQ(fourth.departures.size(), 1);
+    EXPECT_EQ(fourth.departures[0].serviceId, service);
+    EXPECT_FALSE(fourth.departures[0].remaining);
+}

@@ -1,0 +1,198 @@
+// Who settles a pot when members leave, drop, come back late or never say that they were paid. In every case
+// the sum of the players' accounts, with whatever pot is still open, is what it was at the start.
+#include "Room.h"
+
+namespace {
+
+/// How the last two players of a round go at almost the same moment.
+enum class Going { OneFrame, ApartOnASlowLink, LeaveAsTheOtherDrops, DropAsTheOtherLeaves };
+
+struct LastTwo {
+    Going going;
+    bool newcomer;
+};
+
+std::string nameOf(const LastTwo& lastTwo) {
+    static const char* names[] = {"InOneFrame", "ApartOnASlowLink", "OneLeavesAsTheOtherDrops",
+                                  "OneDropsAsTheOtherLeaves"};
+    return std::string(names[static_cast<int>(lastTwo.going)]) + (lastTwo.newcomer ? "WithANewcomer" : "");
+}
+
+void PrintTo(const LastTwo& lastTwo, std::ostream* stream) {
+    *stream << nameOf(lastTwo);
+}
+
+/// Runs until no app has a coin move left to land.
+bool settles(Room& room, double limitSeconds = 120) {
+    room.world.run(6);
+    return room.world.runUntil(
+        [&] {
+            return std::ranges::none_of(room.players, [](Player* player) {
+                return player->app().services().coins.busy(player->code());
+            });
+        },
+        limitSeconds);
+}
+
+/// Of a table in the middle of a round: the accounts together with the pot on the felt.
+int totalWithPot(Room& room, int index) {
+    return room.total() + room.table(index).pot();
+}
+
+} // namespace
+
+struct LastTwoOfARound : testing::TestWithParam<LastTwo> {};
+
+TEST_P(LastTwoOfARound, LeaveTheirPotToTheOneThatTheRoomServiceSawGoLast) {
+    Room room;
+    room.start(2);
+    room.table(0).Blind(1);
+    room.awaitTurn(1);
+    if (GetParam().newcomer)
+        room.add(); // It knows nothing of the round.
+    const int everyone = static_cast<int>(room.players.size()) * Room::startingCoins;
+    ASSERT_EQ(totalWithPot(room, 0), everyone);
+
+    Player& first = *room.players[0];
+    Player& second = *room.players[1];
+    switch (GetParam().going) {
+    case Going::OneFrame:
+        room.table(0).LeaveGame();
+        room.table(1).LeaveGame();
+        break;
+    case Going::ApartOnASlowLink:
+        for (Player* player : room.players)
+            player->network.delaySeconds = [] { return 0.3; };
+        room.table(0).LeaveGame();
+        room.world.run(0.2);
+        room.table(1).LeaveGame();
+        break;
+    case Going::LeaveAsTheOtherDrops:
+        // The drop reaches the room service first.
+        room.table(0).LeaveGame();
+        second.network.cutChannels();
+        break;
+    case Going::DropAsTheOtherLeaves:
+        // The leave reaches the room service first, and word of it dies with the other's connection.
+        room.table(0).LeaveGame();
+        room.world.step();
+        second.network.cutChannels();
+        break;
+    }
+    ASSERT_TRUE(settles(room));
+    for (Player* player : room.players)
+        player->network.delaySeconds = [] { return 0.0; };
+    EXPECT_FALSE(first.isShown("TeenPattiPanel"));
+    EXPECT_FALSE(second.isShown("TeenPattiPanel"));
+    EXPECT_EQ(room.total(), everyone);
+    EXPECT_TRUE(room.coins(0) == 10000 - 200 + 300 || room.coins(1) == 10000 - 100 + 300)
+        << "the pot of 300 went to one of them, whole";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LastTwoOfARound,
+    testing::Values(LastTwo{Going::OneFrame, false}, LastTwo{Going::OneFrame, true},
+                    LastTwo{Going::ApartOnASlowLink, false}, LastTwo{Going::ApartOnASlowLink, true},
+                    LastTwo{Going::LeaveAsTheOtherDrops, false}, LastTwo{Going::LeaveAsTheOtherDrops, true},
+                    LastTwo{Going::DropAsTheOtherLeaves, false}, LastTwo{Going::DropAsTheOtherLeaves, true}),
+    [](const auto& info) { return nameOf(info.param); });
+
+TEST(OnlineTeenPatti, AStakeComesBackOnceWhenTheRoomServiceRestartsWhileItsOwnerIsAway) {
+    enum class Away { Dropped, Killed, BackInTheLobby };
+    for (const Away away : {Away::Dropped, Away::Killed, Away::BackInTheLobby}) {
+        SCOPED_TRACE(away == Away::Dropped  ? "its connection drops"
+                     : away == Away::Killed ? "its app is killed"
+                                            : "its connection drops and it reaches the lobby again");
+        Room room;
+        room.start(3);
+        room.table(0).Blind(1);
+        room.awaitTurn(1);
+        Player& owner = *room.players[2];
+        const QString code = owner.code();
+        owner.network.offline = away != Away::BackInTheLobby;
+        if (away == Away::Killed)
+            owner.kill();
+        else
+            owner.network.cutChannels();
+        room.world.run(away == Away::BackInTheLobby ? 4 : 2); // The round goes on without it.
+        ASSERT_EQ(room.table(0).state(), Room::GameState::GamePlaying);
+        room.world.stopServer();
+        room.world.run(1);
+        room.world.startServer();
+        room.world.run(5);
+        owner.network.offline = false;
+        if (away == Away::Killed)
+            owner.launch();
+        ASSERT_TRUE(settles(room));
+        EXPECT_EQ(room.world.coinsOf(code), Room::startingCoins) << "its boot back, once";
+        EXPECT_EQ(room.total(), 3 * Room::startingCoins);
+    }
+}
+
+TEST(OnlineTeenPatti, TheLastOfARoundWhoseRoomEndsWithTheServiceSettlesNothingAndEveryStakeGoesBack) {
+    Room room;
+    room.start(2);
+    room.table(0).Blind(1);
+    room.awaitTurn(1);
+    MemoryNetwork& away = room.players[1]->network;
+    away.offline = true;
+    away.cutChannels();
+    room.world.run(0.5); // Player 0 is the last of the round now, and its pot not paid yet.
+    room.world.stopServer();
+    room.world.run(1);
+    room.world.startServer();
+    room.world.run(5);
+    away.offline = false;
+    ASSERT_TRUE(settles(room));
+    EXPECT_EQ(room.coins(0), Room::startingCoins);
+    EXPECT_EQ(room.coins(1), Room::startingCoins);
+}
+
+TEST(OnlineTeenPatti, AChaalThatLandsAfterItsHolderWasDroppedGoesBackToItOnce) {
+    Room room;
+    room.start(2);
+    room.table(0).Blind(1);
+    room.awaitTurn(1);
+    // The holder's link turns slow, and it stakes late in its turn: its word reaches the room after the
+    // master has dropped it and paid the pot.
+    room.players[1]->network.delaySeconds = [] { return 3.0; };
+    room.world.run(9);
+    room.table(1).Chaal(1);
+    ASSERT_TRUE(room.world.runUntil([&] { return room.table(0).state() == Room::GameState::GameRestart; }));
+    room.world.run(2.5);
+    ASSERT_TRUE(room.world.runUntil(
+        [&] { return !room.players[1]->app().services().coins.busy(room.players[1]->code()); }));
+    room.players[1]->network.delaySeconds = [] { return 0.0; };
+    EXPECT_EQ(room.coins(0), 10000 - 200 + 300) << "the pot as the master paid it";
+    // Into the next round, whose boots are on the felt.
+    ASSERT_TRUE(room.world.runUntil(
+        [&] { return room.table(0).state() == Room::GameState::GamePlaying && room.table(0).pot() == 200; }));
+    EXPECT_FALSE(room.players[0]->app().services().coins.busy(room.players[1]->code()));
+    EXPECT_EQ(totalWithPot(room, 0), 2 * Room::startingCoins);
+}
+
+TEST(OnlineTeenPatti, AWinnerWhoseWordNeverReachesTheMasterIsNotPaidAgainWhenItLeavesRoundsLater) {
+    Room room;
+    room.start(3);
+    // The winner credits its pot itself, but the master never hears it say so.
+    room.players[0]->network.tamperMessage = [](const QUrl&, QByteArray& message) {
+        if (message.contains("WinReceived"))
+            message.clear();
+    };
+    for (int round = 0; round < 3; ++round) {
+        room.awaitTurn(0).Pack();
+        room.awaitTurn(1).Pack();
+        room.awaitPayOut();
+    }
+    EXPECT_EQ(room.coins(2), 10000 + 3 * 200);
+    EXPECT_EQ(room.total(), 3 * Room::startingCoins);
+    // It plays on into a fourth round and leaves it, its boot in the pot.
+    ASSERT_TRUE(room.world.runUntil([&] { return room.table(0).state() == Room::GameState::GameStart; }));
+    ASSERT_TRUE(room.world.runUntil([&] { return room.table(0).state() == Room::GameState::GamePlaying; }));
+    ASSERT_EQ(room.table(0).round().stakeOf(room.actor(2)), 100);
+    room.table(2).LeaveGame();
+    room.awaitTurn(0).Pack();
+    room.awaitPayOut();
+    EXPECT_EQ(room.coins(2), 10000 + 3 * 200 - 100);
+    EXPECT_EQ(room.total(), 3 * Room::startingCoins) << "no win paid twice";
+}
