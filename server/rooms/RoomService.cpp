@@ -240,6 +240,7 @@ RoomService::Room* RoomService::create(const Client& client, const QString& name
 void RoomService::enter(Client& client, Room& room) {
     client.room = &room;
     client.actor = ++room.lastActor;
+    client.lastCall = 0;
     tell(room, {{"op", "entered"}, {"actor", client.actor}, {"nickName", client.nickName}});
     room.members.push_back(&client);
 
@@ -269,7 +270,8 @@ void RoomService::leave(Client& client, bool dropped) {
     while (!departures_.empty() && (departures_.size() >= mostDepartures ||
                                     departures_.front().atSeconds + departureKeptSeconds < now))
         departures_.pop_front();
-    Departure& departure = departures_.emplace_back(Departure{room->name, client.actor, {}, now});
+    Departure& departure =
+        departures_.emplace_back(Departure{room->name, client.actor, {}, client.lastCall, now});
     for (const Client* member : room->members)
         departure.remaining.push_back(member->actor);
     if (room->members.empty()) {
@@ -291,6 +293,7 @@ Json RoomService::ready(const std::optional<Departure>& departure) const {
         message["room"] = departure->room;
         message["actor"] = departure->actor;
         message["remaining"] = departure->remaining;
+        message["lastCall"] = departure->lastCall;
     }
     return message;
 }
@@ -310,6 +313,10 @@ void RoomService::relay(Client& sender, const Json& message) {
                        {"name", textAt(message, "name")},
                        {"args", at(message, "args")}};
     tell(*sender.room, call, &sender);
+    // The client numbers its calls in a room from 1. Whatever it numbered up to here went out, but for any
+    // dropped over its budget: so a call is reported lost only when it surely did not go out.
+    if (const auto number = intAt(message, "n"); number && *number > sender.lastCall)
+        sender.lastCall = *number;
     if (at(message, "buffered") != true)
         return;
     // The newest calls are the ones a joiner needs: the tables buffer calls that reset what a newcomer sees,

@@ -20,7 +20,9 @@ namespace server {
 /// Leaves are taken one at a time, so of members who go at almost the same moment one is the last. Whoever
 /// leaves is told who was still in the room after it, and one whose connection dropped may ask when it greets
 /// the service again, which the room is told: that is how the last of a round knows that nobody else will
-/// settle it, and how the master knows who gave up claiming its own stake back.
+/// settle it, and how the master knows who gave up claiming its own stake back. The leaver is also told the
+/// number of the last of its calls that went out to the room, since the calls still under way when a
+/// connection drops die with it, and a stake whose word died is in nobody else's pot.
 ///
 /// A connection counts as a client once it has said hello, and is closed if it does not within a few seconds.
 /// A client that has been silent for a while is pinged, and closed when it does not answer either; one that
@@ -68,6 +70,8 @@ private:
         bool inLobby = false;
         Room* room = nullptr;
         int actor = 0;
+        /// The number that the client gave the last of its calls relayed to its room.
+        int lastCall = 0;
     };
 
     /// Who was still in a room just after a member left it.
@@ -75,6 +79,7 @@ private:
         QString room;
         int actor = 0;
         std::vector<int> remaining;
+        int lastCall = 0;
         double atSeconds = 0;
     };
 

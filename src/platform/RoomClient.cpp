@@ -103,7 +103,8 @@ void RoomClient::send(const QString& name, RpcTarget target, const Json& argumen
     write({{"op", "call"},
            {"name", name},
            {"args", arguments},
-           {"buffered", target == RpcTarget::AllBuffered}});
+           {"buffered", target == RpcTarget::AllBuffered},
+           {"n", ++callsSent_}});
     if (target != RpcTarget::Others)
         deliver(localActor_, name, arguments);
 }
@@ -203,7 +204,7 @@ void RoomClient::deliver(int sender, const QString& name, const Json& arguments)
 void RoomClient::forgetRoom() {
     members_.clear();
     roomName_.clear();
-    localActor_ = masterActor_ = 0;
+    localActor_ = masterActor_ = callsSent_ = 0;
 }
 
 void RoomClient::readDeparture(const Json& message) {
@@ -213,7 +214,12 @@ void RoomClient::readDeparture(const Json& message) {
     // A service that has started again knows nothing of the room.
     const bool answers = departure->serviceId == serviceId_ && textAt(message, "room") == departure->room &&
                          intAt(message, "actor") == departure->actor;
-    departure->remaining = answers ? decode<std::vector<int>>(at(message, "remaining")) : std::nullopt;
+    const auto remaining = decode<std::vector<int>>(at(message, "remaining"));
+    const auto lastCall = intAt(message, "lastCall");
+    if (answers && remaining && lastCall) {
+        departure->remaining = remaining;
+        departure->lastCall = lastCall;
+    }
     emit departed(*departure);
 }
 

@@ -23,6 +23,9 @@ struct RoomDeparture {
     int actor = 0;
     /// Nothing when the service cannot say: it has started again, or the answer was unreadable.
     std::optional<std::vector<int>> remaining;
+    /// The number of the last of this client's calls that the service passed on to the room, known along
+    /// with `remaining`. Those sent after it died with the connection, and nobody in the room heard them.
+    std::optional<int> lastCall;
 };
 
 struct RoomOptions {
@@ -80,6 +83,9 @@ public:
     /// A message that includes the sender runs its handler here before this returns.
     /// Outside a room it is dropped.
     void send(const QString& name, RpcTarget target, const Json& arguments = Json::array());
+    /// The calls sent to the current room so far, which is the number of the last one: `lastCall` of the
+    /// departure tells which of them reached the room.
+    int callsSent() const { return callsSent_; }
 
 signals:
     void stateChanged();
@@ -131,6 +137,7 @@ private:
     std::vector<RoomMember> members_;
     int localActor_ = 0;
     int masterActor_ = 0;
+    int callsSent_ = 0;
     /// The room left last and this client's actor in it, until the service says who remained.
     std::optional<RoomDeparture> departure_;
     RoomMessages* receiver_ = nullptr;

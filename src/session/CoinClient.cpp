@@ -100,42 +100,69 @@ void CoinClient::withdrawIfRoomEnds(const QString& code) {
 }
 
 void CoinClient::oweIfLastToLeave(const CraditMapper& transaction, const RoomDeparture& departure,
-                                  std::vector<int> others) {
+                                  std::vector<int> others, std::vector<StakeWord> ownStakes) {
     if (transaction.amount > 0)
         add({.kind = Kind::IfLastToLeave,
              .move = transaction,
              .serviceId = departure.serviceId,
              .room = departure.room,
              .actor = departure.actor,
-             .others = std::move(others)});
+             .others = std::move(others),
+             .words = std::move(ownStakes)});
+}
+
+void CoinClient::oweUnheard(const QString& code, const RoomDeparture& departure,
+                            std::vector<StakeWord> stakes) {
+    int amount = 0;
+    for (const StakeWord& stake : stakes)
+        amount += stake.amount;
+    if (amount > 0)
+        add({.kind = Kind::IfUnheard,
+             .move = {code, amount, TransactionActions::credit},
+             .serviceId = departure.serviceId,
+             .room = departure.room,
+             .actor = departure.actor,
+             .words = std::move(stakes)});
 }
 
 void CoinClient::roomDeparted(const RoomDeparture& departure) {
     std::vector<qint64> decided;
     for (const auto& [id, entry] : entries_)
-        if (entry.kind == Kind::IfLastToLeave && entry.serviceId == departure.serviceId &&
+        if (waitsOnDeparture(entry) && entry.serviceId == departure.serviceId &&
             entry.room == departure.room && entry.actor == departure.actor)
             decided.push_back(id);
     for (const qint64 id : decided) {
         Entry& entry = entries_.at(id);
-        if (!departure.remaining) {
+        if (!departure.remaining || !departure.lastCall) {
             logWarning(QString("Nobody can tell any more whether %1 is owed to %2; it is dropped.")
                            .arg(entry.move.amount)
                            .arg(entry.move.code));
             erase(id);
             continue;
         }
+        int unheard = 0;
+        for (const StakeWord& stake : entry.words)
+            if (stake.call > *departure.lastCall)
+                unheard += stake.amount;
         const bool outlasted = std::ranges::none_of(entry.others, [&departure](int other) {
             return std::ranges::count(*departure.remaining, other) > 0;
         });
-        if (!outlasted) {
+        const int owed = entry.kind == Kind::IfUnheard ? unheard
+                         : outlasted                   ? entry.move.amount - unheard
+                                                       : 0;
+        if (owed <= 0) {
             erase(id);
             continue;
         }
-        logInfo(QString("This player was the last of the round to leave, so %1 is owed to %2.")
-                    .arg(entry.move.amount)
-                    .arg(entry.move.code));
+        logInfo(entry.kind == Kind::IfUnheard
+                    ? QString("The word of stakes of %1 never reached the room, so they go back to %2.")
+                          .arg(owed)
+                          .arg(entry.move.code)
+                    : QString("This player was the last of the round to leave, so %1 is owed to %2.")
+                          .arg(owed)
+                          .arg(entry.move.code));
         entry.kind = Kind::Owed;
+        entry.move.amount = owed;
         enqueue(id);
         checkMoves(entry.move.code);
     }
@@ -149,10 +176,10 @@ void CoinClient::roomServiceSeen(const QString& serviceId) {
     for (const auto& [id, entry] : entries_)
         if (entry.kind == Kind::RefundIfRoomEnds)
             (entry.serviceId == serviceId ? gone : owed).push_back(id);
-    // A move that waits on who left last and that the service has not decided, because it has started
-    // again or forgotten the departure, is dropped: the round is gone, or cannot be told.
+    // A move that waits on a departure and that the service has not decided, because it has started again
+    // or forgotten the departure, is dropped: the round is gone, or cannot be told.
     const auto undecided = std::erase_if(entries_, [](const auto& item) {
-        if (item.second.kind != Kind::IfLastToLeave)
+        if (!waitsOnDeparture(item.second))
             return false;
         logWarning(QString("Nobody can tell any more whether %1 is owed to %2; it is dropped.")
                        .arg(item.second.move.amount)
@@ -320,9 +347,8 @@ void CoinClient::load() {
 void CoinClient::save() {
     Json journal = Json::array();
     for (const auto& [id, entry] : entries_) {
-        // A move that waits on who left last is decided within moments, while the app runs.
-        if ((entry.kind == Kind::Stake && entry.settled && !entry.landed) ||
-            entry.kind == Kind::IfLastToLeave)
+        // A move that waits on a departure is decided within moments, while the app runs.
+        if ((entry.kind == Kind::Stake && entry.settled && !entry.landed) || waitsOnDeparture(entry))
             continue;
         Json item = {{"kind", static_cast<int>(entry.kind)},
                      {"code", entry.move.code},
@@ -367,8 +393,7 @@ bool CoinClient::busy(const QString& code) const {
     if (account != accounts_.end() && (account->second.working || !account->second.queue.empty()))
         return true;
     return std::ranges::any_of(entries_, [&code](const auto& item) {
-        return item.second.move.code == code &&
-               (isUnderWay(item.second) || item.second.kind == Kind::IfLastToLeave);
+        return item.second.move.code == code && (isUnderWay(item.second) || waitsOnDeparture(item.second));
     });
 }
 

@@ -11,6 +11,13 @@
 
 class CoinClient;
 
+/// A stake of the local player's, with the number of the room call that told the others of it: until the
+/// call has gone out to the room, no other table counts the stake in the pot.
+struct StakeWord {
+    int amount = 0;
+    int call = 0;
+};
+
 /// Coins taken from the local player for a pot, an entry or a fee. The debit leaves when the stake is made.
 /// Once it has landed the caller either keeps it, because it is in a pot now, or lets it go, and then it is
 /// credited back, once, even across a restart of the app.
@@ -65,9 +72,15 @@ public:
     /// Withdraws what `oweIfRoomEnds` holds for the account: its stakes in the room are settled.
     void withdrawIfRoomEnds(const QString& code);
     /// Owed only if the room service says that, when this client left `room`, none of `others` was still in
-    /// it: this client was the last of the round. Kept while the app runs, until the service answers.
+    /// it: this client was the last of the round. Kept while the app runs, until the service answers. Of
+    /// `ownStakes`, which the move includes, those whose word never went out to the room are left out, since
+    /// `oweUnheard` gives them back.
     void oweIfLastToLeave(const CraditMapper& transaction, const RoomDeparture& departure,
-                          std::vector<int> others);
+                          std::vector<int> others, std::vector<StakeWord> ownStakes = {});
+    /// Gives back to `code` those of its stakes whose word died with the connection to the room, once the
+    /// room service says which of this client's calls it passed on: no other table counted them in the pot.
+    /// Kept while the app runs, until the service answers.
+    void oweUnheard(const QString& code, const RoomDeparture& departure, std::vector<StakeWord> stakes);
     /// The room service has said who remained in a room after this client left it.
     void roomDeparted(const RoomDeparture& departure);
     /// The room service has answered under this identity.
@@ -91,7 +104,7 @@ signals:
 
 private:
     friend class Stake;
-    enum class Kind { Stake, Owed, RefundIfRoomEnds, IfLastToLeave };
+    enum class Kind { Stake, Owed, RefundIfRoomEnds, IfLastToLeave, IfUnheard };
     /// `Refused` when the backend said no, `Missed` when the move did not land for want of a connection.
     enum class Verdict { Landed, Refused, Missed, Unknown };
 
@@ -103,10 +116,13 @@ private:
         /// The balance read just before the move was sent; set from then until it is settled.
         std::optional<int> baseline;
         QString serviceId;
-        /// Of a move owed if this client was the last to leave: the room and whom it must have outlasted.
+        /// Of a move that waits on a departure: the room and this client's actor in it.
         QString room;
         int actor = 0;
+        /// Of a move owed if this client was the last to leave: whom it must have outlasted.
         std::vector<int> others;
+        /// The local player's stakes that the move leaves out, or is made of, unless the room heard of them.
+        std::vector<StakeWord> words;
         /// Of a stake: what becomes of it once it has landed.
         bool kept = false;
         bool released = false;
@@ -144,6 +160,10 @@ private:
     void conclude(qint64 id, Verdict verdict);
     /// Still to land or to be settled, so part of the balance on show.
     static bool isUnderWay(const Entry& entry);
+    /// Waits on the room service's word of a departure, which comes within moments while the app runs.
+    static bool waitsOnDeparture(const Entry& entry) {
+        return entry.kind == Kind::IfLastToLeave || entry.kind == Kind::IfUnheard;
+    }
     /// A move is consistent with its kind, and every move of the account that is under way waits in its
     /// queue or is being worked on, so that it lands in the end.
     void checkMoves(const QString& code) const;

@@ -50,6 +50,9 @@ void Table::LeaveGame() {
 
 void Table::onHidden() {
     onLeaving();
+    // Whatever is still in the pot stays there, unless its word died with the connection.
+    if (!stakeWords_.empty())
+        services_.coins.oweUnheard(rooms_.nickName(), place_, std::exchange(stakeWords_, {}));
     scope_.cancel();
     unsubscribe();
     services_.analytics.switchTo(Timetypes::None);
@@ -66,13 +69,27 @@ void Table::stakesSettled() {
     services_.coins.withdrawIfRoomEnds(rooms_.nickName());
 }
 
-void Table::settleAsLast(const CraditMapper& move, const std::vector<int>& others) {
+void Table::stakeAnnounced(int amount) {
+    stakeWords_.push_back({amount, rooms_.callsSent()});
+}
+
+void Table::potClosed() {
+    stakeWords_.clear();
+    stakesSettled();
+}
+
+void Table::settleAsLast(const CraditMapper& move, const std::vector<int>& others, bool holdsOwnStakes) {
     // Once the room is lost, even the certain last of a round cannot tell whether the room service went down
     // with it, which ends the round for everyone; the service's answer to its greeting tells.
-    if (others.empty() && rooms_.inRoom())
+    if (others.empty() && rooms_.inRoom()) {
         services_.coins.owe(move);
-    else
-        services_.coins.oweIfLastToLeave(move, place_, others);
+        // Nobody else counts the pot, and this one has paid it whole.
+        if (holdsOwnStakes)
+            stakeWords_.clear();
+    } else {
+        services_.coins.oweIfLastToLeave(move, place_, others,
+                                         holdsOwnStakes ? stakeWords_ : std::vector<StakeWord>());
+    }
 }
 
 void Table::listen(const QString& event, SocketIoClient::Handler handler) {

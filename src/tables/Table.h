@@ -39,12 +39,19 @@ protected:
     void giveBackIfRoomEnds(const QString& code, int amount);
     /// The local player's stakes in the room are paid out or stay in a pot that goes on without it.
     void stakesSettled();
+    /// Notes a stake of the local player's that went into the pot, whose word went to the room in the call
+    /// just sent. Should the connection drop before the room service passes that call on, no other table
+    /// counts the stake, and it goes back to the player once the service says so.
+    void stakeAnnounced(int amount);
+    /// The pot that held the local player's stakes is paid out or given back.
+    void potClosed();
     /// The move settles the round for the last of its players to leave. It is made now when nobody else of
     /// the round is left, and otherwise only should the room service say that none of `others` was still in
     /// the room when this client left it: of several who leave at once, the service saw one go last. Once
     /// the room is lost it waits for that word in any case, since a service that has started again holds no
-    /// round to settle, and every stake goes back instead.
-    void settleAsLast(const CraditMapper& move, const std::vector<int>& others);
+    /// round to settle, and every stake goes back instead. A move that `holdsOwnStakes` leaves out those of
+    /// the local player's that the room never heard of, since they go back to it.
+    void settleAsLast(const CraditMapper& move, const std::vector<int>& others, bool holdsOwnStakes);
     /// Whether the member left for good, so that the master gives its stakes back should the room service
     /// restart: it left by choice, or its connection dropped and it has greeted the same service since, which
     /// made it drop its own claim. One whose connection dropped and that is still away claims for itself.
@@ -73,6 +80,8 @@ private:
     const Timetypes usageTag_;
     /// Where this client sits, which is still known once the room is lost.
     RoomDeparture place_;
+    /// The local player's stakes in the open pot.
+    std::vector<StakeWord> stakeWords_;
     std::set<int> leftForGood_;
     QStringList events_;
     std::vector<QMetaObject::Connection> subscriptions_;

@@ -541,3 +541,23 @@ TEST_F(RummyCoins, AWinnerWhoseWordNeverReachesTheMasterIsNotPaidAgainWhenItLeav
     declare(players[1]);
     EXPECT_EQ(gainsAtBannerOf(players[0]), Gains({-2 * entry, entry, entry})) << "nobody was paid twice";
 }
+
+TEST_F(RummyCoins, AnEntryWhoseWordDiesWithItsConnectionGoesBackToItsOwnerOnce) {
+    arrive();
+    arrive();
+    RummyPlayer& slow = arrive();
+    ASSERT_TRUE(slow.reaches(Phase::Staking));
+    // Its entry lands, and the word of it is still on its way to the room service when the connection drops.
+    slow.phone.network.delaySeconds = [] { return 2.5; };
+    ASSERT_TRUE(world.runUntil([&] { return !slow.phone.network.sentMessages("EntryPaid").empty(); }));
+    slow.phone.network.cutChannels();
+    slow.phone.network.delaySeconds = [] { return 0.0; };
+
+    // The other two are dealt in without it, and play the round out.
+    ASSERT_TRUE(players[0].reaches(Phase::Playing));
+    EXPECT_EQ(players[0].table().round()->players(), std::vector({1, 2}));
+    players[0].table().Pack();
+    ASSERT_TRUE(players[0].reaches(Phase::Banner));
+    ASSERT_TRUE(settles());
+    EXPECT_EQ(gains(), Gains({-entry, entry, 0})) << "its entry back, once";
+}

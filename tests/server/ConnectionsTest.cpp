@@ -261,9 +261,10 @@ TEST(ServerConnections, WrongPasswordsInParallelDoNotHoldUpOrdinaryRequests) {
     }
 
     // Each guesser opens a connection for every wrong password, and goes on as soon as it is answered.
-    std::vector<std::unique_ptr<QTcpSocket>> guessers;
     QByteArrayList answers;
     bool guessing = true;
+    // Declared after what their handlers touch, so that a socket that closes as it goes finds it still there.
+    std::vector<std::unique_ptr<QTcpSocket>> guessers;
     for (int index = 0; index < parallel; ++index) {
         const QByteArray body = toText(LoginData{emails[index], "wrong"}.toJson());
         const QByteArray login = "GET /loginapi.php HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n"

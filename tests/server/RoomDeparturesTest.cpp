@@ -71,3 +71,41 @@ TEST(RoomDepartures, ALeaverLearnsWhoRemainedAtOnceOrWhenItGreetsTheServiceAgain
     EXPECT_EQ(fourth.departures[0].serviceId, service);
     EXPECT_FALSE(fourth.departures[0].remaining);
 }
+
+TEST(RoomDepartures, ALeaverLearnsTheLastOfItsCallsThatReachedTheRoom) {
+    World world;
+    Member first(world, "first"), second(world, "second");
+    first.rooms.send("Stake", RpcTarget::Others);
+    first.rooms.send("Stake", RpcTarget::Others);
+    world.run(0.5);
+    // The third is still on its way when the connection drops, and dies with it.
+    first.network.delaySeconds = [] { return 1.0; };
+    first.rooms.send("Stake", RpcTarget::Others);
+    EXPECT_EQ(first.rooms.callsSent(), 3);
+    world.run(0.5);
+    first.network.cutChannels();
+    first.network.delaySeconds = [] { return 0.0; };
+    EXPECT_TRUE(world.runUntil([&] { return first.rooms.state() == RoomClient::State::Ready; }, 5));
+    ASSERT_EQ(first.departures.size(), 1);
+    EXPECT_EQ(first.departures[0].lastCall, 2);
+    EXPECT_EQ(first.departures[0].remaining, std::vector<int>({2}));
+
+    // Calls go out before a leave that follows them; a service that has started again cannot say.
+    second.rooms.send("Stake", RpcTarget::Others);
+    second.rooms.leaveRoom();
+    world.run(0.5);
+    ASSERT_EQ(second.departures.size(), 1);
+    EXPECT_EQ(second.departures[0].lastCall, 1);
+    second.rooms.joinOrCreateRoom("table", {.maxPlayers = 4});
+    ASSERT_TRUE(world.runUntil([&] { return second.rooms.inRoom(); }, 5));
+    EXPECT_EQ(second.rooms.callsSent(), 0) << "counted afresh in each room";
+    second.rooms.send("Stake", RpcTarget::Others);
+    second.network.cutChannels();
+    world.stopServer();
+    world.run(0.5);
+    world.startServer();
+    EXPECT_TRUE(world.runUntil([&] { return second.rooms.state() == RoomClient::State::Ready; }, 10));
+    ASSERT_EQ(second.departures.size(), 2);
+    EXPECT_FALSE(second.departures[1].lastCall);
+    EXPECT_FALSE(second.departures[1].remaining);
+}

@@ -180,9 +180,13 @@ protected:
 
     /// What the apps log when a coin lands by one of the rules for leaves, late stakes and unheard wins.
     inline static const QStringList outcomes = {
-        "was the last of the round to leave",  "Nobody can tell any more whether",
-        "came in after its round was paid",    "left before showing that it heard of its win",
-        "The last player of the round leaves", "The room is gone, so a stake",
+        "was the last of the round to leave",
+        "Nobody can tell any more whether",
+        "came in after its round was paid",
+        "left before showing that it heard of its win",
+        "The last player of the round leaves",
+        "The room is gone, so a stake",
+        "never reached the room",
     };
     int slowLegs = 0;
     int leavesTogether = 0;

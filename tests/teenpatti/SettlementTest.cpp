@@ -196,3 +196,64 @@ TEST(OnlineTeenPatti, AWinnerWhoseWordNeverReachesTheMasterIsNotPaidAgainWhenItL
     EXPECT_EQ(room.coins(2), 10000 + 3 * 200 - 100);
     EXPECT_EQ(room.total(), 3 * Room::startingCoins) << "no win paid twice";
 }
+
+TEST(OnlineTeenPatti, ABootWhoseWordDiesWithItsConnectionGoesBackToItsOwnerOnce) {
+    Room room;
+    room.start(3);
+    room.awaitTurn(0).Pack();
+    room.awaitTurn(1).Pack();
+    room.awaitPayOut();
+    Player& slow = *room.players[2];
+    ASSERT_TRUE(room.world.runUntil([&] { return !slow.app().services().coins.busy(slow.code()); }));
+    const int before = room.coins(2);
+    ASSERT_EQ(before, 10000 - 100 + 300);
+    ASSERT_EQ(room.total(), 3 * Room::startingCoins);
+
+    // Its link turns slow before the next boots: its boot lands, and the word of it is still on its way to
+    // the room service when the connection drops.
+    slow.network.delaySeconds = [] { return 2.5; };
+    const int actor = room.actor(2);
+    ASSERT_TRUE(room.world.runUntil([&] {
+        const auto state = room.table(2).state();
+        return (state == Room::GameState::GameStart || state == Room::GameState::GamePlaying) &&
+               room.table(2).round().stakeOf(actor) == 100;
+    }));
+    ASSERT_EQ(room.table(0).round().stakeOf(actor), 0);
+    slow.network.cutChannels();
+
+    // The other two play the round out without it.
+    room.awaitTurn(0).Pack();
+    room.awaitPayOut();
+    ASSERT_TRUE(settles(room));
+    EXPECT_EQ(room.table(0).round().stakeOf(actor), 0) << "its word never reached the others";
+    EXPECT_EQ(room.coins(2), before) << "its boot back, once";
+    EXPECT_EQ(totalWithPot(room, 0), 3 * Room::startingCoins);
+}
+
+TEST(OnlineTeenPatti, TheLastToLeaveLeavesItsOwnUnheardBootOutOfThePotThatItSettles) {
+    Room room;
+    room.start(2);
+    room.awaitTurn(0).Pack();
+    room.awaitPayOut();
+    Player& slow = *room.players[1];
+    ASSERT_TRUE(room.world.runUntil([&] { return !slow.app().services().coins.busy(slow.code()); }));
+    const int before = room.coins(1);
+    ASSERT_EQ(room.total(), 2 * Room::startingCoins);
+
+    // The other leaves while the slow one's boot is still on its way, and then the slow one's connection
+    // drops: it went last, and its pot holds both boots, though nobody else ever heard of its own.
+    slow.network.delaySeconds = [] { return 2.5; };
+    const int actor = room.actor(1);
+    ASSERT_TRUE(room.world.runUntil([&] {
+        const auto state = room.table(1).state();
+        return (state == Room::GameState::GameStart || state == Room::GameState::GamePlaying) &&
+               room.table(1).round().stakeOf(actor) == 100;
+    }));
+    ASSERT_EQ(room.table(1).pot(), 200);
+    room.table(0).LeaveGame();
+    room.world.run(0.2);
+    slow.network.cutChannels();
+    ASSERT_TRUE(settles(room));
+    EXPECT_EQ(room.coins(1), before + 100) << "the other's boot won, and its own back";
+    EXPECT_EQ(room.total(), 2 * Room::startingCoins);
+}

@@ -105,9 +105,10 @@ void CardManager::settleIfLast(const std::vector<int>& others) {
         if (!entrant.paid)
             continue;
         if (leaders.empty())
-            settleAsLast({entrant.code, entry(), TransactionActions::credit}, others);
+            settleAsLast({entrant.code, entry(), TransactionActions::credit}, others,
+                         entrant.actor == localActor_);
         else if (entrant.actor == leaders.back())
-            settleAsLast({entrant.code, pot(), TransactionActions::credit}, others);
+            settleAsLast({entrant.code, pot(), TransactionActions::credit}, others, true);
     }
 }
 
@@ -252,6 +253,7 @@ Task CardManager::stake() {
         co_return;
     giveBackIfRoomEnds(rooms_.nickName(), entry());
     rpc("EntryPaid", RpcTarget::All);
+    stakeAnnounced(entry());
 }
 
 void CardManager::EntryPaid(int sender) {
@@ -393,7 +395,7 @@ void CardManager::PlayerWon(int sender, int actorno) {
                     "the pot that is paid out holds the entries that were taken, and no others");
     if (collect(winner))
         rpc("ShareCollected", RpcTarget::Others);
-    stakesSettled();
+    potClosed();
     for (const Entrant& entrant : entrants_) {
         if (sender != localActor_ || entrant.actor == localActor_ || !entrant.paid ||
             winner.value_or(entrant.actor) != entrant.actor)

@@ -79,14 +79,14 @@ void TPManager::settleIfLast() {
                 .arg(winner)
                 .arg(others.empty() ? "" : ", should the others have left first"));
     if (code != codes_.end())
-        settleAsLast({code->second, pot, TransactionActions::credit}, others);
+        settleAsLast({code->second, pot, TransactionActions::credit}, others, true);
     if (others.empty() && rooms_.inRoom())
         potSettled();
 }
 
 void TPManager::potSettled() {
     CurrentMyTotalBet = 0;
-    stakesSettled();
+    potClosed();
 }
 
 /// A member who came in during a round knows nothing of it, so it hands the role on to the member who has

@@ -91,6 +91,7 @@ Task TPManager::payBoot() {
     rpc("UpdateBlindAndChaalAmount", RpcTarget::All, CurrentBlindAmount, CurrentChaalAmount,
         round_.pot() + boot());
     sendState("Blind");
+    stakeAnnounced(boot());
 }
 
 Task TPManager::stake(bool blind, int amount) {
@@ -109,6 +110,7 @@ Task TPManager::stake(bool blind, int amount) {
     rpc("UpdateBlindAndChaalAmount", RpcTarget::All, blind ? amount : CurrentBlindAmount,
         blind ? CurrentChaalAmount : amount, round_.pot() + amount);
     sendState(blind ? "Blind" : "Chaal");
+    stakeAnnounced(amount);
     rpc("AnimateCoins", RpcTarget::All, me());
     rpc("NextPlayerTurn", RpcTarget::All, round_.positionOf(me()) + 1);
 }
@@ -152,6 +154,7 @@ void TPManager::dropOut(int actor) {
         rpc("NextPlayerTurn", RpcTarget::All, position);
 }
 
+/// The total that it carries is what the other tables count of the local player's stake.
 void TPManager::sendState(const QString& state) {
     rpc("UpdatePlayerStateText", RpcTarget::All, state, me(), CurrentMyTotalBet);
 }
