@@ -1,6 +1,7 @@
 #include "RummyPlayer.h"
 #include "lobby/matchmaking/Matchmaker.h"
 #include "tables/rummy/RummyWire.h"
+#include "tests/support/LastTwo.h"
 
 #include <deque>
 #include <numeric>
@@ -443,24 +444,6 @@ TEST_F(RummyCoins, AWinnersShareOwedAcrossARestartOfItsAppIsStillPaidOnce) {
 }
 
 namespace {
-
-/// How the last two entrants of a round go at almost the same moment.
-enum class Going { OneFrame, ApartOnASlowLink, LeaveAsTheOtherDrops, DropAsTheOtherLeaves };
-
-struct LastTwo {
-    Going going;
-    bool newcomer;
-};
-
-std::string nameOf(const LastTwo& lastTwo) {
-    static const char* names[] = {"InOneFrame", "ApartOnASlowLink", "OneLeavesAsTheOtherDrops",
-                                  "OneDropsAsTheOtherLeaves"};
-    return std::string(names[static_cast<int>(lastTwo.going)]) + (lastTwo.newcomer ? "WithANewcomer" : "");
-}
-
-void PrintTo(const LastTwo& lastTwo, std::ostream* stream) {
-    *stream << nameOf(lastTwo);
-}
 
 struct RummyLastTwo : RummyCoins, testing::WithParamInterface<LastTwo> {};
 

@@ -1,26 +1,9 @@
 // Who settles a pot when members leave, drop, come back late or never say that they were paid. In every case
 // the sum of the players' accounts, with whatever pot is still open, is what it was at the start.
 #include "Room.h"
+#include "tests/support/LastTwo.h"
 
 namespace {
-
-/// How the last two players of a round go at almost the same moment.
-enum class Going { OneFrame, ApartOnASlowLink, LeaveAsTheOtherDrops, DropAsTheOtherLeaves };
-
-struct LastTwo {
-    Going going;
-    bool newcomer;
-};
-
-std::string nameOf(const LastTwo& lastTwo) {
-    static const char* names[] = {"InOneFrame", "ApartOnASlowLink", "OneLeavesAsTheOtherDrops",
-                                  "OneDropsAsTheOtherLeaves"};
-    return std::string(names[static_cast<int>(lastTwo.going)]) + (lastTwo.newcomer ? "WithANewcomer" : "");
-}
-
-void PrintTo(const LastTwo& lastTwo, std::ostream* stream) {
-    *stream << nameOf(lastTwo);
-}
 
 /// Runs until no app has a coin move left to land.
 bool settles(Room& room, double limitSeconds = 120) {
