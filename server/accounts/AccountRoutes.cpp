@@ -17,6 +17,10 @@ constexpr double attemptWindowSeconds = 60;
 const QString tooManyAttempts = "Too many attempts; try again in a minute";
 const QString busy = "The server is busy; try again in a moment";
 
+HttpResponse notAnObject() {
+    return errorReply(400, "The body must be a JSON object");
+}
+
 HttpResponse unknownCode() {
     return refusal("Invalid User Code");
 }
@@ -57,14 +61,13 @@ AccountRoutes::AccountRoutes(Backend& backend)
 
     const auto route = [this](HttpResponse (AccountRoutes::*answer)(const Json&)) {
         return [this, answer](const Request& request) {
-            return request.json.is_object() ? (this->*answer)(request.json)
-                                            : errorReply(400, "The body must be a JSON object");
+            return request.json.is_object() ? (this->*answer)(request.json) : notAnObject();
         };
     };
     const auto laterRoute = [this](void (AccountRoutes::*answer)(const Request&, const Router::Reply&)) {
         return [this, answer](const Request& request, const Router::Reply& reply) {
             if (!request.json.is_object())
-                return reply(errorReply(400, "The body must be a JSON object"));
+                return reply(notAnObject());
             (this->*answer)(request, reply);
         };
     };
@@ -75,7 +78,7 @@ AccountRoutes::AccountRoutes(Backend& backend)
     backend.api.post("updateuserprofileapi.php", route(&AccountRoutes::updateProfile));
     backend.api.post("updateuserscoinapi.php", [this](const Request& request) {
         if (!request.json.is_object())
-            return errorReply(400, "The body must be a JSON object");
+            return notAnObject();
         // The profile pays its fees at the same address with a closing slash, and the tables without one; the
         // ledger keeps the two apart.
         return moveCoins(request.json,

@@ -78,7 +78,7 @@ void RoomClient::leaveRoom() {
         return;
     write({{"op", "leave"}});
     if (inRoom())
-        departure_ = RoomDeparture{serviceId_, roomName_, localActor_, {}};
+        departure_ = place();
     forgetRoom();
     setState(State::Leaving);
 }
@@ -226,7 +226,7 @@ void RoomClient::readDeparture(const Json& message) {
 void RoomClient::drop() {
     const bool wasInRoom = inRoom();
     if (wasInRoom)
-        departure_ = RoomDeparture{serviceId_, roomName_, localActor_, {}};
+        departure_ = place();
     channel_.reset();
     inLobby_ = false;
     forgetRoom();

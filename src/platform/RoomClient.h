@@ -73,6 +73,8 @@ public:
     const std::vector<RoomMember>& members() const { return members_; }
     const RoomMember* member(int actorNumber) const;
     int localActor() const { return localActor_; }
+    /// This client's place in its room, as a departure from it that the service has yet to answer.
+    RoomDeparture place() const { return {serviceId_, roomName_, localActor_, {}}; }
     int masterActor() const { return masterActor_; }
     bool isMaster() const { return inRoom() && localActor_ == masterActor_; }
     /// Hands the master role on. Only the master can, and it stops being the master at once.

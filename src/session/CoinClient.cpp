@@ -91,6 +91,12 @@ void CoinClient::oweIfRoomEnds(const CraditMapper& transaction, const QString& s
         add({.kind = Kind::RefundIfRoomEnds, .move = transaction, .serviceId = serviceId});
 }
 
+void CoinClient::logUndecided(const Entry& entry) {
+    logWarning(QString("Nobody can tell any more whether %1 is owed to %2; it is dropped.")
+                   .arg(entry.move.amount)
+                   .arg(entry.move.code));
+}
+
 void CoinClient::withdrawIfRoomEnds(const QString& code) {
     const auto withdrawn = std::erase_if(entries_, [&code](const auto& item) {
         return item.second.kind == Kind::RefundIfRoomEnds && item.second.move.code == code;
@@ -134,9 +140,7 @@ void CoinClient::roomDeparted(const RoomDeparture& departure) {
     for (const qint64 id : decided) {
         Entry& entry = entries_.at(id);
         if (!departure.remaining || !departure.lastCall) {
-            logWarning(QString("Nobody can tell any more whether %1 is owed to %2; it is dropped.")
-                           .arg(entry.move.amount)
-                           .arg(entry.move.code));
+            logUndecided(entry);
             erase(id);
             continue;
         }
@@ -181,9 +185,7 @@ void CoinClient::roomServiceSeen(const QString& serviceId) {
     const auto undecided = std::erase_if(entries_, [](const auto& item) {
         if (!waitsOnDeparture(item.second))
             return false;
-        logWarning(QString("Nobody can tell any more whether %1 is owed to %2; it is dropped.")
-                       .arg(item.second.move.amount)
-                       .arg(item.second.move.code));
+        logUndecided(item.second);
         return true;
     });
     // The same service still holds the room, whose round may well go on without this player.

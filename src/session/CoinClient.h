@@ -164,6 +164,8 @@ private:
     static bool waitsOnDeparture(const Entry& entry) {
         return entry.kind == Kind::IfLastToLeave || entry.kind == Kind::IfUnheard;
     }
+    /// Says that a move that waited on a departure is dropped, since the service cannot decide it.
+    static void logUndecided(const Entry& entry);
     /// A move is consistent with its kind, and every move of the account that is under way waits in its
     /// queue or is being worked on, so that it lands in the end.
     void checkMoves(const QString& code) const;

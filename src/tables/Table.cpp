@@ -40,7 +40,7 @@ void Table::onShown() {
                         handMasterOn();
                 }),
     };
-    place_ = {rooms_.serviceId(), rooms_.roomName(), rooms_.localActor(), {}};
+    place_ = rooms_.place();
     onOpened();
 }
 
