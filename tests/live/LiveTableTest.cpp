@@ -202,11 +202,19 @@ TEST_F(LiveTables, ABalanceAnswerWithoutCoinsChangesNothing) {
     EXPECT_EQ(balance(), 10000);
 }
 
-TEST(LiveTablesOffline, TheRoundRunsWithTheBalanceOnShowButNoChipIsTaken) {
+/// A player whose matchmaker is offline, so that a live table is only watched.
+struct LiveTablesOffline : testing::Test {
+    LiveTablesOffline() { player.scene().matchmaker.setOnline(false); }
+
     World world;
-    world.frameSeconds = 0.1;
-    Player& player = world.addPlayer();
-    player.scene().matchmaker.setOnline(false);
+    // The frames are long from the player's launch on, so that a whole round passes in few of them.
+    Player& player = [this]() -> Player& {
+        world.frameSeconds = 0.1;
+        return world.addPlayer();
+    }();
+};
+
+TEST_F(LiveTablesOffline, TheRoundRunsWithTheBalanceOnShowButNoChipIsTaken) {
     player.tap("andarbaharTile");
     auto& table = player.panel<LiveTable>("AndarBaharPanel");
     EXPECT_EQ(player.text("balance"), "10000");
@@ -227,11 +235,7 @@ TEST(LiveTablesOffline, TheRoundRunsWithTheBalanceOnShowButNoChipIsTaken) {
     EXPECT_EQ(world.coinsOf(player.code()), 10'000);
 }
 
-TEST(LiveTablesOffline, AWatchedRouletteTableSaysWhenItsRoundIsBet) {
-    World world;
-    world.frameSeconds = 0.1;
-    Player& player = world.addPlayer();
-    player.scene().matchmaker.setOnline(false);
+TEST_F(LiveTablesOffline, AWatchedRouletteTableSaysWhenItsRoundIsBet) {
     player.tap("rouletteTile");
     auto& table = player.panel<LiveTable>("RoulettePanel");
     ASSERT_TRUE(world.runUntil([&] { return table.count() >= 3 && table.count() <= 14; }, 60));
