@@ -38,9 +38,12 @@ static_assert(mostBufferedBytes <= mostWaitingBytes / 2 && mostBufferedBytes >= 
 qsizetype characters(const QString& text) {
     return QStringView(text).toUcs4().size();
 }
-/// How many departures are remembered, and for how long: well past the client's reconnection delay.
-constexpr std::size_t mostDepartures = 512;
-constexpr double departureKeptSeconds = 120;
+/// How many departures are remembered, and for how long. An app that was killed asks about its departure when
+/// it is launched again, which takes a player some minutes at most, so ten minutes cover it. The count bounds
+/// the memory, well under 4 MB even with the longest room names and fullest rooms, whatever a peer sends: the
+/// departures come from joins and leaves, which each client's message budget already limits.
+constexpr std::size_t mostDepartures = 4096;
+constexpr double departureKeptSeconds = 600;
 
 } // namespace
 
@@ -229,6 +232,9 @@ RoomService::Room* RoomService::findRandom(const Client& client, const Json& mes
 
 RoomService::Room* RoomService::create(const Client& client, const QString& name, const Json& message) {
     Room room{name, client.version, std::clamp(intAt(message, "maxPlayers").value_or(0), 1, largestRoom)};
+    if (const auto departed = departedActors_.find(name); departed != departedActors_.end())
+        room.lastActor = departed->second.first;
+    room.master = room.lastActor + 1;
     for (const Json& key : at(message, "listed")) {
         if (std::ssize(room.listed) == mostListedProperties)
             break;
@@ -239,6 +245,7 @@ RoomService::Room* RoomService::create(const Client& client, const QString& name
 
 void RoomService::enter(Client& client, Room& room) {
     client.room = &room;
+    const bool created = room.members.empty();
     client.actor = ++room.lastActor;
     client.lastCall = 0;
     tell(room, {{"op", "entered"}, {"actor", client.actor}, {"nickName", client.nickName}});
@@ -249,7 +256,7 @@ void RoomService::enter(Client& client, Room& room) {
         members.push_back({{"actor", member->actor}, {"nickName", member->nickName}});
     deliver(client, toText({{"op", "joined"},
                             {"room", room.name},
-                            {"created", client.actor == 1},
+                            {"created", created},
                             {"actor", client.actor},
                             {"master", room.master},
                             {"members", members}}));
@@ -268,10 +275,17 @@ void RoomService::leave(Client& client, bool dropped) {
     std::erase_if(room->buffered, [&client](const auto& entry) { return entry.first == client.actor; });
     const double now = clock_.nowSeconds();
     while (!departures_.empty() && (departures_.size() >= mostDepartures ||
-                                    departures_.front().atSeconds + departureKeptSeconds < now))
+                                    departures_.front().atSeconds + departureKeptSeconds < now)) {
+        const auto departed = departedActors_.find(departures_.front().room);
+        if (--departed->second.second == 0)
+            departedActors_.erase(departed);
         departures_.pop_front();
+    }
     Departure& departure =
         departures_.emplace_back(Departure{room->name, client.actor, {}, client.lastCall, now});
+    auto& [highestActor, count] = departedActors_[room->name];
+    highestActor = std::max(highestActor, client.actor);
+    ++count;
     for (const Client* member : room->members)
         departure.remaining.push_back(member->actor);
     if (room->members.empty()) {
@@ -300,9 +314,10 @@ Json RoomService::ready(const std::optional<Departure>& departure) const {
 
 std::optional<RoomService::Departure> RoomService::departureOf(const QString& room, int actor) const {
     // A room's name may be given again once it is gone, so the latest departure is the one meant.
+    const double oldest = clock_.nowSeconds() - departureKeptSeconds;
     const auto found =
         std::ranges::find_if(departures_.rbegin(), departures_.rend(), [&](const Departure& departure) {
-            return departure.actor == actor && departure.room == room;
+            return departure.actor == actor && departure.room == room && departure.atSeconds >= oldest;
         });
     return found == departures_.rend() ? std::nullopt : std::optional(*found);
 }

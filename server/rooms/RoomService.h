@@ -138,6 +138,10 @@ private:
     std::map<QString, Room> rooms_;
     /// The latest departures, the oldest first.
     std::deque<Departure> departures_;
+    /// Of each room name among them, the highest actor number and how many they are. A room made again
+    /// under a name still remembered numbers its members past it, so that a room and an actor name one
+    /// departure, whoever makes the room again.
+    std::map<QString, std::pair<int, int>> departedActors_;
     qint64 lastNumber_ = 0;
 };
 

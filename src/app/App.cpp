@@ -21,6 +21,9 @@ App::App(const Environment& environment)
                                                                                    scope_} {
     connect(&rooms_, &RoomClient::serviceReady, &coins_, &CoinClient::roomServiceSeen);
     connect(&rooms_, &RoomClient::departed, &coins_, &CoinClient::roomDeparted);
+    // An app that died in a room, or before the service said who remained after it, asks at its greeting.
+    if (const auto place = coins_.awaitedPlace())
+        rooms_.awaitDeparture(*place);
     // A reload waits for the end of the frame, when nothing of the old scene is on the call stack.
     connect(&environment.clock, &FrameClock::ticked, this, [this] {
         if (std::exchange(reloadWanted_, false) && !quitting_)

@@ -77,6 +77,12 @@ public:
     RoomDeparture place() const { return {serviceId_, roomName_, localActor_, {}}; }
     int masterActor() const { return masterActor_; }
     bool isMaster() const { return inRoom() && localActor_ == masterActor_; }
+    /// A departure from `place` that the service has yet to answer, left by an app that died before it heard:
+    /// the next greeting asks about it, as after a drop.
+    void awaitDeparture(const RoomDeparture& place) {
+        if (!departure_)
+            departure_ = place;
+    }
     /// Hands the master role on. Only the master can, and it stops being the master at once.
     void setMaster(int actorNumber);
 

@@ -3,6 +3,8 @@
 #include "platform/Log.h"
 #include "rules/Invariant.h"
 
+#include <ranges>
+
 namespace {
 
 constexpr const char* journalKey = "CoinMoves";
@@ -86,9 +88,13 @@ void CoinClient::owe(const CraditMapper& transaction, const QString& path) {
     checkMoves(transaction.code);
 }
 
-void CoinClient::oweIfRoomEnds(const CraditMapper& transaction, const QString& serviceId) {
+void CoinClient::oweIfRoomEnds(const CraditMapper& transaction, const RoomDeparture& place) {
     if (transaction.amount > 0)
-        add({.kind = Kind::RefundIfRoomEnds, .move = transaction, .serviceId = serviceId});
+        add({.kind = Kind::RefundIfRoomEnds,
+             .move = transaction,
+             .serviceId = place.serviceId,
+             .room = place.room,
+             .actor = place.actor});
 }
 
 void CoinClient::logUndecided(const Entry& entry) {
@@ -131,10 +137,50 @@ void CoinClient::oweUnheard(const QString& code, const RoomDeparture& departure,
              .words = std::move(stakes)});
 }
 
+void CoinClient::standAsLeaver(const RoomDeparture& place, const QString& code, std::vector<LastMove> moves,
+                               std::vector<StakeWord> unheard) {
+    std::erase_if(moves, [](const LastMove& last) { return last.move.amount <= 0; });
+    std::vector<LastMove> standing;
+    std::vector<StakeWord> standingUnheard;
+    bool samePlace = true;
+    for (const auto& [id, entry] : entries_) {
+        if (!entry.standing)
+            continue;
+        samePlace = samePlace && entry.serviceId == place.serviceId && entry.room == place.room &&
+                    entry.actor == place.actor && entry.move.code == code;
+        if (entry.kind == Kind::IfUnheard)
+            standingUnheard = entry.words;
+        else
+            standing.push_back({entry.move, entry.others, entry.words});
+    }
+    // Most frames change nothing of it, and the journal is written only when something did.
+    if (samePlace && standing == moves && standingUnheard == unheard)
+        return;
+    std::erase_if(entries_, [](const auto& item) { return item.second.standing; });
+    filingStanding_ = true;
+    for (LastMove& last : moves)
+        oweIfLastToLeave(last.move, place, std::move(last.others), std::move(last.ownStakes));
+    oweUnheard(code, place, std::move(unheard));
+    filingStanding_ = false;
+    save();
+}
+
+void CoinClient::withdrawStanding() {
+    if (std::erase_if(entries_, [](const auto& item) { return item.second.standing; }) > 0)
+        save();
+}
+
+std::optional<RoomDeparture> CoinClient::awaitedPlace() const {
+    for (const auto& [id, entry] : std::views::reverse(entries_))
+        if ((waitsOnDeparture(entry) || entry.kind == Kind::RefundIfRoomEnds) && !entry.room.isEmpty())
+            return RoomDeparture{entry.serviceId, entry.room, entry.actor, {}, {}};
+    return std::nullopt;
+}
+
 void CoinClient::roomDeparted(const RoomDeparture& departure) {
     std::vector<qint64> decided;
     for (const auto& [id, entry] : entries_)
-        if (waitsOnDeparture(entry) && entry.serviceId == departure.serviceId &&
+        if (waitsOnDeparture(entry) && !entry.standing && entry.serviceId == departure.serviceId &&
             entry.room == departure.room && entry.actor == departure.actor)
             decided.push_back(id);
     for (const qint64 id : decided) {
@@ -183,7 +229,7 @@ void CoinClient::roomServiceSeen(const QString& serviceId) {
     // A move that waits on a departure and that the service has not decided, because it has started again
     // or forgotten the departure, is dropped: the round is gone, or cannot be told.
     const auto undecided = std::erase_if(entries_, [](const auto& item) {
-        if (!waitsOnDeparture(item.second))
+        if (!waitsOnDeparture(item.second) || item.second.standing)
             return false;
         logUndecided(item.second);
         return true;
@@ -206,6 +252,7 @@ void CoinClient::roomServiceSeen(const QString& serviceId) {
 qint64 CoinClient::add(Entry entry) {
     CARDROOM_ASSERT(entry.move.amount > 0, "a coin move moves at least one coin");
     entry.id = ++lastId_;
+    entry.standing = filingStanding_;
     if (entry.path.isEmpty())
         entry.path = "updateuserscoinapi.php";
     const qint64 id = entry.id;
@@ -288,7 +335,7 @@ std::optional<CoinClient::Entry> CoinClient::readEntry(const Json& item) {
     const Json& baseline = at(item, "baseline");
     const bool coinPath = path && (path->endsWith(".php") || path->endsWith(".php/"));
     QString fault;
-    if (!kind || *kind < static_cast<int>(Kind::Stake) || *kind > static_cast<int>(Kind::RefundIfRoomEnds))
+    if (!kind || *kind < static_cast<int>(Kind::Stake) || *kind > static_cast<int>(Kind::IfUnheard))
         fault = "an unknown kind";
     else if (!action || (*action != actionName(TransactionActions::credit) &&
                          *action != actionName(TransactionActions::debit)))
@@ -303,22 +350,58 @@ std::optional<CoinClient::Entry> CoinClient::readEntry(const Json& item) {
         fault = "a damaged state";
     else if (static_cast<Kind>(*kind) == Kind::Stake && *action != actionName(TransactionActions::debit))
         fault = "a stake that is not a debit";
+    Entry entry;
+    entry.kind = static_cast<Kind>(kind.value_or(0));
+    entry.serviceId = serviceId.value_or(QString());
+    entry.move.amount = amount.value_or(0);
+    if (fault.isEmpty())
+        fault = readPlace(item, entry);
     if (!fault.isEmpty()) {
         logError(QString("A coin move in the journal has %1, so it is dropped: %2")
                      .arg(fault, forLog(toText(item))));
         return std::nullopt;
     }
-    Entry entry;
-    entry.kind = static_cast<Kind>(*kind);
     entry.move = {*code, *amount,
                   *action == actionName(TransactionActions::credit) ? TransactionActions::credit
                                                                     : TransactionActions::debit};
     entry.path = *path;
     entry.baseline = decode<int>(baseline);
-    entry.serviceId = *serviceId;
     entry.settled = *settled;
     entry.landed = *landed;
     return entry;
+}
+
+QString CoinClient::readPlace(const Json& item, Entry& entry) {
+    // A journal of an earlier version has none of these fields, and its moves are read as they were.
+    const auto optional = [&item]<class T>(const char* key, T absent) {
+        const Json& value = at(item, key);
+        return value.is_null() ? std::optional<T>(std::move(absent)) : decode<T>(value);
+    };
+    const auto room = optional("room", QString());
+    const auto actor = optional("actor", 0);
+    const auto others = optional("others", std::vector<int>());
+    const auto words = optional("words", std::vector<std::vector<int>>());
+    if (!room || !actor || *actor < 0)
+        return "a damaged place in a room";
+    if (!others || !words ||
+        std::ranges::any_of(*words, [](const auto& word) { return word.size() != 2 || word[0] <= 0; }))
+        return "damaged stake words";
+    entry.room = *room;
+    entry.actor = *actor;
+    entry.others = *others;
+    int unheard = 0;
+    for (const auto& word : *words) {
+        entry.words.push_back({word[0], word[1]});
+        unheard += word[0];
+    }
+    if (!waitsOnDeparture(entry))
+        return {};
+    // The room service is asked about the departure by these, and one that lacks them can never be decided.
+    if (entry.serviceId.isEmpty() || entry.room.isEmpty() || entry.actor <= 0)
+        return "a move that waits on a departure that cannot be asked about";
+    if (entry.kind == Kind::IfUnheard && unheard != entry.move.amount)
+        return "unheard stakes that do not make up its amount";
+    return {};
 }
 
 void CoinClient::load() {
@@ -339,7 +422,7 @@ void CoinClient::load() {
         Entry& added = entries_.at(id);
         if (added.kind == Kind::Stake && added.settled)
             release(id, false);
-        else if (added.kind != Kind::RefundIfRoomEnds)
+        else if (added.kind != Kind::RefundIfRoomEnds && !waitsOnDeparture(added))
             enqueue(id);
     }
     // What was dropped goes from the file too.
@@ -349,8 +432,7 @@ void CoinClient::load() {
 void CoinClient::save() {
     Json journal = Json::array();
     for (const auto& [id, entry] : entries_) {
-        // A move that waits on a departure is decided within moments, while the app runs.
-        if ((entry.kind == Kind::Stake && entry.settled && !entry.landed) || waitsOnDeparture(entry))
+        if (entry.kind == Kind::Stake && entry.settled && !entry.landed)
             continue;
         Json item = {{"kind", static_cast<int>(entry.kind)},
                      {"code", entry.move.code},
@@ -362,6 +444,19 @@ void CoinClient::save() {
                      {"landed", entry.landed}};
         if (entry.baseline)
             item["baseline"] = *entry.baseline;
+        // Where a move waits on the room service, whose answer to a relaunched app decides it.
+        if (!entry.room.isEmpty()) {
+            item["room"] = entry.room;
+            item["actor"] = entry.actor;
+        }
+        if (!entry.others.empty())
+            item["others"] = entry.others;
+        if (!entry.words.empty()) {
+            Json words = Json::array();
+            for (const StakeWord& word : entry.words)
+                words.push_back({word.amount, word.call});
+            item["words"] = std::move(words);
+        }
         journal.push_back(std::move(item));
     }
     if (journal.empty())
@@ -395,7 +490,8 @@ bool CoinClient::busy(const QString& code) const {
     if (account != accounts_.end() && (account->second.working || !account->second.queue.empty()))
         return true;
     return std::ranges::any_of(entries_, [&code](const auto& item) {
-        return item.second.move.code == code && (isUnderWay(item.second) || waitsOnDeparture(item.second));
+        return item.second.move.code == code &&
+               (isUnderWay(item.second) || (waitsOnDeparture(item.second) && !item.second.standing));
     });
 }
 

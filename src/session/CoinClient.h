@@ -16,6 +16,18 @@ class CoinClient;
 struct StakeWord {
     int amount = 0;
     int call = 0;
+
+    bool operator==(const StakeWord&) const = default;
+};
+
+/// A move that settles a round should this client have been the last of it to leave, with whom it must have
+/// outlasted and the local player's stakes that it holds.
+struct LastMove {
+    CraditMapper move;
+    std::vector<int> others;
+    std::vector<StakeWord> ownStakes;
+
+    bool operator==(const LastMove&) const = default;
 };
 
 /// Coins taken from the local player for a pot, an entry or a fee. The debit leaves when the stake is made.
@@ -66,9 +78,10 @@ public:
     Stake stake(const QString& code, int amount, const QString& path = "updateuserscoinapi.php");
     /// A move that the app owes, carried through until it lands, once.
     void owe(const CraditMapper& transaction, const QString& path = "updateuserscoinapi.php");
-    /// Owed only if the room service turns out to have restarted since `serviceId`, which means that the
-    /// room, and the round in it, are gone for everyone. Kept until the app next reaches the service.
-    void oweIfRoomEnds(const CraditMapper& transaction, const QString& serviceId);
+    /// Owed only if the room service turns out to have restarted since the player took its `place`, which
+    /// means that the room, and the round in it, are gone for everyone. Kept until the app next reaches the
+    /// service; a relaunched app greets it as having dropped from that place.
+    void oweIfRoomEnds(const CraditMapper& transaction, const RoomDeparture& place);
     /// Withdraws what `oweIfRoomEnds` holds for the account: its stakes in the room are settled.
     void withdrawIfRoomEnds(const QString& code);
     /// Owed only if the room service says that, when this client left `room`, none of `others` was still in
@@ -79,8 +92,18 @@ public:
                           std::vector<int> others, std::vector<StakeWord> ownStakes = {});
     /// Gives back to `code` those of its stakes whose word died with the connection to the room, once the
     /// room service says which of this client's calls it passed on: no other table counted them in the pot.
-    /// Kept while the app runs, until the service answers.
+    /// Kept until the service answers.
     void oweUnheard(const QString& code, const RoomDeparture& departure, std::vector<StakeWord> stakes);
+    /// What `oweIfLastToLeave` and `oweUnheard` would be given were the local player to leave its `place`
+    /// now. It stands in place of the one before, waiting on a departure that has not happened, so that an
+    /// app that dies in the room leaves the same moves behind as one that left it.
+    void standAsLeaver(const RoomDeparture& place, const QString& code, std::vector<LastMove> moves,
+                       std::vector<StakeWord> unheard);
+    /// The player has left, or settles in full: what stood for its leaving goes.
+    void withdrawStanding();
+    /// The place in a room that the journal's latest move waiting on the room service was filed for, if any.
+    /// A relaunched app asks the service about it, as about a drop.
+    std::optional<RoomDeparture> awaitedPlace() const;
     /// The room service has said who remained in a room after this client left it.
     void roomDeparted(const RoomDeparture& departure);
     /// The room service has answered under this identity.
@@ -123,6 +146,8 @@ private:
         std::vector<int> others;
         /// The local player's stakes that the move leaves out, or is made of, unless the room heard of them.
         std::vector<StakeWord> words;
+        /// Stands for a leave that has not happened; not decided by any departure until the app restarts.
+        bool standing = false;
         /// Of a stake: what becomes of it once it has landed.
         bool kept = false;
         bool released = false;
@@ -150,6 +175,8 @@ private:
     void enqueue(qint64 id);
     /// An entry of the journal, or nothing, with a line in the log, unless it is one that `save` wrote.
     static std::optional<Entry> readEntry(const Json& item);
+    /// Reads the fields of a move's place in a room, its others and its stake words; a fault, or nothing.
+    static QString readPlace(const Json& item, Entry& entry);
     void load();
     void save();
 
@@ -179,5 +206,7 @@ private:
     std::map<qint64, Pending<bool>> stakeAnswers_;
     std::map<QString, Account> accounts_;
     qint64 lastId_ = 0;
+    /// While a standing settlement is filed, what is added stands for a leave.
+    bool filingStanding_ = false;
     Scope scope_;
 };

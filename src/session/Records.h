@@ -54,6 +54,7 @@ struct UserTransaction {
         constexpr const char* names[] = {"Null", "credit", "debit"};
         return {{"code", code}, {"amount", amount}, {"action", names[static_cast<int>(action)]}};
     }
+    bool operator==(const UserTransaction&) const = default;
 };
 
 /// The tables' name for the same body.

@@ -39,6 +39,7 @@ void Table::onShown() {
                     if (paused)
                         handMasterOn();
                 }),
+        connect(&clock_, &FrameClock::ticked, this, &Table::standAsLeaver),
     };
     place_ = rooms_.place();
     onOpened();
@@ -49,6 +50,8 @@ void Table::LeaveGame() {
 }
 
 void Table::onHidden() {
+    // What leaving files now takes the place of the standing copy.
+    services_.coins.withdrawStanding();
     onLeaving();
     // Whatever is still in the pot stays there, unless its word died with the connection.
     if (!stakeWords_.empty())
@@ -62,7 +65,7 @@ void Table::onHidden() {
 }
 
 void Table::giveBackIfRoomEnds(const QString& code, int amount) {
-    services_.coins.oweIfRoomEnds({code, amount, TransactionActions::credit}, rooms_.serviceId());
+    services_.coins.oweIfRoomEnds({code, amount, TransactionActions::credit}, place_);
 }
 
 void Table::stakesSettled() {
@@ -76,9 +79,24 @@ void Table::stakeAnnounced(int amount) {
 void Table::potClosed() {
     stakeWords_.clear();
     stakesSettled();
+    // At once, for the journal must never hold a settlement of a pot that is paid.
+    services_.coins.withdrawStanding();
+}
+
+void Table::standAsLeaver() {
+    if (standing_ || !rooms_.inRoom())
+        return;
+    standing_ = true;
+    settleAsIfLost();
+    standing_ = false;
+    services_.coins.standAsLeaver(place_, rooms_.nickName(), std::exchange(standingMoves_, {}), stakeWords_);
 }
 
 void Table::settleAsLast(const CraditMapper& move, const std::vector<int>& others, bool holdsOwnStakes) {
+    if (standing_) {
+        standingMoves_.push_back({move, others, holdsOwnStakes ? stakeWords_ : std::vector<StakeWord>()});
+        return;
+    }
     // Once the room is lost, even the certain last of a round cannot tell whether the room service went down
     // with it, which ends the round for everyone; the service's answer to its greeting tells.
     if (others.empty() && rooms_.inRoom()) {

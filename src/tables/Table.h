@@ -31,6 +31,10 @@ protected:
     /// The connection to the room dropped; `onLeaving` follows at once. `rooms_.serviceId()` still names the
     /// service that held the room.
     virtual void onRoomLost() {}
+    /// Files, through `settleAsLast`, what the last of the round would owe if the room were lost now. It runs
+    /// every frame while the table is open, to keep a standing copy in the journal: should the app die, the
+    /// relaunched app asks the room service whether this player was the last, as after a drop.
+    virtual void settleAsIfLost() {}
 
     /// Gives a stake of the round back to its owner, but only should the room service turn out to have
     /// started again since, which ends the room for everyone. The local player's own stakes are filed so as
@@ -56,6 +60,8 @@ protected:
     /// restart: it left by choice, or its connection dropped and it has greeted the same service since, which
     /// made it drop its own claim. One whose connection dropped and that is still away claims for itself.
     bool leftForGood(int actor) const { return leftForGood_.contains(actor); }
+    /// Whether `settleAsLast` only notes what it would file, for the standing copy.
+    bool standing() const { return standing_; }
 
     /// Handles a Socket.IO event until the table is left.
     void listen(const QString& event, SocketIoClient::Handler handler);
@@ -76,6 +82,8 @@ private:
     void onHidden() final;
     void handMasterOn();
     void unsubscribe();
+    /// Brings the standing copy of what leaving would file up to date.
+    void standAsLeaver();
 
     const Timetypes usageTag_;
     /// Where this client sits, which is still known once the room is lost.
@@ -83,6 +91,8 @@ private:
     /// The local player's stakes in the open pot.
     std::vector<StakeWord> stakeWords_;
     std::set<int> leftForGood_;
+    bool standing_ = false;
+    std::vector<LastMove> standingMoves_;
     QStringList events_;
     std::vector<QMetaObject::Connection> subscriptions_;
 };

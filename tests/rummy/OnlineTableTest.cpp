@@ -476,6 +476,23 @@ TEST_P(RummyLastTwo, LeaveTheEntriesToTheOneThatTheRoomServiceSawGoLast) {
         world.step();
         second.cutChannels();
         break;
+    case Going::KilledBeforeTheAnswerToItsLeave:
+        for (RummyPlayer& player : players)
+            player.phone.network.delaySeconds = [] { return 0.3; };
+        players[0].table().LeaveGame();
+        world.run(0.2);
+        players[1].table().LeaveGame();
+        world.run(0.1);
+        players[1].phone.kill();
+        break;
+    case Going::KilledAsTheOtherLeaves:
+        players[0].table().LeaveGame();
+        players[1].phone.kill();
+        break;
+    }
+    if (killsTheLast(GetParam().going)) {
+        world.run(3);
+        players[1].phone.launch();
     }
     ASSERT_TRUE(settles());
     for (RummyPlayer& player : players)
@@ -485,29 +502,41 @@ TEST_P(RummyLastTwo, LeaveTheEntriesToTheOneThatTheRoomServiceSawGoLast) {
     EXPECT_EQ(sumOfGains(), 0) << "the entries went somewhere, once";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, RummyLastTwo,
-    testing::Values(LastTwo{Going::OneFrame, false}, LastTwo{Going::OneFrame, true},
-                    LastTwo{Going::ApartOnASlowLink, false}, LastTwo{Going::ApartOnASlowLink, true},
-                    LastTwo{Going::LeaveAsTheOtherDrops, false}, LastTwo{Going::LeaveAsTheOtherDrops, true},
-                    LastTwo{Going::DropAsTheOtherLeaves, false}, LastTwo{Going::DropAsTheOtherLeaves, true}),
-    [](const auto& info) { return nameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(Ways, RummyLastTwo, testing::ValuesIn(allWaysOfTheLastTwo()),
+                         [](const auto& info) { return nameOf(info.param); });
 
-TEST_F(RummyCoins, AnEntryComesBackOnceWhenTheServiceRestartsWhileItsOwnerIsAway) {
+namespace {
+
+/// Whether the owner who is away was killed and launched again before the restart, or its connection dropped.
+struct RummyAwayAtARestart : RummyCoins, testing::WithParamInterface<bool> {};
+
+} // namespace
+
+TEST_P(RummyAwayAtARestart, AnEntryComesBackOnceWhenTheServiceRestartsWhileItsOwnerIsAway) {
     deal(3);
-    MemoryNetwork& away = players[2].phone.network;
-    away.offline = true;
-    away.cutChannels();
-    world.run(2); // The round goes on without it.
+    Player& owner = players[2].phone;
+    if (GetParam()) {
+        owner.kill();
+        world.run(2);
+        owner.launch(); // It greets the same service, which still holds the room.
+    } else {
+        owner.network.offline = true;
+        owner.network.cutChannels();
+        world.run(2); // The round goes on without it.
+    }
     ASSERT_EQ(players[0].table().phase(), Phase::Playing);
     world.stopServer();
     world.run(1);
     world.startServer();
     world.run(5);
-    away.offline = false;
+    owner.network.offline = false;
     ASSERT_TRUE(settles());
     EXPECT_EQ(gains(), Gains(3, 0));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, RummyAwayAtARestart, testing::Bool(), [](const auto& info) {
+    return info.param ? "KilledAndLaunchedAgainBeforeTheRestart" : "Dropped";
+});
 
 TEST_F(RummyCoins, AWinnerWhoseWordNeverReachesTheMasterIsNotPaidAgainWhenItLeavesARoundLater) {
     deal(3);

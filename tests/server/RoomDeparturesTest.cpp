@@ -109,3 +109,50 @@ TEST(RoomDepartures, ALeaverLearnsTheLastOfItsCallsThatReachedTheRoom) {
     EXPECT_FALSE(second.departures[1].lastCall);
     EXPECT_FALSE(second.departures[1].remaining);
 }
+
+TEST(RoomDepartures, AClientLaunchedAgainMinutesLaterLearnsWhoRemainedAndARoomMadeAgainGivesNoActorTwice) {
+    World world;
+    world.frameSeconds = 0.25;
+    Member first(world, "first"), second(world, "second");
+    const RoomDeparture place = second.rooms.place();
+    ASSERT_EQ(place.actor, 2);
+    first.rooms.leaveRoom();
+    world.run(0.5);
+    second.network.offline = true; // As an app that is killed: it never greets the service again.
+    second.network.cutChannels();
+    world.run(0.5);
+
+    // Minutes later, someone makes a room of the same name, and its members leave in turn.
+    world.run(5 * 60);
+    Member third(world, "third"), fourth(world, "fourth");
+    EXPECT_EQ(third.rooms.localActor(), 3) << "numbered past the departures of the room before";
+    EXPECT_EQ(third.rooms.masterActor(), 3);
+    EXPECT_EQ(fourth.rooms.localActor(), 4);
+    fourth.rooms.leaveRoom();
+    third.rooms.leaveRoom();
+    world.run(0.5);
+
+    // The app is launched again, and asks about the departure it never heard answered.
+    const auto relaunch = [&] {
+        MemoryNetwork network(world.clock, world.server);
+        RoomClient rooms(world.clock, network,
+                         QUrl("ws://127.0.0.1:" + QString::number(world.backend().options.roomsPort) + '/'));
+        std::optional<RoomDeparture> answer;
+        QObject::connect(&rooms, &RoomClient::departed,
+                         [&](const RoomDeparture& departure) { answer = departure; });
+        rooms.awaitDeparture(place);
+        rooms.connectToService("1");
+        EXPECT_TRUE(world.runUntil([&] { return rooms.state() == RoomClient::State::Ready; }, 5));
+        return answer;
+    };
+    const auto answer = relaunch();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->actor, 2);
+    EXPECT_EQ(answer->remaining, std::vector<int>()) << "it was the last";
+
+    // Past the time for which departures are kept, the service cannot say.
+    world.run(11 * 60);
+    const auto late = relaunch();
+    ASSERT_TRUE(late);
+    EXPECT_FALSE(late->remaining);
+}

@@ -117,13 +117,13 @@ TEST(CoinMoves, AStakeInARoomGoesBackOnlyWhenTheRoomServiceHasStartedAgain) {
     CoinClient& coins = purse.coins();
     const QString service = purse.player.app().services().rooms.serviceId();
     ASSERT_FALSE(service.isEmpty());
-    coins.oweIfRoomEnds({purse.code, 100, TransactionActions::credit}, service);
+    coins.oweIfRoomEnds({purse.code, 100, TransactionActions::credit}, {.serviceId = service});
     purse.player.network.cutChannels();
     purse.world.run(10); // The room client has reconnected to the same service.
     EXPECT_FALSE(coins.busy(purse.code));
     EXPECT_EQ(purse.world.coinsOf(purse.code), 10000);
 
-    coins.oweIfRoomEnds({purse.code, 100, TransactionActions::credit}, service);
+    coins.oweIfRoomEnds({purse.code, 100, TransactionActions::credit}, {.serviceId = service});
     purse.world.stopServer();
     purse.world.run(5);
     purse.world.startServer();
@@ -151,6 +151,36 @@ TEST(CoinMoves, TheJournalCarriesOnlyTheMovesItWroteAndDropsTheRestAloud) {
         {"no kind", [](Json& e) { e.erase("kind"); }},
         {"a balance that is not a number", [](Json& e) { e["baseline"] = "x"; }},
         {"a path off the coin endpoints", [](Json& e) { e["path"] = "../signupapi"; }},
+        {"a room that is not text", [](Json& e) { e["room"] = 5; }},
+        {"a move that waits on a departure from no room", [](Json& e) { e["kind"] = 3; }},
+        {"a departure of no actor",
+         [](Json& e) {
+             e.update({{"kind", 3}, {"service", "s"}, {"room", "r"}, {"actor", "2"}});
+         }},
+        {"others that are not actors",
+         [](Json& e) {
+             e.update({{"kind", 3},
+                       {"service", "s"},
+                       {"room", "r"},
+                       {"actor", 2},
+                       {"others", Json::array({"x"})}});
+         }},
+        {"stake words that are not pairs of numbers",
+         [](Json& e) {
+             e.update({{"kind", 4},
+                       {"service", "s"},
+                       {"room", "r"},
+                       {"actor", 2},
+                       {"words", Json::array({Json::array({500})})}});
+         }},
+        {"unheard stakes that do not make up its amount",
+         [](Json& e) {
+             e.update({{"kind", 4},
+                       {"service", "s"},
+                       {"room", "r"},
+                       {"actor", 2},
+                       {"words", Json::array({Json::array({400, 3})})}});
+         }},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);

@@ -61,6 +61,23 @@ TEST_P(LastTwoOfARound, LeaveTheirPotToTheOneThatTheRoomServiceSawGoLast) {
         room.world.step();
         second.network.cutChannels();
         break;
+    case Going::KilledBeforeTheAnswerToItsLeave:
+        for (Player* player : room.players)
+            player->network.delaySeconds = [] { return 0.3; };
+        room.table(0).LeaveGame();
+        room.world.run(0.2);
+        room.table(1).LeaveGame();
+        room.world.run(0.1); // Its leave is on its way, and the answer has yet to come back.
+        second.kill();
+        break;
+    case Going::KilledAsTheOtherLeaves:
+        room.table(0).LeaveGame();
+        second.kill(); // With the pot open on its table, and the other still seated there.
+        break;
+    }
+    if (killsTheLast(GetParam().going)) {
+        room.world.run(3);
+        second.launch();
     }
     ASSERT_TRUE(settles(room));
     for (Player* player : room.players)
@@ -72,20 +89,19 @@ TEST_P(LastTwoOfARound, LeaveTheirPotToTheOneThatTheRoomServiceSawGoLast) {
         << "the pot of 300 went to one of them, whole";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, LastTwoOfARound,
-    testing::Values(LastTwo{Going::OneFrame, false}, LastTwo{Going::OneFrame, true},
-                    LastTwo{Going::ApartOnASlowLink, false}, LastTwo{Going::ApartOnASlowLink, true},
-                    LastTwo{Going::LeaveAsTheOtherDrops, false}, LastTwo{Going::LeaveAsTheOtherDrops, true},
-                    LastTwo{Going::DropAsTheOtherLeaves, false}, LastTwo{Going::DropAsTheOtherLeaves, true}),
-    [](const auto& info) { return nameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(Ways, LastTwoOfARound, testing::ValuesIn(allWaysOfTheLastTwo()),
+                         [](const auto& info) { return nameOf(info.param); });
 
 TEST(OnlineTeenPatti, AStakeComesBackOnceWhenTheRoomServiceRestartsWhileItsOwnerIsAway) {
-    enum class Away { Dropped, Killed, BackInTheLobby };
-    for (const Away away : {Away::Dropped, Away::Killed, Away::BackInTheLobby}) {
+    enum class Away { Dropped, Killed, BackInTheLobby, KilledAndBackBeforeTheRestart };
+    for (const Away away :
+         {Away::Dropped, Away::Killed, Away::BackInTheLobby, Away::KilledAndBackBeforeTheRestart}) {
         SCOPED_TRACE(away == Away::Dropped  ? "its connection drops"
                      : away == Away::Killed ? "its app is killed"
-                                            : "its connection drops and it reaches the lobby again");
+                     : away == Away::BackInTheLobby
+                         ? "its connection drops and it reaches the lobby again"
+                         : "its app is killed and launched again before the restart");
+        const bool killed = away == Away::Killed || away == Away::KilledAndBackBeforeTheRestart;
         Room room;
         room.start(3);
         room.table(0).Blind(1);
@@ -93,11 +109,15 @@ TEST(OnlineTeenPatti, AStakeComesBackOnceWhenTheRoomServiceRestartsWhileItsOwner
         Player& owner = *room.players[2];
         const QString code = owner.code();
         owner.network.offline = away != Away::BackInTheLobby;
-        if (away == Away::Killed)
+        if (killed)
             owner.kill();
         else
             owner.network.cutChannels();
         room.world.run(away == Away::BackInTheLobby ? 4 : 2); // The round goes on without it.
+        if (away == Away::KilledAndBackBeforeTheRestart) {
+            owner.network.offline = false;
+            owner.launch(); // It greets the same service, which still holds the room.
+        }
         ASSERT_EQ(room.table(0).state(), Room::GameState::GamePlaying);
         room.world.stopServer();
         room.world.run(1);
@@ -110,6 +130,23 @@ TEST(OnlineTeenPatti, AStakeComesBackOnceWhenTheRoomServiceRestartsWhileItsOwner
         EXPECT_EQ(room.world.coinsOf(code), Room::startingCoins) << "its boot back, once";
         EXPECT_EQ(room.total(), 3 * Room::startingCoins);
     }
+}
+
+TEST(OnlineTeenPatti, TheLastOfARoundWhoseAppIsKilledAsItsPotIsPaidIsNotPaidAgain) {
+    Room room;
+    room.start(2);
+    room.table(0).Blind(1);
+    room.awaitTurn(1);
+    Player& last = *room.players[0];
+    room.table(1).LeaveGame();
+    // Killed in the very frame that its table pays it the pot, as the last one standing.
+    ASSERT_TRUE(room.world.runUntil([&] { return room.table(0).state() == Room::GameState::GameRestart; }));
+    last.kill();
+    room.world.run(3);
+    last.launch();
+    ASSERT_TRUE(settles(room));
+    EXPECT_EQ(room.coins(0), 10000 - 200 + 300) << "the pot, once";
+    EXPECT_EQ(room.total(), 2 * Room::startingCoins);
 }
 
 TEST(OnlineTeenPatti, TheLastOfARoundWhoseRoomEndsWithTheServiceSettlesNothingAndEveryStakeGoesBack) {
@@ -181,36 +218,49 @@ TEST(OnlineTeenPatti, AWinnerWhoseWordNeverReachesTheMasterIsNotPaidAgainWhenItL
 }
 
 TEST(OnlineTeenPatti, ABootWhoseWordDiesWithItsConnectionGoesBackToItsOwnerOnce) {
-    Room room;
-    room.start(3);
-    room.awaitTurn(0).Pack();
-    room.awaitTurn(1).Pack();
-    room.awaitPayOut();
-    Player& slow = *room.players[2];
-    ASSERT_TRUE(room.world.runUntil([&] { return !slow.app().services().coins.busy(slow.code()); }));
-    const int before = room.coins(2);
-    ASSERT_EQ(before, 10000 - 100 + 300);
-    ASSERT_EQ(room.total(), 3 * Room::startingCoins);
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "its app is killed while it is away" : "it reconnects");
+        Room room;
+        room.start(3);
+        room.awaitTurn(0).Pack();
+        room.awaitTurn(1).Pack();
+        room.awaitPayOut();
+        Player& slow = *room.players[2];
+        ASSERT_TRUE(room.world.runUntil([&] { return !slow.app().services().coins.busy(slow.code()); }));
+        const int before = room.coins(2);
+        ASSERT_EQ(before, 10000 - 100 + 300);
+        ASSERT_EQ(room.total(), 3 * Room::startingCoins);
 
-    // Its link turns slow before the next boots: its boot lands, and the word of it is still on its way to
-    // the room service when the connection drops.
-    slow.network.delaySeconds = [] { return 2.5; };
-    const int actor = room.actor(2);
-    ASSERT_TRUE(room.world.runUntil([&] {
-        const auto state = room.table(2).state();
-        return (state == Room::GameState::GameStart || state == Room::GameState::GamePlaying) &&
-               room.table(2).round().stakeOf(actor) == 100;
-    }));
-    ASSERT_EQ(room.table(0).round().stakeOf(actor), 0);
-    slow.network.cutChannels();
+        // Its link turns slow before the next boots: its boot lands, and the word of it is still on its way
+        // to the room service when the connection drops.
+        slow.network.delaySeconds = [] { return 2.5; };
+        const int actor = room.actor(2);
+        ASSERT_TRUE(room.world.runUntil([&] {
+            const auto state = room.table(2).state();
+            return (state == Room::GameState::GameStart || state == Room::GameState::GamePlaying) &&
+                   room.table(2).round().stakeOf(actor) == 100;
+        }));
+        ASSERT_EQ(room.table(0).round().stakeOf(actor), 0);
+        slow.network.offline = killed;
+        slow.network.cutChannels();
+        if (killed) {
+            room.world.run(0.5);
+            slow.kill();
+        }
 
-    // The other two play the round out without it.
-    room.awaitTurn(0).Pack();
-    room.awaitPayOut();
-    ASSERT_TRUE(settles(room));
-    EXPECT_EQ(room.table(0).round().stakeOf(actor), 0) << "its word never reached the others";
-    EXPECT_EQ(room.coins(2), before) << "its boot back, once";
-    EXPECT_EQ(totalWithPot(room, 0), 3 * Room::startingCoins);
+        // The other two play the round out without it.
+        room.awaitTurn(0).Pack();
+        room.awaitPayOut();
+        if (killed) {
+            slow.network.offline = false;
+            slow.network.delaySeconds = [] { return 0.0; };
+            slow.launch();
+        }
+        ASSERT_TRUE(settles(room));
+        EXPECT_EQ(room.table(0).round().stakeOf(actor), 0) << "its word never reached the others";
+        EXPECT_EQ(room.coins(2), before) << "its boot back, once";
+        EXPECT_EQ(totalWithPot(room, 0), 3 * Room::startingCoins);
+    }
 }
 
 TEST(OnlineTeenPatti, TheLastToLeaveLeavesItsOwnUnheardBootOutOfThePotThatItSettles) {

@@ -83,6 +83,11 @@ void CardManager::onRoomLost() {
             giveBackIfRoomEnds(entrant.code, entry());
 }
 
+void CardManager::settleAsIfLost() {
+    if (isUnsettled())
+        settleIfLast(otherEntrantsSeated());
+}
+
 /// By the seats, which still show who was in the room when the connection to it dropped.
 std::vector<int> CardManager::otherEntrantsSeated() const {
     std::vector<int> others;

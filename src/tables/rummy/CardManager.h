@@ -36,6 +36,7 @@ private:
     void onOpened() override;
     void onLeaving() override;
     void onRoomLost() override;
+    void settleAsIfLost() override;
     void onMemberEntered(const RoomMember&) override { reseat(); }
     void onMemberLeft(const RoomMember& member) override;
 

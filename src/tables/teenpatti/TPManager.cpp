@@ -74,6 +74,11 @@ void TPManager::settleIfLast() {
     const int winner = others.empty() || awaitsPayOut() ? DetermineWinner() : me();
     const int pot = round_.pot();
     const auto code = codes_.find(winner);
+    if (standing()) {
+        if (code != codes_.end())
+            settleAsLast({code->second, pot, TransactionActions::credit}, others, true);
+        return;
+    }
     logInfo(QString("The last player of the round leaves and pays %1 to %2%3.")
                 .arg(pot)
                 .arg(winner)
@@ -112,6 +117,11 @@ void TPManager::onRoomLost() {
     for (const auto& [actor, code] : codes_)
         if (actor != me() && !seatOf(actor) && leftForGood(actor) && round_.stakeOf(actor) > 0)
             giveBackIfRoomEnds(code, round_.stakeOf(actor));
+}
+
+void TPManager::settleAsIfLost() {
+    if (isPotOpen() && round_.includes(me()))
+        settleIfLast();
 }
 
 void TPManager::onMemberEntered(const RoomMember& member) {

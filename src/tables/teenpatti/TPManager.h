@@ -89,6 +89,7 @@ private:
     void onMemberEntered(const RoomMember& member) override;
     void onMemberLeft(const RoomMember& member) override;
     void onRoomLost() override;
+    void settleAsIfLost() override;
     void onMasterChanged() override;
     std::vector<int> othersOfRoundSeated() const;
     void settleIfLast();
