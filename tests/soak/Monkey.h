@@ -23,6 +23,9 @@ struct Faults {
     /// Whether the room service now and then restarts while one player's connection is down, which then
     /// comes back.
     bool restartsWhileAway = false;
+    /// Whether now and then the app of a player at a table is killed, as others there may leave, and is
+    /// launched again seconds later.
+    bool killsAtTables = false;
 
     bool messagesWhole() const { return messageDropped == 0 && messageDamaged == 0; }
 };

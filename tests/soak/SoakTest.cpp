@@ -42,6 +42,8 @@ protected:
                 leaveTogether();
             if (faults.restartsWhileAway && world.server && world.random.range(0, 600) == 0)
                 restartWhileAway();
+            if (faults.killsAtTables && world.random.range(0, 200) == 0)
+                killAtTable();
         }
     }
 
@@ -66,6 +68,34 @@ protected:
             for (int frames = world.random.range(0, 4); frames > 0; --frames)
                 world.step();
         }
+    }
+
+    /// The app of a player at a table is killed, often as others there leave within a few frames; it is
+    /// launched again up to ten seconds later, when it may ask the room service about its place.
+    void killAtTable() {
+        std::vector<Monkey*> seated;
+        for (const auto& monkey : monkeys)
+            if (monkey->atTable())
+                seated.push_back(monkey.get());
+        if (seated.empty())
+            return;
+        for (std::size_t index = seated.size() - 1; index > 0; --index)
+            std::swap(seated[index], seated[world.random.range(0, static_cast<int>(index) + 1)]);
+        ++killsAtTables;
+        Player& killed = seated.front()->player();
+        const int leavers = world.random.range(0, static_cast<int>(seated.size()));
+        // The killed one goes first, last, or anywhere between the leavers.
+        const int killedAt = world.random.range(0, leavers + 1);
+        for (int index = 0; index <= leavers; ++index) {
+            if (index == killedAt)
+                killed.kill();
+            if (index < leavers)
+                seated[index + 1]->leaveTable();
+            for (int frames = world.random.range(0, 4); frames > 0; --frames)
+                world.step();
+        }
+        world.run(world.random.real(0.5, 10));
+        killed.launch();
     }
 
     /// One player's connection goes down, the room service restarts while it is away, and it comes back.
@@ -191,6 +221,7 @@ protected:
     int slowLegs = 0;
     int leavesTogether = 0;
     int restartsWhileAway = 0;
+    int killsAtTables = 0;
 
     const int seed = setting("CARDROOM_SEED", 1) + GetParam();
     World world{static_cast<std::uint64_t>(seed)};
@@ -217,6 +248,7 @@ TEST_P(Soak, FourPlayersTapAtRandomOnABadNetwork) {
         {.delayed = 0.05, .leavesTogether = true},
         {.delayed = 0.05, .leavesTogether = true, .slowMember = true},
         {.delayed = 0.02, .dropped = 0.005, .leavesTogether = true, .restartsWhileAway = true},
+        {.delayed = 0.05, .killsAtTables = true},
     };
     int judgedLegs = 0;
     int judgedMoves = 0;
@@ -240,7 +272,8 @@ TEST_P(Soak, FourPlayersTapAtRandomOnABadNetwork) {
                 << " (answers dropped " << faults.dropped << ", damaged " << faults.damaged
                 << (faults.leavesTogether ? ", leaves together" : "")
                 << (faults.slowMember ? ", a slow link" : "")
-                << (faults.restartsWhileAway ? ", restarts while away" : "") << "), whose table moves were:\n"
+                << (faults.restartsWhileAway ? ", restarts while away" : "")
+                << (faults.killsAtTables ? ", kills at tables" : "") << "), whose table moves were:\n"
                 << tableMovesAfter(idBefore);
         }
         if (!HasFailure())
@@ -249,12 +282,14 @@ TEST_P(Soak, FourPlayersTapAtRandomOnABadNetwork) {
     RecordProperty("judgedLegs", judgedLegs);
     RecordProperty("judgedLedgerRows", judgedMoves);
     QString met =
-        QString("seed %1: %2 judged legs, %3 slow links, %4 leaves together, %5 restarts while away")
+        QString("seed %1: %2 judged legs, %3 slow links, %4 leaves together, %5 restarts while away, "
+                "%6 kills at tables")
             .arg(seed)
             .arg(judgedLegs)
             .arg(slowLegs)
             .arg(leavesTogether)
-            .arg(restartsWhileAway);
+            .arg(restartsWhileAway)
+            .arg(killsAtTables);
     for (const QString& outcome : outcomes)
         met += QString("; \"%1\" %2").arg(outcome).arg(CapturedLog::tallied(outcome));
     std::printf("%s\n", qUtf8Printable(met));
