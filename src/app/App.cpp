@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/MainScene.h"
+#include "platform/Log.h"
 
 App::App(const Environment& environment)
     : environment_(environment), http_(environment.network),
@@ -22,8 +23,11 @@ App::App(const Environment& environment)
     connect(&rooms_, &RoomClient::serviceReady, &coins_, &CoinClient::roomServiceSeen);
     connect(&rooms_, &RoomClient::departed, &coins_, &CoinClient::roomDeparted);
     // An app that died in a room, or before the service said who remained after it, asks at its greeting.
-    if (const auto place = coins_.awaitedPlace())
+    if (const auto place = coins_.awaitedPlace()) {
+        logInfo("The app held a place in " + place->room +
+                " when it last ran, and asks the room service about it.");
         rooms_.awaitDeparture(*place);
+    }
     // A reload waits for the end of the frame, when nothing of the old scene is on the call stack.
     connect(&environment.clock, &FrameClock::ticked, this, [this] {
         if (std::exchange(reloadWanted_, false) && !quitting_)

@@ -217,6 +217,7 @@ protected:
         "The last player of the round leaves",
         "The room is gone, so a stake",
         "never reached the room",
+        "when it last ran, and asks the room service",
     };
     int slowLegs = 0;
     int leavesTogether = 0;
