@@ -40,8 +40,7 @@ qsizetype characters(const QString& text) {
 }
 /// How many departures are remembered, and for how long. An app that was killed asks about its departure when
 /// it is launched again, which takes a player some minutes at most, so ten minutes cover it. The count bounds
-/// the memory, well under 4 MB even with the longest room names and fullest rooms, whatever a peer sends: the
-/// departures come from joins and leaves, which each client's message budget already limits.
+/// the memory to a few MB even with the longest room names and the fullest rooms.
 constexpr std::size_t mostDepartures = 4096;
 constexpr double departureKeptSeconds = 600;
 
@@ -163,17 +162,18 @@ void RoomService::receive(Client& client, const Json& message) {
         if (operation == "hello") {
             client.version = textAt(message, "version");
             const Json& lost = at(message, "lost");
-            departure = departureOf(textAt(lost, "room"), intAt(lost, "actor").value_or(0));
-            // It has given up giving its own stakes in that room back, and the room should know.
+            departure =
+                departureOf(textAt(lost, "room"), intAt(lost, "actor").value_or(0), textAt(lost, "key"));
+            // It has given up giving its own stakes in that room back, and the room should know, unless
+            // the room is gone and another has taken its name.
             if (const auto room = departure ? rooms_.find(departure->room) : rooms_.end();
-                room != rooms_.end())
+                room != rooms_.end() && room->second.number == departure->roomNumber)
                 tell(room->second, {{"op", "returned"}, {"actor", departure->actor}});
         }
-        const QString room = client.room ? client.room->name : QString();
-        const int actor = client.actor;
+        const bool inRoom = client.room != nullptr;
         leave(client);
-        if (!room.isEmpty())
-            departure = departureOf(room, actor);
+        if (inRoom)
+            departure = departures_.back();
         deliver(client, toText(ready(departure)));
     } else if (!client.room &&
                (operation == "joinRandom" || operation == "create" || operation == "joinOrCreate")) {
@@ -232,9 +232,7 @@ RoomService::Room* RoomService::findRandom(const Client& client, const Json& mes
 
 RoomService::Room* RoomService::create(const Client& client, const QString& name, const Json& message) {
     Room room{name, client.version, std::clamp(intAt(message, "maxPlayers").value_or(0), 1, largestRoom)};
-    if (const auto departed = departedActors_.find(name); departed != departedActors_.end())
-        room.lastActor = departed->second.first;
-    room.master = room.lastActor + 1;
+    room.number = ++lastNumber_;
     for (const Json& key : at(message, "listed")) {
         if (std::ssize(room.listed) == mostListedProperties)
             break;
@@ -245,8 +243,8 @@ RoomService::Room* RoomService::create(const Client& client, const QString& name
 
 void RoomService::enter(Client& client, Room& room) {
     client.room = &room;
-    const bool created = room.members.empty();
     client.actor = ++room.lastActor;
+    client.key = QUuid::createUuid().toString(QUuid::Id128);
     client.lastCall = 0;
     tell(room, {{"op", "entered"}, {"actor", client.actor}, {"nickName", client.nickName}});
     room.members.push_back(&client);
@@ -256,8 +254,9 @@ void RoomService::enter(Client& client, Room& room) {
         members.push_back({{"actor", member->actor}, {"nickName", member->nickName}});
     deliver(client, toText({{"op", "joined"},
                             {"room", room.name},
-                            {"created", created},
+                            {"created", client.actor == 1},
                             {"actor", client.actor},
+                            {"key", client.key},
                             {"master", room.master},
                             {"members", members}}));
     for (const auto& [sender, text] : room.buffered)
@@ -275,17 +274,10 @@ void RoomService::leave(Client& client, bool dropped) {
     std::erase_if(room->buffered, [&client](const auto& entry) { return entry.first == client.actor; });
     const double now = clock_.nowSeconds();
     while (!departures_.empty() && (departures_.size() >= mostDepartures ||
-                                    departures_.front().atSeconds + departureKeptSeconds < now)) {
-        const auto departed = departedActors_.find(departures_.front().room);
-        if (--departed->second.second == 0)
-            departedActors_.erase(departed);
+                                    departures_.front().atSeconds + departureKeptSeconds < now))
         departures_.pop_front();
-    }
-    Departure& departure =
-        departures_.emplace_back(Departure{room->name, client.actor, {}, client.lastCall, now});
-    auto& [highestActor, count] = departedActors_[room->name];
-    highestActor = std::max(highestActor, client.actor);
-    ++count;
+    Departure& departure = departures_.emplace_back(
+        Departure{room->name, room->number, client.actor, client.key, {}, client.lastCall, now});
     for (const Client* member : room->members)
         departure.remaining.push_back(member->actor);
     if (room->members.empty()) {
@@ -312,12 +304,15 @@ Json RoomService::ready(const std::optional<Departure>& departure) const {
     return message;
 }
 
-std::optional<RoomService::Departure> RoomService::departureOf(const QString& room, int actor) const {
-    // A room's name may be given again once it is gone, so the latest departure is the one meant.
+std::optional<RoomService::Departure> RoomService::departureOf(const QString& room, int actor,
+                                                               const QString& key) const {
+    // A room's name, and so its actor numbers, may be given again once it is gone, and anyone may name a
+    // room and an actor: the key, known only to the member, tells which departure is meant, if any.
     const double oldest = clock_.nowSeconds() - departureKeptSeconds;
     const auto found =
         std::ranges::find_if(departures_.rbegin(), departures_.rend(), [&](const Departure& departure) {
-            return departure.actor == actor && departure.room == room && departure.atSeconds >= oldest;
+            return departure.actor == actor && departure.room == room && departure.key == key &&
+                   !key.isEmpty() && departure.atSeconds >= oldest;
         });
     return found == departures_.rend() ? std::nullopt : std::optional(*found);
 }

@@ -70,6 +70,8 @@ private:
         bool inLobby = false;
         Room* room = nullptr;
         int actor = 0;
+        /// Given with its place in the room, and shown by a client that asks about its departure from it.
+        QString key;
         /// The number that the client gave the last of its calls relayed to its room.
         int lastCall = 0;
     };
@@ -77,7 +79,9 @@ private:
     /// Who was still in a room just after a member left it.
     struct Departure {
         QString room;
+        qint64 roomNumber = 0;
         int actor = 0;
+        QString key;
         std::vector<int> remaining;
         int lastCall = 0;
         double atSeconds = 0;
@@ -95,6 +99,8 @@ private:
         int lastActor = 0;
         /// Messages for late joiners, with their senders.
         std::vector<std::pair<int, QByteArray>> buffered;
+        /// Tells this room from one that has its name later.
+        qint64 number = 0;
 
         bool hasPlace() const { return open && std::ssize(members) < maxPlayers; }
     };
@@ -114,7 +120,7 @@ private:
     void leave(Client& client, bool dropped = false);
     /// The "ready" that answers a hello or a leave, with who remained after the departure it asks about.
     Json ready(const std::optional<Departure>& departure) const;
-    std::optional<Departure> departureOf(const QString& room, int actor) const;
+    std::optional<Departure> departureOf(const QString& room, int actor, const QString& key) const;
     void relay(Client& sender, const Json& message);
     void handOver(Client& client, int actor);
     /// A room that stands holds from one member up to its size, each in it once and under its own actor
@@ -138,10 +144,6 @@ private:
     std::map<QString, Room> rooms_;
     /// The latest departures, the oldest first.
     std::deque<Departure> departures_;
-    /// Of each room name among them, the highest actor number and how many they are. A room made again
-    /// under a name still remembered numbers its members past it, so that a room and an actor name one
-    /// departure, whoever makes the room again.
-    std::map<QString, std::pair<int, int>> departedActors_;
     qint64 lastNumber_ = 0;
 };
 

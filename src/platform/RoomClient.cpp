@@ -29,7 +29,8 @@ void RoomClient::connectToService(const QString& gameVersion) {
     connect(channel_.get(), &Channel::opened, this, [this] {
         Json hello = {{"op", "hello"}, {"version", gameVersion_}};
         if (departure_)
-            hello["lost"] = {{"room", departure_->room}, {"actor", departure_->actor}};
+            hello["lost"] = {
+                {"room", departure_->room}, {"actor", departure_->actor}, {"key", departure_->key}};
         write(hello);
     });
     connect(channel_.get(), &Channel::received, this, &RoomClient::receive);
@@ -171,6 +172,7 @@ void RoomClient::receiveInRoom(const QString& operation, const Json& message) {
 void RoomClient::enterRoom(const Json& message) {
     roomName_ = textAt(message, "room");
     localActor_ = intAt(message, "actor").value_or(0);
+    key_ = textAt(message, "key");
     masterActor_ = intAt(message, "master").value_or(0);
     for (const Json& entry : at(message, "members"))
         members_.push_back(readMember(entry));
@@ -205,6 +207,7 @@ void RoomClient::forgetRoom() {
     members_.clear();
     roomName_.clear();
     localActor_ = masterActor_ = callsSent_ = 0;
+    key_.clear();
 }
 
 void RoomClient::readDeparture(const Json& message) {

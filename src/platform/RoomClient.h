@@ -26,6 +26,9 @@ struct RoomDeparture {
     /// The number of the last of this client's calls that the service passed on to the room, known along
     /// with `remaining`. Those sent after it died with the connection, and nobody in the room heard them.
     std::optional<int> lastCall;
+    /// Given by the service with the place in the room, and shown when asking about the departure from it:
+    /// nobody else can ask, nor take a later member of the same name and number for this one.
+    QString key;
 };
 
 struct RoomOptions {
@@ -74,7 +77,7 @@ public:
     const RoomMember* member(int actorNumber) const;
     int localActor() const { return localActor_; }
     /// This client's place in its room, as a departure from it that the service has yet to answer.
-    RoomDeparture place() const { return {serviceId_, roomName_, localActor_, {}}; }
+    RoomDeparture place() const { return {serviceId_, roomName_, localActor_, {}, {}, key_}; }
     int masterActor() const { return masterActor_; }
     bool isMaster() const { return inRoom() && localActor_ == masterActor_; }
     /// A departure from `place` that the service has yet to answer, left by an app that died before it heard:
@@ -144,6 +147,7 @@ private:
     QString serviceId_;
     std::vector<RoomMember> members_;
     int localActor_ = 0;
+    QString key_;
     int masterActor_ = 0;
     int callsSent_ = 0;
     /// The room left last and this client's actor in it, until the service says who remained.

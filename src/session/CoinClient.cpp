@@ -94,7 +94,8 @@ void CoinClient::oweIfRoomEnds(const CraditMapper& transaction, const RoomDepart
              .move = transaction,
              .serviceId = place.serviceId,
              .room = place.room,
-             .actor = place.actor});
+             .actor = place.actor,
+             .key = place.key});
 }
 
 void CoinClient::logUndecided(const Entry& entry) {
@@ -119,6 +120,7 @@ void CoinClient::oweIfLastToLeave(const CraditMapper& transaction, const RoomDep
              .serviceId = departure.serviceId,
              .room = departure.room,
              .actor = departure.actor,
+             .key = departure.key,
              .others = std::move(others),
              .words = std::move(ownStakes)});
 }
@@ -134,6 +136,7 @@ void CoinClient::oweUnheard(const QString& code, const RoomDeparture& departure,
              .serviceId = departure.serviceId,
              .room = departure.room,
              .actor = departure.actor,
+             .key = departure.key,
              .words = std::move(stakes)});
 }
 
@@ -147,7 +150,7 @@ void CoinClient::standAsLeaver(const RoomDeparture& place, const QString& code, 
         if (!entry.standing)
             continue;
         samePlace = samePlace && entry.serviceId == place.serviceId && entry.room == place.room &&
-                    entry.actor == place.actor && entry.move.code == code;
+                    entry.actor == place.actor && entry.key == place.key && entry.move.code == code;
         if (entry.kind == Kind::IfUnheard)
             standingUnheard = entry.words;
         else
@@ -173,7 +176,7 @@ void CoinClient::withdrawStanding() {
 std::optional<RoomDeparture> CoinClient::awaitedPlace() const {
     for (const auto& [id, entry] : std::views::reverse(entries_))
         if ((waitsOnDeparture(entry) || entry.kind == Kind::RefundIfRoomEnds) && !entry.room.isEmpty())
-            return RoomDeparture{entry.serviceId, entry.room, entry.actor, {}, {}};
+            return RoomDeparture{entry.serviceId, entry.room, entry.actor, {}, {}, entry.key};
     return std::nullopt;
 }
 
@@ -379,15 +382,17 @@ QString CoinClient::readPlace(const Json& item, Entry& entry) {
     };
     const auto room = optional("room", QString());
     const auto actor = optional("actor", 0);
+    const auto key = optional("key", QString());
     const auto others = optional("others", std::vector<int>());
     const auto words = optional("words", std::vector<std::vector<int>>());
-    if (!room || !actor || *actor < 0)
+    if (!room || !actor || *actor < 0 || !key)
         return "a damaged place in a room";
     if (!others || !words ||
         std::ranges::any_of(*words, [](const auto& word) { return word.size() != 2 || word[0] <= 0; }))
         return "damaged stake words";
     entry.room = *room;
     entry.actor = *actor;
+    entry.key = *key;
     entry.others = *others;
     int unheard = 0;
     for (const auto& word : *words) {
@@ -397,7 +402,7 @@ QString CoinClient::readPlace(const Json& item, Entry& entry) {
     if (!waitsOnDeparture(entry))
         return {};
     // The room service is asked about the departure by these, and one that lacks them can never be decided.
-    if (entry.serviceId.isEmpty() || entry.room.isEmpty() || entry.actor <= 0)
+    if (entry.serviceId.isEmpty() || entry.room.isEmpty() || entry.actor <= 0 || entry.key.isEmpty())
         return "a move that waits on a departure that cannot be asked about";
     if (entry.kind == Kind::IfUnheard && unheard != entry.move.amount)
         return "unheard stakes that do not make up its amount";
@@ -448,6 +453,7 @@ void CoinClient::save() {
         if (!entry.room.isEmpty()) {
             item["room"] = entry.room;
             item["actor"] = entry.actor;
+            item["key"] = entry.key;
         }
         if (!entry.others.empty())
             item["others"] = entry.others;

@@ -142,6 +142,7 @@ private:
         /// Of a move that waits on a departure: the room and this client's actor in it.
         QString room;
         int actor = 0;
+        QString key;
         /// Of a move owed if this client was the last to leave: whom it must have outlasted.
         std::vector<int> others;
         /// The local player's stakes that the move leaves out, or is made of, unless the room heard of them.

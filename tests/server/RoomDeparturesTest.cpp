@@ -110,49 +110,56 @@ TEST(RoomDepartures, ALeaverLearnsTheLastOfItsCallsThatReachedTheRoom) {
     EXPECT_FALSE(second.departures[1].remaining);
 }
 
-TEST(RoomDepartures, AClientLaunchedAgainMinutesLaterLearnsWhoRemainedAndARoomMadeAgainGivesNoActorTwice) {
+TEST(RoomDepartures, AClientLaunchedAgainMinutesLaterLearnsWhoRemainedByItsKeyAlone) {
     World world;
     world.frameSeconds = 0.25;
     Member first(world, "first"), second(world, "second");
     const RoomDeparture place = second.rooms.place();
     ASSERT_EQ(place.actor, 2);
+    ASSERT_FALSE(place.key.isEmpty());
     first.rooms.leaveRoom();
     world.run(0.5);
     second.network.offline = true; // As an app that is killed: it never greets the service again.
     second.network.cutChannels();
     world.run(0.5);
 
-    // Minutes later, someone makes a room of the same name, and its members leave in turn.
+    // Minutes later, others make a room of the same name, whose second member leaves first.
     world.run(5 * 60);
     Member third(world, "third"), fourth(world, "fourth");
-    EXPECT_EQ(third.rooms.localActor(), 3) << "numbered past the departures of the room before";
-    EXPECT_EQ(third.rooms.masterActor(), 3);
-    EXPECT_EQ(fourth.rooms.localActor(), 4);
+    ASSERT_EQ(fourth.rooms.localActor(), 2);
+    EXPECT_NE(fourth.rooms.place().key, place.key);
     fourth.rooms.leaveRoom();
-    third.rooms.leaveRoom();
     world.run(0.5);
 
-    // The app is launched again, and asks about the departure it never heard answered.
-    const auto relaunch = [&] {
+    // A client asks about that place when it greets the service, as a relaunched app does.
+    const auto ask = [&](const RoomDeparture& about) {
         MemoryNetwork network(world.clock, world.server);
         RoomClient rooms(world.clock, network,
                          QUrl("ws://127.0.0.1:" + QString::number(world.backend().options.roomsPort) + '/'));
         std::optional<RoomDeparture> answer;
         QObject::connect(&rooms, &RoomClient::departed,
                          [&](const RoomDeparture& departure) { answer = departure; });
-        rooms.awaitDeparture(place);
+        std::vector<int> returned;
+        QObject::connect(&third.rooms, &RoomClient::memberReturned,
+                         [&](int actor) { returned.push_back(actor); });
+        rooms.awaitDeparture(about);
         rooms.connectToService("1");
         EXPECT_TRUE(world.runUntil([&] { return rooms.state() == RoomClient::State::Ready; }, 5));
-        return answer;
+        world.run(0.5);
+        EXPECT_TRUE(answer);
+        return std::pair(answer ? answer->remaining : std::nullopt, returned);
     };
-    const auto answer = relaunch();
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->actor, 2);
-    EXPECT_EQ(answer->remaining, std::vector<int>()) << "it was the last";
+    const auto [remaining, returned] = ask(place);
+    EXPECT_EQ(remaining, std::vector<int>()) << "it was the last, whatever came after";
+    EXPECT_TRUE(returned.empty()) << "the room of the same name is another";
+    RoomDeparture forged = place;
+    forged.key = "0123456789abcdef0123456789abcdef";
+    forged.actor = 2;
+    const auto [forgedRemaining, forgedReturned] = ask(forged);
+    EXPECT_FALSE(forgedRemaining) << "another key learns nothing";
+    EXPECT_TRUE(forgedReturned.empty()) << "nor tells the room that the member came back";
 
     // Past the time for which departures are kept, the service cannot say.
     world.run(11 * 60);
-    const auto late = relaunch();
-    ASSERT_TRUE(late);
-    EXPECT_FALSE(late->remaining);
+    EXPECT_FALSE(ask(place).first);
 }

@@ -152,6 +152,14 @@ TEST(CoinMoves, TheJournalCarriesOnlyTheMovesItWroteAndDropsTheRestAloud) {
         {"a balance that is not a number", [](Json& e) { e["baseline"] = "x"; }},
         {"a path off the coin endpoints", [](Json& e) { e["path"] = "../signupapi"; }},
         {"a room that is not text", [](Json& e) { e["room"] = 5; }},
+        {"a key that is not text",
+         [](Json& e) {
+             e.update({{"room", "r"}, {"actor", 2}, {"key", 7}});
+         }},
+        {"a move that waits on a departure without its key",
+         [](Json& e) {
+             e.update({{"kind", 3}, {"service", "s"}, {"room", "r"}, {"actor", 2}});
+         }},
         {"a move that waits on a departure from no room", [](Json& e) { e["kind"] = 3; }},
         {"a departure of no actor",
          [](Json& e) {
@@ -179,6 +187,7 @@ TEST(CoinMoves, TheJournalCarriesOnlyTheMovesItWroteAndDropsTheRestAloud) {
                        {"service", "s"},
                        {"room", "r"},
                        {"actor", 2},
+                       {"key", "k"},
                        {"words", Json::array({Json::array({400, 3})})}});
          }},
     };
