@@ -50,9 +50,12 @@ void Table::LeaveGame() {
 
 void Table::onHidden() {
     onLeaving();
-    // Whatever is still in the pot stays there, unless its word died with the connection.
-    if (!stakeWords_.empty())
-        services_.coins.oweUnheard(rooms_.nickName(), place_, std::exchange(stakeWords_, {}));
+    // Whatever is still in the pot stays there, and whatever was paid out elsewhere was paid, unless its word
+    // died with the connection.
+    std::vector<StakeWord> words = std::exchange(paidWords_, {});
+    std::ranges::move(std::exchange(stakeWords_, {}), std::back_inserter(words));
+    if (!words.empty())
+        services_.coins.oweUnheard(rooms_.nickName(), place_, std::move(words));
     scope_.cancel();
     unsubscribe();
     services_.analytics.switchTo(Timetypes::None);
@@ -65,6 +68,18 @@ void Table::giveBackIfRoomEnds(const QString& code, int amount) {
     services_.coins.oweIfRoomEnds({code, amount, TransactionActions::credit}, rooms_.serviceId());
 }
 
+void Table::giveBackLeaversIfRoomEnds(const std::vector<RoundStake>& round) {
+    std::optional<int> longestIn;
+    for (const RoundStake& player : round)
+        if (player.actor == place_.actor || !leftForGood(player.actor))
+            longestIn = std::min(longestIn.value_or(player.actor), player.actor);
+    if (longestIn != place_.actor)
+        return;
+    for (const RoundStake& player : round)
+        if (player.actor != place_.actor && leftForGood(player.actor) && player.amount > 0)
+            giveBackIfRoomEnds(player.code, player.amount);
+}
+
 void Table::stakesSettled() {
     services_.coins.withdrawIfRoomEnds(rooms_.nickName());
 }
@@ -75,6 +90,11 @@ void Table::stakeAnnounced(int amount) {
 
 void Table::potClosed() {
     stakeWords_.clear();
+    stakesSettled();
+}
+
+void Table::potPaidElsewhere() {
+    std::ranges::move(std::exchange(stakeWords_, {}), std::back_inserter(paidWords_));
     stakesSettled();
 }
 

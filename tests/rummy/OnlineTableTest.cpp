@@ -509,6 +509,53 @@ TEST_F(RummyCoins, AnEntryComesBackOnceWhenTheServiceRestartsWhileItsOwnerIsAway
     EXPECT_EQ(gains(), Gains(3, 0));
 }
 
+TEST_F(RummyCoins, TheEntryOfALeaverComesBackOnceWhenTheServiceRestartsWhileThePlayerOfTheRoundIsAway) {
+    enum class Away { LastEntrantWhileANewcomerIsMaster, MasterWhileAnotherEntrantTakesOver };
+    for (const Away away :
+         {Away::LastEntrantWhileANewcomerIsMaster, Away::MasterWhileAnotherEntrantTakesOver}) {
+        SCOPED_TRACE(away == Away::LastEntrantWhileANewcomerIsMaster
+                         ? "the last entrant drops while a newcomer is master"
+                         : "the master drops and another entrant takes its role on");
+        players.clear();
+        deal(away == Away::LastEntrantWhileANewcomerIsMaster ? 2 : 3);
+        if (away == Away::LastEntrantWhileANewcomerIsMaster)
+            arrive(); // It waits for the next deal.
+        // By the codes they had, since a scene that is being reloaded has none.
+        std::vector<QString> codes;
+        for (const RummyPlayer& player : players)
+            codes.push_back(player.phone.code());
+        Player* dropping = nullptr;
+        if (away == Away::LastEntrantWhileANewcomerIsMaster) {
+            players[0].table().LeaveGame(); // Its entry stays in the pot.
+            world.run(0.2);
+            // The last entrant goes to the background, which hands the role to the newcomer, and its
+            // connection drops.
+            dropping = &players[1].phone;
+            emit dropping->device.pausedChanged(true);
+            world.step();
+            world.step();
+            ASSERT_FALSE(dropping->scene().rooms.isMaster());
+        } else {
+            players[1].table().LeaveGame(); // Its entry stays in the pot.
+            world.run(0.5);
+            dropping = &players[0].phone;
+        }
+        dropping->network.offline = true;
+        dropping->network.cutChannels();
+        world.run(1);
+        world.stopServer();
+        world.run(1);
+        world.startServer();
+        world.run(5);
+        dropping->network.offline = false;
+        ASSERT_TRUE(settles());
+        for (const QString& code : codes)
+            EXPECT_EQ(world.coinsOf(code), startingCoins) << "every entry back, once";
+        for (RummyPlayer& player : players)
+            player.phone.kill();
+    }
+}
+
 TEST_F(RummyCoins, AWinnerWhoseWordNeverReachesTheMasterIsNotPaidAgainWhenItLeavesARoundLater) {
     deal(3);
     players[0].phone.network.tamperMessage = [](const QUrl&, QByteArray& message) {

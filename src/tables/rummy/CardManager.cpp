@@ -70,17 +70,16 @@ void CardManager::onLeaving() {
 
 /// Whether the round goes on without this player depends on the service: one that has started again holds
 /// no room, so every entrant's entry comes back. If it is the same service, the entry stays in the pot. The
-/// local player's entry was filed to come back so as it went in; should the room be gone for everyone, the
-/// master gives back the entries of members who left for good, since nobody else will. But the last entrant
-/// of a round settles it, since nobody else can.
+/// local player's entry was filed to come back so as it went in, and one entrant files those of members who
+/// left for good, since nobody else will. But the last entrant of a round settles it, since nobody else can.
 void CardManager::onRoomLost() {
     if (!isUnsettled())
         return;
     settleIfLast(otherEntrantsSeated());
+    std::vector<RoundStake> stakes;
     for (const Entrant& entrant : entrants_)
-        if (directed_ && entrant.paid && entrant.actor != localActor_ && !seatOf(entrant.actor) &&
-            leftForGood(entrant.actor))
-            giveBackIfRoomEnds(entrant.code, entry());
+        stakes.push_back({entrant.actor, entrant.code, entrant.paid ? entry() : 0});
+    giveBackLeaversIfRoomEnds(stakes);
 }
 
 /// By the seats, which still show who was in the room when the connection to it dropped.
@@ -139,8 +138,7 @@ void CardManager::rememberNames() {
 
 Task CardManager::keepWatch() {
     while (!isUnsettled() || secondsInPhase() < 2 * patienceSeconds) {
-        directed_ = directsRound(localActor_);
-        if (directed_)
+        if (directsRound(localActor_))
             takeMastersStep();
         co_await clock_.nextFrame();
     }

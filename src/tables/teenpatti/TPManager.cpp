@@ -81,12 +81,15 @@ void TPManager::settleIfLast() {
     if (code != codes_.end())
         settleAsLast({code->second, pot, TransactionActions::credit}, others, true);
     if (others.empty() && rooms_.inRoom())
-        potSettled();
+        potSettled(true);
 }
 
-void TPManager::potSettled() {
+void TPManager::potSettled(bool paidHere) {
     CurrentMyTotalBet = 0;
-    potClosed();
+    if (paidHere)
+        potClosed();
+    else
+        potPaidElsewhere();
 }
 
 /// A member who came in during a round knows nothing of it, so it hands the role on to the member who has
@@ -103,15 +106,13 @@ void TPManager::onMasterChanged() {
 /// only then do the stakes go back: the local player's own were filed as they went in. But when nobody else
 /// of the round was left, nobody else can settle it.
 void TPManager::onRoomLost() {
-    if (isPotOpen() && round_.includes(me()))
-        settleIfLast();
-    // Those who left for good have nobody else to give their stakes back, should the room be gone for
-    // everyone. One whose connection dropped and that is still away gives its own back.
-    if (!drivesRound_ || !isPotOpen())
+    if (!isPotOpen() || !round_.includes(me()))
         return;
+    settleIfLast();
+    std::vector<RoundStake> stakes;
     for (const auto& [actor, code] : codes_)
-        if (actor != me() && !seatOf(actor) && leftForGood(actor) && round_.stakeOf(actor) > 0)
-            giveBackIfRoomEnds(code, round_.stakeOf(actor));
+        stakes.push_back({actor, code, round_.stakeOf(actor)});
+    giveBackLeaversIfRoomEnds(stakes);
 }
 
 void TPManager::onMemberEntered(const RoomMember& member) {
@@ -152,7 +153,8 @@ void TPManager::Init() {
     places_.fill({});
     BoardText.clear();
     TotalTableMoney = 0;
-    potSettled();
+    // A pot still open here was paid or given up by the master, which may not have heard every stake.
+    potSettled(false);
     CurrentBlindAmount = CurrentChaalAmount = boot();
     IsISeen = false;
     sendState("");

@@ -92,8 +92,8 @@ private:
     void onMasterChanged() override;
     std::vector<int> othersOfRoundSeated() const;
     void settleIfLast();
-    /// The local player's stakes have gone to the winner or back to it.
-    void potSettled();
+    /// The local player's stakes have gone to the winner or back to it, paid by this client when `paidHere`.
+    void potSettled(bool paidHere);
     void ChangeMaterCall(int sender);
     void Init();
     void stopRound();
@@ -134,7 +134,7 @@ private:
     Task Deals();
     void SendShuffelCards(const QString& text);
     void ShowCards();
-    void AddWiningMoneytoServer(int actor, int amount);
+    void AddWiningMoneytoServer(int sender, int actor, int amount);
     Task ShowWinnerCoinsAnim(int actor);
     void UpdateMassage(int sender, QString text);
     void UpdatePlayerStateText(int sender, const QString& state, int actor, int bet);
@@ -193,8 +193,6 @@ private:
     std::optional<double> dealtSeconds_;
     /// The codes of the round's players as they were dealt in, for a pay-out after they have gone.
     std::map<int, QString> codes_;
-    /// Whether this client was the master in the last frame, which is still known once the room is lost.
-    bool drivesRound_ = false;
     /// On the client that announced it: a win whose winner has not shown yet that it heard of it.
     struct Unacknowledged {
         int winner = 0;

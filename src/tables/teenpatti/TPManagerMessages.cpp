@@ -46,8 +46,8 @@ void TPManager::handleDealerMessages() {
     messages_.onFromMaster<QString>("SendShuffelCards",
                                     [this](int, QString text) { SendShuffelCards(text); });
     messages_.onFromMaster<int>("ShowCards", [this](int, int) { ShowCards(); });
-    messages_.onFromMaster<int, int>("AddWiningMoneytoServer", [this](int, int actor, int amount) {
-        AddWiningMoneytoServer(actor, amount);
+    messages_.onFromMaster<int, int>("AddWiningMoneytoServer", [this](int sender, int actor, int amount) {
+        AddWiningMoneytoServer(sender, actor, amount);
     });
     messages_.onFromMaster<int>("ShowWinnerCoinsAnim",
                                 [this](int, int actor) { displays_.start(ShowWinnerCoinsAnim(actor)); });
@@ -214,11 +214,12 @@ void TPManager::reveal(int actor) {
     emit changed();
 }
 
-void TPManager::AddWiningMoneytoServer(int actor, int amount) {
+void TPManager::AddWiningMoneytoServer(int sender, int actor, int amount) {
     if (!isPot(amount) || (!round_.isEmpty() && !(awaitsPayOut() && round_.includes(actor))))
         return drop("AddWiningMoneytoServer");
     enter(GameState::GameRestart);
-    potSettled();
+    // The master that pays counted its own stakes, whether or not their word has gone out yet.
+    potSettled(sender == me());
     TotalTableMoney = amount;
     if (actor == me() && round_.includes(actor)) {
         seats_.CraditOrDebitMoney(amount, true);
