@@ -16,6 +16,13 @@ struct RoomMember {
     bool dropped = false;
 };
 
+/// A call of another member of a room.
+struct RoomCall {
+    int sender = 0;
+    QString name;
+    Json arguments;
+};
+
 /// Who was still in a room just after this client left it, as the room service saw it.
 struct RoomDeparture {
     QString serviceId;
@@ -26,6 +33,9 @@ struct RoomDeparture {
     /// The number of the last of this client's calls that the service passed on to the room, known along
     /// with `remaining`. Those sent after it died with the connection, and nobody in the room heard them.
     std::optional<int> lastCall;
+    /// The calls of others that the service passed on to this client before its leave reached it, and that
+    /// arrived after this client had left: its table never took them in.
+    std::vector<RoomCall> late;
 };
 
 struct RoomOptions {
@@ -74,7 +84,7 @@ public:
     const RoomMember* member(int actorNumber) const;
     int localActor() const { return localActor_; }
     /// This client's place in its room, as a departure from it that the service has yet to answer.
-    RoomDeparture place() const { return {serviceId_, roomName_, localActor_, {}}; }
+    RoomDeparture place() const { return {serviceId_, roomName_, localActor_, {}, {}, {}}; }
     int masterActor() const { return masterActor_; }
     bool isMaster() const { return inRoom() && localActor_ == masterActor_; }
     /// Hands the master role on. Only the master can, and it stops being the master at once.

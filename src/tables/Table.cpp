@@ -3,6 +3,7 @@
 #include "lobby/matchmaking/Matchmaker.h"
 #include "lobby/shell/UIManager.h"
 #include "lobby/sound/SoundManager.h"
+#include "platform/Log.h"
 
 Table::Table(Services& services, const QString& name, const QString& view, Timetypes usageTag)
     : Panel(services, name, view, Layer::Screen), rooms_(services.rooms), usageTag_(usageTag) {}
@@ -76,8 +77,13 @@ void Table::giveBackLeaversIfRoomEnds(const std::vector<RoundStake>& round) {
     if (longestIn != place_.actor)
         return;
     for (const RoundStake& player : round)
-        if (player.actor != place_.actor && leftForGood(player.actor) && player.amount > 0)
+        if (player.actor != place_.actor && leftForGood(player.actor) && player.amount > 0) {
+            logInfo(QString("Should the room service have restarted, %1 goes back to %2, who left the round "
+                            "for good.")
+                        .arg(player.amount)
+                        .arg(player.actor));
             giveBackIfRoomEnds(player.code, player.amount);
+        }
 }
 
 void Table::stakesSettled() {
@@ -110,6 +116,11 @@ void Table::settleAsLast(const CraditMapper& move, const std::vector<int>& other
         services_.coins.oweIfLastToLeave(move, place_, others,
                                          holdsOwnStakes ? stakeWords_ : std::vector<StakeWord>());
     }
+}
+
+void Table::settleLateCallsAsLast(const std::vector<int>& others, CoinClient::LateMoves moves) {
+    if (!others.empty())
+        services_.coins.oweForLateCalls(place_, others, std::move(moves));
 }
 
 void Table::listen(const QString& event, SocketIoClient::Handler handler) {

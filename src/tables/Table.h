@@ -2,6 +2,7 @@
 
 #include "lobby/shell/Panel.h"
 #include "platform/RoomMessages.h"
+#include "session/CoinClient.h"
 
 #include <set>
 
@@ -72,6 +73,9 @@ protected:
     /// same one, since one that dropped counts until it greets the same service again, which makes it
     /// withdraw what it filed and the others are told.
     void giveBackLeaversIfRoomEnds(const std::vector<RoundStake>& round);
+    /// Along with a deferred `settleAsLast`: the moves that calls passed on to this client after it left the
+    /// room make due, should it turn out to have been the last of the round.
+    void settleLateCallsAsLast(const std::vector<int>& others, CoinClient::LateMoves moves);
     /// Whether the member left for good: it left by choice, or its connection dropped and it has greeted the
     /// same service since, which made it drop its own claims.
     bool leftForGood(int actor) const { return leftForGood_.contains(actor); }

@@ -556,6 +556,25 @@ TEST_F(RummyCoins, TheEntryOfALeaverComesBackOnceWhenTheServiceRestartsWhileTheP
     }
 }
 
+TEST_F(RummyCoins, AnEntryRelayedToTheLastToLeaveAfterItsLeaveWasSentComesBackWithTheOthers) {
+    RummyPlayer& first = arrive();
+    RummyPlayer& second = arrive();
+    ASSERT_TRUE(first.reaches(Phase::Staking));
+    // The second's entry goes in first. As the first's word of its own is on its way, the second leaves on a
+    // slow link, and then the first leaves too: the service saw the second go last, whose table had stopped
+    // listening before the first's entry was passed on to it.
+    first.phone.network.delaySeconds = [] { return 0.5; };
+    ASSERT_TRUE(world.runUntil([&] { return !second.phone.network.sentMessages("EntryPaid").empty(); }));
+    ASSERT_TRUE(world.runUntil([&] { return !first.phone.network.sentMessages("EntryPaid").empty(); }));
+    second.phone.network.delaySeconds = [] { return 1.0; };
+    second.table().LeaveGame();
+    world.run(0.2);
+    first.table().LeaveGame();
+    ASSERT_TRUE(settles());
+    first.phone.network.delaySeconds = second.phone.network.delaySeconds = [] { return 0.0; };
+    EXPECT_EQ(gains(), Gains({0, 0})) << "both entries back, once";
+}
+
 TEST_F(RummyCoins, AWinnerWhoseWordNeverReachesTheMasterIsNotPaidAgainWhenItLeavesARoundLater) {
     deal(3);
     players[0].phone.network.tamperMessage = [](const QUrl&, QByteArray& message) {

@@ -224,6 +224,29 @@ TEST(OnlineTeenPatti, AChaalWhoseWordIsOvertakenByThePayOutAndDiesWithItsConnect
     EXPECT_EQ(room.total(), 2 * Room::startingCoins);
 }
 
+TEST(OnlineTeenPatti, AStakeRelayedToTheLastToLeaveAfterItsLeaveWasSentIsInThePotThatItSettles) {
+    Room room;
+    room.start(2);
+    room.table(0).Blind(1);
+    room.awaitTurn(1).Blind(1);
+    room.awaitTurn(0);
+    // The second player leaves on a slow link. Before its leave reaches the room service, the first stakes,
+    // which the service passes on to the leaver alone, and then leaves too: the service saw the second go
+    // last, whose table had stopped listening.
+    Player& leaver = *room.players[1];
+    leaver.network.delaySeconds = [] { return 1.0; };
+    room.table(1).LeaveGame();
+    room.world.run(0.1);
+    room.table(0).Chaal(1);
+    room.world.run(0.3);
+    ASSERT_EQ(room.table(0).pot(), 500);
+    room.table(0).LeaveGame();
+    ASSERT_TRUE(settles(room));
+    leaver.network.delaySeconds = [] { return 0.0; };
+    EXPECT_EQ(room.coins(1), 10000 - 200 + 500) << "the pot, the chaal that it never counted included";
+    EXPECT_EQ(room.total(), 2 * Room::startingCoins);
+}
+
 TEST(OnlineTeenPatti, AWinnerWhoseWordNeverReachesTheMasterIsNotPaidAgainWhenItLeavesRoundsLater) {
     Room room;
     room.start(3);

@@ -109,6 +109,22 @@ void CardManager::settleIfLast(const std::vector<int>& others) {
         else if (entrant.actor == leaders.back())
             settleAsLast({entrant.code, pot(), TransactionActions::credit}, others, true);
     }
+    // The entry of one who left first may have been passed on to this client after it had left. It goes where
+    // the others go: back to its owner, or to the leading hand.
+    const auto leader =
+        std::ranges::find(entrants_, leaders.empty() ? nobody : leaders.back(), &Entrant::actor);
+    settleLateCallsAsLast(others, [entrants = entrants_,
+                                   to = leader == entrants_.end() ? QString() : leader->code,
+                                   entry = entry()](const std::vector<RoomCall>& late) mutable {
+        std::vector<CraditMapper> moves;
+        for (const RoomCall& call : late) {
+            const auto entrant = std::ranges::find(entrants, call.sender, &Entrant::actor);
+            if (call.name != "EntryPaid" || entrant == entrants.end() || std::exchange(entrant->paid, true))
+                continue;
+            moves.push_back({to.isEmpty() ? entrant->code : to, entry, TransactionActions::credit});
+        }
+        return moves;
+    });
 }
 
 void CardManager::onMemberLeft(const RoomMember& member) {

@@ -78,10 +78,30 @@ void TPManager::settleIfLast() {
                 .arg(pot)
                 .arg(winner)
                 .arg(others.empty() ? "" : ", should the others have left first"));
-    if (code != codes_.end())
-        settleAsLast({code->second, pot, TransactionActions::credit}, others, true);
+    if (code == codes_.end())
+        return;
+    settleAsLast({code->second, pot, TransactionActions::credit}, others, true);
     if (others.empty() && rooms_.inRoom())
-        potSettled(true);
+        return potSettled(true);
+    // A stake of one who left first may have been passed on to this client after it had left; the winner
+    // stands, and the pot holds the stake all the same.
+    std::map<int, int> counted;
+    for (const auto& [actor, ignored] : codes_)
+        counted[actor] = round_.stakeOf(actor);
+    settleLateCallsAsLast(others, [counted,
+                                   winner = code->second](const std::vector<RoomCall>& late) mutable {
+        int more = 0;
+        for (const RoomCall& call : late) {
+            const auto actor = asInt(at(call.arguments, 1));
+            const auto bet = asInt(at(call.arguments, 2));
+            if (call.name != "UpdatePlayerStateText" || actor != call.sender ||
+                !counted.contains(call.sender) || !bet || *bet <= counted[call.sender] || *bet > largestStake)
+                continue;
+            more += *bet - std::exchange(counted[call.sender], *bet);
+        }
+        return more > 0 ? std::vector<CraditMapper>{{winner, more, TransactionActions::credit}}
+                        : std::vector<CraditMapper>{};
+    });
 }
 
 void TPManager::potSettled(bool paidHere) {

@@ -9,15 +9,12 @@
 
 namespace {
 
-/// Far above what any tier allows, and low enough for four of them to add up within 32 bits.
-constexpr int largestStake = 100'000'000;
-
 bool isStake(int amount) {
-    return amount >= 0 && amount <= largestStake;
+    return amount >= 0 && amount <= TPManager::largestStake;
 }
 
 bool isPot(int amount) {
-    return amount >= 0 && amount <= TPManager::seatCount * largestStake;
+    return amount >= 0 && amount <= TPManager::seatCount * TPManager::largestStake;
 }
 
 } // namespace
