@@ -210,6 +210,7 @@ protected:
         "The room is gone, so a stake",
         "never reached the room",
         "who left the round for good",
+        "after it left the room that it settled",
     };
     int slowLegs = 0;
     int leavesTogether = 0;
