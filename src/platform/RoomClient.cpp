@@ -6,6 +6,8 @@
 namespace {
 
 constexpr double answerLimitSeconds = 15;
+/// Far more calls than a room's members send in the moments that a leave takes to arrive.
+constexpr std::size_t mostLateCalls = 256;
 constexpr double reconnectDelaySeconds = 2;
 
 RoomMember readMember(const Json& member) {
@@ -143,6 +145,11 @@ void RoomClient::receive(const QByteArray& text) {
         const auto names =
             decode<std::vector<QString>>(at(message, "names")).value_or(std::vector<QString>());
         emit roomListUpdated({names.begin(), names.end()});
+    } else if (operation == "call" && state_ == State::Leaving && departure_) {
+        // Relayed before the service took the leave, so the one who settles the round may need it.
+        if (departure_->late.size() < mostLateCalls)
+            departure_->late.push_back(
+                {intAt(message, "actor").value_or(0), textAt(message, "name"), at(message, "args")});
     } else if (inRoom()) {
         receiveInRoom(operation, message);
     }

@@ -16,6 +16,13 @@ struct RoomMember {
     bool dropped = false;
 };
 
+/// A call of another member of a room.
+struct RoomCall {
+    int sender = 0;
+    QString name;
+    Json arguments;
+};
+
 /// Who was still in a room just after this client left it, as the room service saw it.
 struct RoomDeparture {
     QString serviceId;
@@ -29,6 +36,9 @@ struct RoomDeparture {
     /// Given by the service with the place in the room, and shown when asking about the departure from it:
     /// nobody else can ask, nor take a later member of the same name and number for this one.
     QString key;
+    /// The calls of others that the service passed on to this client before its leave reached it, and that
+    /// arrived after this client had left: its table never took them in.
+    std::vector<RoomCall> late;
 };
 
 struct RoomOptions {
@@ -77,7 +87,7 @@ public:
     const RoomMember* member(int actorNumber) const;
     int localActor() const { return localActor_; }
     /// This client's place in its room, as a departure from it that the service has yet to answer.
-    RoomDeparture place() const { return {serviceId_, roomName_, localActor_, {}, {}, key_}; }
+    RoomDeparture place() const { return {serviceId_, roomName_, localActor_, {}, {}, key_, {}}; }
     int masterActor() const { return masterActor_; }
     bool isMaster() const { return inRoom() && localActor_ == masterActor_; }
     /// A departure from `place` that the service has yet to answer, left by an app that died before it heard:

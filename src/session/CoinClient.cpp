@@ -180,7 +180,29 @@ std::optional<RoomDeparture> CoinClient::awaitedPlace() const {
     return std::nullopt;
 }
 
+void CoinClient::oweForLateCalls(const RoomDeparture& departure, std::vector<int> others, LateMoves moves) {
+    lateWatches_.push_back({departure, std::move(others), std::move(moves)});
+}
+
 void CoinClient::roomDeparted(const RoomDeparture& departure) {
+    const auto outlasts = [&departure](const std::vector<int>& others) {
+        return std::ranges::none_of(
+            others, [&departure](int other) { return std::ranges::count(*departure.remaining, other) > 0; });
+    };
+    std::erase_if(lateWatches_, [&](const LateWatch& watch) {
+        if (watch.departure.serviceId != departure.serviceId || watch.departure.room != departure.room ||
+            watch.departure.actor != departure.actor)
+            return false;
+        if (departure.remaining && outlasts(watch.others))
+            for (const CraditMapper& move : watch.moves(departure.late)) {
+                logInfo(QString("A call reached this player after it left the room that it settled, so %1 is "
+                                "owed to %2.")
+                            .arg(move.amount)
+                            .arg(move.code));
+                owe(move);
+            }
+        return true;
+    });
     std::vector<qint64> decided;
     for (const auto& [id, entry] : entries_)
         if (waitsOnDeparture(entry) && !entry.standing && entry.serviceId == departure.serviceId &&
@@ -197,9 +219,7 @@ void CoinClient::roomDeparted(const RoomDeparture& departure) {
         for (const StakeWord& stake : entry.words)
             if (stake.call > *departure.lastCall)
                 unheard += stake.amount;
-        const bool outlasted = std::ranges::none_of(entry.others, [&departure](int other) {
-            return std::ranges::count(*departure.remaining, other) > 0;
-        });
+        const bool outlasted = outlasts(entry.others);
         const int owed = entry.kind == Kind::IfUnheard ? unheard
                          : outlasted                   ? entry.move.amount - unheard
                                                        : 0;
@@ -224,6 +244,8 @@ void CoinClient::roomDeparted(const RoomDeparture& departure) {
 }
 
 void CoinClient::roomServiceSeen(const QString& serviceId) {
+    // Whatever the service has not decided by now, it cannot.
+    lateWatches_.clear();
     std::vector<qint64> gone;
     std::vector<qint64> owed;
     for (const auto& [id, entry] : entries_)

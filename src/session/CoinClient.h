@@ -8,6 +8,7 @@
 #include "session/User.h"
 
 #include <deque>
+#include <functional>
 
 class CoinClient;
 
@@ -104,6 +105,12 @@ public:
     /// The place in a room that the journal's latest move waiting on the room service was filed for, if any.
     /// A relaunched app asks the service about it, as about a drop.
     std::optional<RoomDeparture> awaitedPlace() const;
+    /// The moves that calls of others make due, given those that reached this client after it left.
+    using LateMoves = std::function<std::vector<CraditMapper>(const std::vector<RoomCall>& late)>;
+    /// Owed, as `oweIfLastToLeave` is, only if the room service says that none of `others` was still in the
+    /// room when this client left it: it settled the round, from a table that never took in the calls that
+    /// the service passed on to it before its leave. Kept while the app runs, until the service answers.
+    void oweForLateCalls(const RoomDeparture& departure, std::vector<int> others, LateMoves moves);
     /// The room service has said who remained in a room after this client left it.
     void roomDeparted(const RoomDeparture& departure);
     /// The room service has answered under this identity.
@@ -206,6 +213,13 @@ private:
     std::map<qint64, Entry> entries_;
     std::map<qint64, Pending<bool>> stakeAnswers_;
     std::map<QString, Account> accounts_;
+    /// What `oweForLateCalls` holds, which is never in the journal: late calls reach only a running app.
+    struct LateWatch {
+        RoomDeparture departure;
+        std::vector<int> others;
+        LateMoves moves;
+    };
+    std::vector<LateWatch> lateWatches_;
     qint64 lastId_ = 0;
     /// While a standing settlement is filed, what is added stands for a leave.
     bool filingStanding_ = false;

@@ -3,6 +3,7 @@
 #include "lobby/matchmaking/Matchmaker.h"
 #include "lobby/shell/UIManager.h"
 #include "lobby/sound/SoundManager.h"
+#include "platform/Log.h"
 
 Table::Table(Services& services, const QString& name, const QString& view, Timetypes usageTag)
     : Panel(services, name, view, Layer::Screen), rooms_(services.rooms), usageTag_(usageTag) {}
@@ -53,9 +54,12 @@ void Table::onHidden() {
     // What leaving files now takes the place of the standing copy.
     services_.coins.withdrawStanding();
     onLeaving();
-    // Whatever is still in the pot stays there, unless its word died with the connection.
-    if (!stakeWords_.empty())
-        services_.coins.oweUnheard(rooms_.nickName(), place_, std::exchange(stakeWords_, {}));
+    // Whatever is still in the pot stays there, and whatever was paid out elsewhere was paid, unless its word
+    // died with the connection.
+    std::vector<StakeWord> words = std::exchange(paidWords_, {});
+    std::ranges::move(std::exchange(stakeWords_, {}), std::back_inserter(words));
+    if (!words.empty())
+        services_.coins.oweUnheard(rooms_.nickName(), place_, std::move(words));
     scope_.cancel();
     unsubscribe();
     services_.analytics.switchTo(Timetypes::None);
@@ -66,6 +70,23 @@ void Table::onHidden() {
 
 void Table::giveBackIfRoomEnds(const QString& code, int amount) {
     services_.coins.oweIfRoomEnds({code, amount, TransactionActions::credit}, place_);
+}
+
+void Table::giveBackLeaversIfRoomEnds(const std::vector<RoundStake>& round) {
+    std::optional<int> longestIn;
+    for (const RoundStake& player : round)
+        if (player.actor == place_.actor || !leftForGood(player.actor))
+            longestIn = std::min(longestIn.value_or(player.actor), player.actor);
+    if (longestIn != place_.actor)
+        return;
+    for (const RoundStake& player : round)
+        if (player.actor != place_.actor && leftForGood(player.actor) && player.amount > 0) {
+            logInfo(QString("Should the room service have restarted, %1 goes back to %2, who left the round "
+                            "for good.")
+                        .arg(player.amount)
+                        .arg(player.actor));
+            giveBackIfRoomEnds(player.code, player.amount);
+        }
 }
 
 void Table::stakesSettled() {
@@ -92,6 +113,11 @@ void Table::standAsLeaver() {
     services_.coins.standAsLeaver(place_, rooms_.nickName(), std::exchange(standingMoves_, {}), stakeWords_);
 }
 
+void Table::potPaidElsewhere() {
+    std::ranges::move(std::exchange(stakeWords_, {}), std::back_inserter(paidWords_));
+    stakesSettled();
+}
+
 void Table::settleAsLast(const CraditMapper& move, const std::vector<int>& others, bool holdsOwnStakes) {
     if (standing_) {
         standingMoves_.push_back({move, others, holdsOwnStakes ? stakeWords_ : std::vector<StakeWord>()});
@@ -108,6 +134,12 @@ void Table::settleAsLast(const CraditMapper& move, const std::vector<int>& other
         services_.coins.oweIfLastToLeave(move, place_, others,
                                          holdsOwnStakes ? stakeWords_ : std::vector<StakeWord>());
     }
+}
+
+void Table::settleLateCallsAsLast(const std::vector<int>& others, CoinClient::LateMoves moves) {
+    // A standing copy is filed for a kill, after which no late call can reach this app.
+    if (!others.empty() && !standing_)
+        services_.coins.oweForLateCalls(place_, others, std::move(moves));
 }
 
 void Table::listen(const QString& event, SocketIoClient::Handler handler) {

@@ -2,6 +2,7 @@
 
 #include "lobby/shell/Panel.h"
 #include "platform/RoomMessages.h"
+#include "session/CoinClient.h"
 
 #include <set>
 
@@ -38,8 +39,8 @@ protected:
 
     /// Gives a stake of the round back to its owner, but only should the room service turn out to have
     /// started again since, which ends the room for everyone. The local player's own stakes are filed so as
-    /// they go into the pot, so that they come back even when the app dies; the master files those of
-    /// members who left for good, from `onRoomLost`.
+    /// they go into the pot, so that they come back even when the app dies; `giveBackLeaversIfRoomEnds` files
+    /// those of members who left for good.
     void giveBackIfRoomEnds(const QString& code, int amount);
     /// The local player's stakes in the room are paid out or stay in a pot that goes on without it.
     void stakesSettled();
@@ -47,8 +48,14 @@ protected:
     /// just sent. Should the connection drop before the room service passes that call on, no other table
     /// counts the stake, and it goes back to the player once the service says so.
     void stakeAnnounced(int amount);
-    /// The pot that held the local player's stakes is paid out or given back.
+    /// The pot that held the local player's stakes is paid out or given back by this client itself, which
+    /// counted every one of them.
     void potClosed();
+    /// The word of another client says that the pot is paid. It counted those of the local player's stakes
+    /// that it had heard of, which may not be all: the word of a stake on a slow link can be overtaken, and
+    /// then die with the connection. So each stays noted until the table is left, and goes back to the player
+    /// should the room service say that its call never went out.
+    void potPaidElsewhere();
     /// The move settles the round for the last of its players to leave. It is made now when nobody else of
     /// the round is left, and otherwise only should the room service say that none of `others` was still in
     /// the room when this client left it: of several who leave at once, the service saw one go last. Once
@@ -56,9 +63,25 @@ protected:
     /// round to settle, and every stake goes back instead. A move that `holdsOwnStakes` leaves out those of
     /// the local player's that the room never heard of, since they go back to it.
     void settleAsLast(const CraditMapper& move, const std::vector<int>& others, bool holdsOwnStakes);
-    /// Whether the member left for good, so that the master gives its stakes back should the room service
-    /// restart: it left by choice, or its connection dropped and it has greeted the same service since, which
-    /// made it drop its own claim. One whose connection dropped and that is still away claims for itself.
+    /// What one player of the round has in its pot.
+    struct RoundStake {
+        int actor = 0;
+        QString code;
+        int amount = 0;
+    };
+    /// Called as the room is lost with every player of the open round, the local one included. Those who left
+    /// for good have nobody else to give their stakes back should the room service have restarted, which
+    /// ends the room for everyone; one whose connection dropped and that is still away claims for itself.
+    /// Only a player of the round knows the stakes, and the master may be a newcomer, so one player of it
+    /// gives them back: the one in the room longest that has not left for good. Every client comes to the
+    /// same one, since one that dropped counts until it greets the same service again, which makes it
+    /// withdraw what it filed and the others are told.
+    void giveBackLeaversIfRoomEnds(const std::vector<RoundStake>& round);
+    /// Along with a deferred `settleAsLast`: the moves that calls passed on to this client after it left the
+    /// room make due, should it turn out to have been the last of the round.
+    void settleLateCallsAsLast(const std::vector<int>& others, CoinClient::LateMoves moves);
+    /// Whether the member left for good: it left by choice, or its connection dropped and it has greeted the
+    /// same service since, which made it drop its own claims.
     bool leftForGood(int actor) const { return leftForGood_.contains(actor); }
     /// Whether `settleAsLast` only notes what it would file, for the standing copy.
     bool standing() const { return standing_; }
@@ -90,6 +113,8 @@ private:
     RoomDeparture place_;
     /// The local player's stakes in the open pot.
     std::vector<StakeWord> stakeWords_;
+    /// The local player's stakes in pots that other clients paid, which counted them only if they heard them.
+    std::vector<StakeWord> paidWords_;
     std::set<int> leftForGood_;
     bool standing_ = false;
     std::vector<LastMove> standingMoves_;

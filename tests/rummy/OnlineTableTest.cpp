@@ -538,6 +538,72 @@ INSTANTIATE_TEST_SUITE_P(Ways, RummyAwayAtARestart, testing::Bool(), [](const au
     return info.param ? "KilledAndLaunchedAgainBeforeTheRestart" : "Dropped";
 });
 
+TEST_F(RummyCoins, TheEntryOfALeaverComesBackOnceWhenTheServiceRestartsWhileThePlayerOfTheRoundIsAway) {
+    enum class Away { LastEntrantWhileANewcomerIsMaster, MasterWhileAnotherEntrantTakesOver };
+    for (const Away away :
+         {Away::LastEntrantWhileANewcomerIsMaster, Away::MasterWhileAnotherEntrantTakesOver}) {
+        SCOPED_TRACE(away == Away::LastEntrantWhileANewcomerIsMaster
+                         ? "the last entrant drops while a newcomer is master"
+                         : "the master drops and another entrant takes its role on");
+        players.clear();
+        deal(away == Away::LastEntrantWhileANewcomerIsMaster ? 2 : 3);
+        if (away == Away::LastEntrantWhileANewcomerIsMaster)
+            arrive(); // It waits for the next deal.
+        // By the codes they had, since a scene that is being reloaded has none.
+        std::vector<QString> codes;
+        for (const RummyPlayer& player : players)
+            codes.push_back(player.phone.code());
+        Player* dropping = nullptr;
+        if (away == Away::LastEntrantWhileANewcomerIsMaster) {
+            players[0].table().LeaveGame(); // Its entry stays in the pot.
+            world.run(0.2);
+            // The last entrant goes to the background, which hands the role to the newcomer, and its
+            // connection drops.
+            dropping = &players[1].phone;
+            emit dropping->device.pausedChanged(true);
+            world.step();
+            world.step();
+            ASSERT_FALSE(dropping->scene().rooms.isMaster());
+        } else {
+            players[1].table().LeaveGame(); // Its entry stays in the pot.
+            world.run(0.5);
+            dropping = &players[0].phone;
+        }
+        dropping->network.offline = true;
+        dropping->network.cutChannels();
+        world.run(1);
+        world.stopServer();
+        world.run(1);
+        world.startServer();
+        world.run(5);
+        dropping->network.offline = false;
+        ASSERT_TRUE(settles());
+        for (const QString& code : codes)
+            EXPECT_EQ(world.coinsOf(code), startingCoins) << "every entry back, once";
+        for (RummyPlayer& player : players)
+            player.phone.kill();
+    }
+}
+
+TEST_F(RummyCoins, AnEntryRelayedToTheLastToLeaveAfterItsLeaveWasSentComesBackWithTheOthers) {
+    RummyPlayer& first = arrive();
+    RummyPlayer& second = arrive();
+    ASSERT_TRUE(first.reaches(Phase::Staking));
+    // The second's entry goes in first. As the first's word of its own is on its way, the second leaves on a
+    // slow link, and then the first leaves too: the service saw the second go last, whose table had stopped
+    // listening before the first's entry was passed on to it.
+    first.phone.network.delaySeconds = [] { return 0.5; };
+    ASSERT_TRUE(world.runUntil([&] { return !second.phone.network.sentMessages("EntryPaid").empty(); }));
+    ASSERT_TRUE(world.runUntil([&] { return !first.phone.network.sentMessages("EntryPaid").empty(); }));
+    second.phone.network.delaySeconds = [] { return 1.0; };
+    second.table().LeaveGame();
+    world.run(0.2);
+    first.table().LeaveGame();
+    ASSERT_TRUE(settles());
+    first.phone.network.delaySeconds = second.phone.network.delaySeconds = [] { return 0.0; };
+    EXPECT_EQ(gains(), Gains({0, 0})) << "both entries back, once";
+}
+
 TEST_F(RummyCoins, AWinnerWhoseWordNeverReachesTheMasterIsNotPaidAgainWhenItLeavesARoundLater) {
     deal(3);
     players[0].phone.network.tamperMessage = [](const QUrl&, QByteArray& message) {

@@ -21,11 +21,15 @@ struct Faults {
     /// request: its stakes reach the room late in its turn.
     bool slowMember = false;
     /// Whether the room service now and then restarts while one player's connection is down, which then
-    /// comes back.
+    /// comes back. Now and then another player of its table leaves for good first, and the one that goes away
+    /// goes to the background first, which hands the master's role on.
     bool restartsWhileAway = false;
     /// Whether now and then the app of a player at a table is killed, as others there may leave, and is
     /// launched again seconds later.
     bool killsAtTables = false;
+    /// Whether one player's link holds about half of its messages and requests back by 2 to 3 s and passes
+    /// the rest at once, so that the word of a pay-out can overtake the word of its stake.
+    bool fitfulMember = false;
 
     bool messagesWhole() const { return messageDropped == 0 && messageDamaged == 0; }
 };

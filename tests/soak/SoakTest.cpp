@@ -27,10 +27,11 @@ protected:
             monkey->suffer(faults);
             monkey->playedBots = false;
         }
-        if (faults.slowMember) {
+        if (faults.slowMember || faults.fitfulMember) {
             ++slowLegs;
-            monkeys[world.random.range(0, 4)]->player().network.delaySeconds = [this] {
-                return world.random.real(2, 3);
+            const bool fitful = faults.fitfulMember;
+            monkeys[world.random.range(0, 4)]->player().network.delaySeconds = [this, fitful] {
+                return !fitful || world.random.range(0, 2) == 0 ? world.random.real(2, 3) : 0;
             };
         }
         for (const double end = world.clock.nowSeconds() + seconds; world.clock.nowSeconds() < end;) {
@@ -99,11 +100,32 @@ protected:
     }
 
     /// One player's connection goes down, the room service restarts while it is away, and it comes back.
+    /// Now and then another player at a table leaves it first, and the one that goes away is sent to the
+    /// background just before, which hands the master's role to another member.
     void restartWhileAway() {
-        MemoryNetwork& network = monkeys[world.random.range(0, 4)]->player().network;
+        Monkey& away = *monkeys[world.random.range(0, 4)];
+        MemoryNetwork& network = away.player().network;
         ++restartsWhileAway;
+        if (away.atTable() && world.random.range(0, 2) == 0) {
+            for (const auto& monkey : monkeys) {
+                if (monkey.get() != &away && monkey->atTable()) {
+                    ++leaversBeforeRestart;
+                    monkey->leaveTable();
+                    world.run(world.random.real(0.1, 1));
+                    break;
+                }
+            }
+        }
+        const bool paused = world.random.range(0, 2) == 0;
+        if (paused) {
+            emit away.player().device.pausedChanged(true);
+            for (int frames = world.random.range(1, 4); frames > 0; --frames)
+                world.step();
+        }
         network.offline = true;
         network.cutChannels();
+        if (paused)
+            emit away.player().device.pausedChanged(false);
         world.run(world.random.real(1, 3));
         world.stopServer();
         world.run(world.random.real(0.5, 2));
@@ -218,11 +240,14 @@ protected:
         "The room is gone, so a stake",
         "never reached the room",
         "when it last ran, and asks the room service",
+        "who left the round for good",
+        "after it left the room that it settled",
     };
     int slowLegs = 0;
     int leavesTogether = 0;
     int restartsWhileAway = 0;
     int killsAtTables = 0;
+    int leaversBeforeRestart = 0;
 
     const int seed = setting("CARDROOM_SEED", 1) + GetParam();
     World world{static_cast<std::uint64_t>(seed)};
@@ -250,6 +275,7 @@ TEST_P(Soak, FourPlayersTapAtRandomOnABadNetwork) {
         {.delayed = 0.05, .leavesTogether = true, .slowMember = true},
         {.delayed = 0.02, .dropped = 0.005, .leavesTogether = true, .restartsWhileAway = true},
         {.delayed = 0.05, .killsAtTables = true},
+        {.delayed = 0.02, .leavesTogether = true, .restartsWhileAway = true, .fitfulMember = true},
     };
     int judgedLegs = 0;
     int judgedMoves = 0;
@@ -273,6 +299,7 @@ TEST_P(Soak, FourPlayersTapAtRandomOnABadNetwork) {
                 << " (answers dropped " << faults.dropped << ", damaged " << faults.damaged
                 << (faults.leavesTogether ? ", leaves together" : "")
                 << (faults.slowMember ? ", a slow link" : "")
+                << (faults.fitfulMember ? ", a fitful link" : "")
                 << (faults.restartsWhileAway ? ", restarts while away" : "")
                 << (faults.killsAtTables ? ", kills at tables" : "") << "), whose table moves were:\n"
                 << tableMovesAfter(idBefore);
@@ -283,13 +310,14 @@ TEST_P(Soak, FourPlayersTapAtRandomOnABadNetwork) {
     RecordProperty("judgedLegs", judgedLegs);
     RecordProperty("judgedLedgerRows", judgedMoves);
     QString met =
-        QString("seed %1: %2 judged legs, %3 slow links, %4 leaves together, %5 restarts while away, "
-                "%6 kills at tables")
+        QString("seed %1: %2 judged legs, %3 slow or fitful links, %4 leaves together, %5 restarts while away "
+                "(%6 after a leaver), %7 kills at tables")
             .arg(seed)
             .arg(judgedLegs)
             .arg(slowLegs)
             .arg(leavesTogether)
             .arg(restartsWhileAway)
+            .arg(leaversBeforeRestart)
             .arg(killsAtTables);
     for (const QString& outcome : outcomes)
         met += QString("; \"%1\" %2").arg(outcome).arg(CapturedLog::tallied(outcome));

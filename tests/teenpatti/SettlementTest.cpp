@@ -149,6 +149,50 @@ TEST(OnlineTeenPatti, TheLastOfARoundWhoseAppIsKilledAsItsPotIsPaidIsNotPaidAgai
     EXPECT_EQ(room.total(), 2 * Room::startingCoins);
 }
 
+TEST(OnlineTeenPatti, TheStakeOfALeaverComesBackOnceWhenTheServiceRestartsWhileThePlayerOfTheRoundIsAway) {
+    enum class Away { LastPlayerWhileANewcomerIsMaster, MasterWhileAnotherPlayerTakesOver };
+    for (const Away away :
+         {Away::LastPlayerWhileANewcomerIsMaster, Away::MasterWhileAnotherPlayerTakesOver}) {
+        SCOPED_TRACE(away == Away::LastPlayerWhileANewcomerIsMaster
+                         ? "the last of the round drops while a newcomer is master"
+                         : "the master drops and another player of the round takes its role on");
+        Room room;
+        room.start(away == Away::LastPlayerWhileANewcomerIsMaster ? 2 : 3);
+        room.table(0).Blind(1);
+        room.awaitTurn(1);
+        Player* dropping = nullptr;
+        if (away == Away::LastPlayerWhileANewcomerIsMaster) {
+            room.add();                // It knows nothing of the round.
+            room.table(0).LeaveGame(); // Its 200 stay in the pot.
+            room.world.run(0.2);
+            // The last of the round goes to the background, which hands the role on, and its connection drops
+            // before the newcomer can hand it back.
+            dropping = room.players[1];
+            emit dropping->device.pausedChanged(true);
+            room.world.step();
+            room.world.step();
+            ASSERT_FALSE(dropping->scene().rooms.isMaster());
+        } else {
+            room.table(1).LeaveGame(); // Its 100 stay in the pot.
+            room.world.run(0.5);
+            dropping = room.players[0];
+        }
+        dropping->network.offline = true;
+        dropping->network.cutChannels();
+        room.world.run(1);
+        room.world.stopServer();
+        room.world.run(1);
+        room.world.startServer();
+        room.world.run(5);
+        dropping->network.offline = false;
+        ASSERT_TRUE(settles(room));
+        EXPECT_EQ(room.total(), static_cast<int>(room.players.size()) * Room::startingCoins)
+            << "every stake back, once";
+        for (int index = 0; index < std::ssize(room.players); ++index)
+            EXPECT_EQ(room.coins(index), Room::startingCoins) << "player " << index;
+    }
+}
+
 TEST(OnlineTeenPatti, TheLastOfARoundWhoseRoomEndsWithTheServiceSettlesNothingAndEveryStakeGoesBack) {
     Room room;
     room.start(2);
@@ -189,6 +233,55 @@ TEST(OnlineTeenPatti, AChaalThatLandsAfterItsHolderWasDroppedGoesBackToItOnce) {
         [&] { return room.table(0).state() == Room::GameState::GamePlaying && room.table(0).pot() == 200; }));
     EXPECT_FALSE(room.players[0]->app().services().coins.busy(room.players[1]->code()));
     EXPECT_EQ(totalWithPot(room, 0), 2 * Room::startingCoins);
+}
+
+TEST(OnlineTeenPatti, AChaalWhoseWordIsOvertakenByThePayOutAndDiesWithItsConnectionGoesBackToItOnce) {
+    Room room;
+    room.start(2);
+    room.table(0).Blind(1);
+    room.awaitTurn(1);
+    // The holder's link turns slow, and it stakes late in its turn: the master drops it and pays the pot
+    // while the word of its chaal is still on its way to the room service.
+    Player& slow = *room.players[1];
+    double delaySeconds = 3;
+    slow.network.delaySeconds = [&delaySeconds] { return delaySeconds; };
+    room.world.run(9);
+    const auto words = slow.network.sentMessages("UpdatePlayerStateText").size();
+    room.table(1).Chaal(1);
+    ASSERT_TRUE(room.world.runUntil(
+        [&] { return slow.network.sentMessages("UpdatePlayerStateText").size() > words; }));
+    // From here on its link is quick again, so the word of the pay-out overtakes that of the chaal.
+    delaySeconds = 0;
+    ASSERT_TRUE(room.world.runUntil([&] { return room.table(1).state() == Room::GameState::GameRestart; }));
+    ASSERT_EQ(room.table(0).round().stakeOf(room.actor(1)), 100) << "the master never heard of the chaal";
+    slow.network.cutChannels();
+    ASSERT_TRUE(settles(room));
+    EXPECT_EQ(room.coins(0), 10000 - 200 + 300) << "the pot as the master paid it";
+    EXPECT_EQ(room.coins(1), 10000 - 100) << "its chaal back, once";
+    EXPECT_EQ(room.total(), 2 * Room::startingCoins);
+}
+
+TEST(OnlineTeenPatti, AStakeRelayedToTheLastToLeaveAfterItsLeaveWasSentIsInThePotThatItSettles) {
+    Room room;
+    room.start(2);
+    room.table(0).Blind(1);
+    room.awaitTurn(1).Blind(1);
+    room.awaitTurn(0);
+    // The second player leaves on a slow link. Before its leave reaches the room service, the first stakes,
+    // which the service passes on to the leaver alone, and then leaves too: the service saw the second go
+    // last, whose table had stopped listening.
+    Player& leaver = *room.players[1];
+    leaver.network.delaySeconds = [] { return 1.0; };
+    room.table(1).LeaveGame();
+    room.world.run(0.1);
+    room.table(0).Chaal(1);
+    room.world.run(0.3);
+    ASSERT_EQ(room.table(0).pot(), 500);
+    room.table(0).LeaveGame();
+    ASSERT_TRUE(settles(room));
+    leaver.network.delaySeconds = [] { return 0.0; };
+    EXPECT_EQ(room.coins(1), 10000 - 200 + 500) << "the pot, the chaal that it never counted included";
+    EXPECT_EQ(room.total(), 2 * Room::startingCoins);
 }
 
 TEST(OnlineTeenPatti, AWinnerWhoseWordNeverReachesTheMasterIsNotPaidAgainWhenItLeavesRoundsLater) {

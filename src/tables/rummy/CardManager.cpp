@@ -70,17 +70,16 @@ void CardManager::onLeaving() {
 
 /// Whether the round goes on without this player depends on the service: one that has started again holds
 /// no room, so every entrant's entry comes back. If it is the same service, the entry stays in the pot. The
-/// local player's entry was filed to come back so as it went in; should the room be gone for everyone, the
-/// master gives back the entries of members who left for good, since nobody else will. But the last entrant
-/// of a round settles it, since nobody else can.
+/// local player's entry was filed to come back so as it went in, and one entrant files those of members who
+/// left for good, since nobody else will. But the last entrant of a round settles it, since nobody else can.
 void CardManager::onRoomLost() {
     if (!isUnsettled())
         return;
     settleIfLast(otherEntrantsSeated());
+    std::vector<RoundStake> stakes;
     for (const Entrant& entrant : entrants_)
-        if (directed_ && entrant.paid && entrant.actor != localActor_ && !seatOf(entrant.actor) &&
-            leftForGood(entrant.actor))
-            giveBackIfRoomEnds(entrant.code, entry());
+        stakes.push_back({entrant.actor, entrant.code, entrant.paid ? entry() : 0});
+    giveBackLeaversIfRoomEnds(stakes);
 }
 
 void CardManager::settleAsIfLost() {
@@ -115,6 +114,22 @@ void CardManager::settleIfLast(const std::vector<int>& others) {
         else if (entrant.actor == leaders.back())
             settleAsLast({entrant.code, pot(), TransactionActions::credit}, others, true);
     }
+    // The entry of one who left first may have been passed on to this client after it had left. It goes where
+    // the others go: back to its owner, or to the leading hand.
+    const auto leader =
+        std::ranges::find(entrants_, leaders.empty() ? nobody : leaders.back(), &Entrant::actor);
+    settleLateCallsAsLast(others, [entrants = entrants_,
+                                   to = leader == entrants_.end() ? QString() : leader->code,
+                                   entry = entry()](const std::vector<RoomCall>& late) mutable {
+        std::vector<CraditMapper> moves;
+        for (const RoomCall& call : late) {
+            const auto entrant = std::ranges::find(entrants, call.sender, &Entrant::actor);
+            if (call.name != "EntryPaid" || entrant == entrants.end() || std::exchange(entrant->paid, true))
+                continue;
+            moves.push_back({to.isEmpty() ? entrant->code : to, entry, TransactionActions::credit});
+        }
+        return moves;
+    });
 }
 
 void CardManager::onMemberLeft(const RoomMember& member) {
@@ -144,8 +159,7 @@ void CardManager::rememberNames() {
 
 Task CardManager::keepWatch() {
     while (!isUnsettled() || secondsInPhase() < 2 * patienceSeconds) {
-        directed_ = directsRound(localActor_);
-        if (directed_)
+        if (directsRound(localActor_))
             takeMastersStep();
         co_await clock_.nextFrame();
     }

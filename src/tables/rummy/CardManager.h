@@ -79,8 +79,6 @@ private:
     int judge() const;
 
     int localActor_ = 0;
-    /// Whether this client directed the round in the last frame, which is still known once the room is lost.
-    bool directed_ = false;
     /// Kept for the result, by which time a member may have left.
     QMap<int, QString> names_;
     // What the master has sent for the next deal.

@@ -83,15 +83,38 @@ void TPManager::settleIfLast() {
                 .arg(pot)
                 .arg(winner)
                 .arg(others.empty() ? "" : ", should the others have left first"));
-    if (code != codes_.end())
-        settleAsLast({code->second, pot, TransactionActions::credit}, others, true);
+    if (code == codes_.end())
+        return;
+    settleAsLast({code->second, pot, TransactionActions::credit}, others, true);
     if (others.empty() && rooms_.inRoom())
-        potSettled();
+        return potSettled(true);
+    // A stake of one who left first may have been passed on to this client after it had left; the winner
+    // stands, and the pot holds the stake all the same.
+    std::map<int, int> counted;
+    for (const auto& [actor, ignored] : codes_)
+        counted[actor] = round_.stakeOf(actor);
+    settleLateCallsAsLast(others, [counted,
+                                   winner = code->second](const std::vector<RoomCall>& late) mutable {
+        int more = 0;
+        for (const RoomCall& call : late) {
+            const auto actor = asInt(at(call.arguments, 1));
+            const auto bet = asInt(at(call.arguments, 2));
+            if (call.name != "UpdatePlayerStateText" || actor != call.sender ||
+                !counted.contains(call.sender) || !bet || *bet <= counted[call.sender] || *bet > largestStake)
+                continue;
+            more += *bet - std::exchange(counted[call.sender], *bet);
+        }
+        return more > 0 ? std::vector<CraditMapper>{{winner, more, TransactionActions::credit}}
+                        : std::vector<CraditMapper>{};
+    });
 }
 
-void TPManager::potSettled() {
+void TPManager::potSettled(bool paidHere) {
     CurrentMyTotalBet = 0;
-    potClosed();
+    if (paidHere)
+        potClosed();
+    else
+        potPaidElsewhere();
 }
 
 /// A member who came in during a round knows nothing of it, so it hands the role on to the member who has
@@ -108,15 +131,13 @@ void TPManager::onMasterChanged() {
 /// only then do the stakes go back: the local player's own were filed as they went in. But when nobody else
 /// of the round was left, nobody else can settle it.
 void TPManager::onRoomLost() {
-    if (isPotOpen() && round_.includes(me()))
-        settleIfLast();
-    // Those who left for good have nobody else to give their stakes back, should the room be gone for
-    // everyone. One whose connection dropped and that is still away gives its own back.
-    if (!drivesRound_ || !isPotOpen())
+    if (!isPotOpen() || !round_.includes(me()))
         return;
+    settleIfLast();
+    std::vector<RoundStake> stakes;
     for (const auto& [actor, code] : codes_)
-        if (actor != me() && !seatOf(actor) && leftForGood(actor) && round_.stakeOf(actor) > 0)
-            giveBackIfRoomEnds(code, round_.stakeOf(actor));
+        stakes.push_back({actor, code, round_.stakeOf(actor)});
+    giveBackLeaversIfRoomEnds(stakes);
 }
 
 void TPManager::settleAsIfLost() {
@@ -162,7 +183,8 @@ void TPManager::Init() {
     places_.fill({});
     BoardText.clear();
     TotalTableMoney = 0;
-    potSettled();
+    // A pot still open here was paid or given up by the master, which may not have heard every stake.
+    potSettled(false);
     CurrentBlindAmount = CurrentChaalAmount = boot();
     IsISeen = false;
     sendState("");

@@ -40,6 +40,8 @@ public:
         GameRestart
     };
     static constexpr double maxclocktime = 10;
+    /// Far above what any tier allows, and low enough for four of them to add up within 32 bits.
+    static constexpr int largestStake = 100'000'000;
 
     /// Whether a round that the table holds can go from one state to the other. Whatever state it is in, a
     /// new list of players starts the next round. A table that came in during a round knows nothing of it,
@@ -93,8 +95,8 @@ private:
     void onMasterChanged() override;
     std::vector<int> othersOfRoundSeated() const;
     void settleIfLast();
-    /// The local player's stakes have gone to the winner or back to it.
-    void potSettled();
+    /// The local player's stakes have gone to the winner or back to it, paid by this client when `paidHere`.
+    void potSettled(bool paidHere);
     void ChangeMaterCall(int sender);
     void Init();
     void stopRound();
@@ -135,7 +137,7 @@ private:
     Task Deals();
     void SendShuffelCards(const QString& text);
     void ShowCards();
-    void AddWiningMoneytoServer(int actor, int amount);
+    void AddWiningMoneytoServer(int sender, int actor, int amount);
     Task ShowWinnerCoinsAnim(int actor);
     void UpdateMassage(int sender, QString text);
     void UpdatePlayerStateText(int sender, const QString& state, int actor, int bet);
@@ -194,8 +196,6 @@ private:
     std::optional<double> dealtSeconds_;
     /// The codes of the round's players as they were dealt in, for a pay-out after they have gone.
     std::map<int, QString> codes_;
-    /// Whether this client was the master in the last frame, which is still known once the room is lost.
-    bool drivesRound_ = false;
     /// On the client that announced it: a win whose winner has not shown yet that it heard of it.
     struct Unacknowledged {
         int winner = 0;

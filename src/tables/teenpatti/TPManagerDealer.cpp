@@ -28,8 +28,7 @@ void TPManager::UpdateNonPackPlayers() {
 Task TPManager::keepWatch() {
     for (;;) {
         checkPot();
-        drivesRound_ = rooms_.isMaster();
-        if (drivesRound_)
+        if (rooms_.isMaster())
             takeMastersStep();
         co_await clock_.nextFrame();
     }

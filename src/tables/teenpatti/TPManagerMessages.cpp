@@ -9,15 +9,12 @@
 
 namespace {
 
-/// Far above what any tier allows, and low enough for four of them to add up within 32 bits.
-constexpr int largestStake = 100'000'000;
-
 bool isStake(int amount) {
-    return amount >= 0 && amount <= largestStake;
+    return amount >= 0 && amount <= TPManager::largestStake;
 }
 
 bool isPot(int amount) {
-    return amount >= 0 && amount <= TPManager::seatCount * largestStake;
+    return amount >= 0 && amount <= TPManager::seatCount * TPManager::largestStake;
 }
 
 } // namespace
@@ -46,8 +43,8 @@ void TPManager::handleDealerMessages() {
     messages_.onFromMaster<QString>("SendShuffelCards",
                                     [this](int, QString text) { SendShuffelCards(text); });
     messages_.onFromMaster<int>("ShowCards", [this](int, int) { ShowCards(); });
-    messages_.onFromMaster<int, int>("AddWiningMoneytoServer", [this](int, int actor, int amount) {
-        AddWiningMoneytoServer(actor, amount);
+    messages_.onFromMaster<int, int>("AddWiningMoneytoServer", [this](int sender, int actor, int amount) {
+        AddWiningMoneytoServer(sender, actor, amount);
     });
     messages_.onFromMaster<int>("ShowWinnerCoinsAnim",
                                 [this](int, int actor) { displays_.start(ShowWinnerCoinsAnim(actor)); });
@@ -214,11 +211,12 @@ void TPManager::reveal(int actor) {
     emit changed();
 }
 
-void TPManager::AddWiningMoneytoServer(int actor, int amount) {
+void TPManager::AddWiningMoneytoServer(int sender, int actor, int amount) {
     if (!isPot(amount) || (!round_.isEmpty() && !(awaitsPayOut() && round_.includes(actor))))
         return drop("AddWiningMoneytoServer");
     enter(GameState::GameRestart);
-    potSettled();
+    // The master that pays counted its own stakes, whether or not their word has gone out yet.
+    potSettled(sender == me());
     TotalTableMoney = amount;
     if (actor == me() && round_.includes(actor)) {
         seats_.CraditOrDebitMoney(amount, true);
