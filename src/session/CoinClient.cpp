@@ -11,6 +11,8 @@ constexpr const char* journalKey = "CoinMoves";
 constexpr double longestPauseSeconds = 60;
 /// Readings that fit neither outcome, as when another move of the account lands meanwhile.
 constexpr int mostUnclearReadings = 4;
+/// Readings before a move, of which two in a row must agree; else it waits, unsent, to be tried again.
+constexpr int mostBaselineReadings = 4;
 /// Owed moves are never dropped; this only bounds the stakes that may be waiting at once.
 constexpr std::size_t mostEntries = 500;
 
@@ -585,7 +587,15 @@ Async<std::optional<int>> CoinClient::readOnce(const QString& code) {
 /// Reads the balance, sends the move, and judges the answer where it can.
 Async<CoinClient::Verdict> CoinClient::send(qint64 id) {
     const QString code = entries_.at(id).move.code;
-    const std::optional<int> baseline = co_await readOnce(code);
+    // A damaged answer can still read as a balance, and a move judged against it is judged wrongly, so the
+    // balance is taken from two readings in a row that agree.
+    std::optional<int> baseline = co_await readOnce(code);
+    for (int readings = 1; baseline; ++readings) {
+        const std::optional<int> again = co_await readOnce(code);
+        if (again == baseline)
+            break;
+        baseline = readings < mostBaselineReadings ? again : std::nullopt;
+    }
     Entry* entry = find(id);
     if (!entry)
         co_return Verdict::Refused;

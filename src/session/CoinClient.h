@@ -64,10 +64,10 @@ private:
 /// The backend as the tables use it: members' public profiles, the balance, and coin moves. It belongs to
 /// the app, so a move is seen through even when its table has been left.
 ///
-/// Moves of one account go one at a time, each after a reading of its balance. So a move whose answer is
-/// lost is settled by reading the balance again: it landed exactly when the balance moved by its amount.
-/// Moves that the app owes, such as a win or a refund, are kept in the preferences and tried again, with
-/// growing pauses, until they land; a refused connection is certain to have moved nothing.
+/// Moves of one account go one at a time, each after two readings of its balance that agree. So a move whose
+/// answer is lost is settled by reading the balance again: it landed exactly when the balance moved by its
+/// amount. Moves that the app owes, such as a win or a refund, are kept in the preferences and tried again,
+/// with growing pauses, until they land; a refused connection is certain to have moved nothing.
 class CoinClient : public QObject {
     Q_OBJECT
 

@@ -67,11 +67,36 @@ TEST(CoinMoves, AStakeIsNeverLeftUnknownWhateverBecomesOfItsAnswer) {
     }
 }
 
+TEST(CoinMoves, AMoveWhoseAnswerIsLostIsJudgedRightlyWhenTheReadingBeforeItWasDamaged) {
+    // A damaged reading that still reads as a balance must not become the figure that the move is judged
+    // by: the debit below lands, and its answer is lost.
+    for (const int damagedCoins : {0, 52, 1000, 20000}) {
+        SCOPED_TRACE(damagedCoins);
+        Purse purse;
+        auto readings = std::make_shared<int>(0);
+        auto moves = std::make_shared<int>(0);
+        purse.player.network.tamperAnswer = [=](const HttpRequest& request, HttpResponse& response) {
+            if (request.url.path().endsWith("getuserscoin.php") && (*readings)++ == 0)
+                response.body = QString(R"({"status":"success","coins":%1})").arg(damagedCoins).toUtf8();
+            if (request.url.path().endsWith("updateuserscoinapi.php") && (*moves)++ == 0)
+                response = {};
+        };
+        Stake stake = purse.coins().stake(purse.code, 300);
+        ASSERT_TRUE(purse.world.runUntil([&] { return stake.landed().await_ready(); }, 60));
+        EXPECT_TRUE(stake.landed().await_resume());
+        stake.keep();
+        ASSERT_TRUE(purse.settle());
+        EXPECT_EQ(purse.world.coinsOf(purse.code), 9700);
+        EXPECT_EQ(purse.coins().shownBalance(purse.code, 0), 9700);
+        EXPECT_EQ(purse.tableRows(), 1) << "one move, never two";
+    }
+}
+
 TEST(CoinMoves, AStakeThatIsLetGoIsGivenBackOnceAndARefusedConnectionTakesNothing) {
     Purse purse;
     purse.player.network.delaySeconds = [] { return 0.5; };
     std::optional<Stake> stake = purse.coins().stake(purse.code, 250);
-    purse.world.run(1.8); // The debit has reached the server, and its answer is on the way back.
+    purse.world.run(2.8); // The debit has reached the server, and its answer is on the way back.
     EXPECT_EQ(purse.world.coinsOf(purse.code), 9750);
     stake.reset();
     ASSERT_TRUE(purse.settle());
@@ -102,7 +127,7 @@ TEST(CoinMoves, AnOwedMoveOutlastsTheServerAndARestartOfTheAppAndLandsOnce) {
     spoilNextMove(purse.player, [](HttpResponse& a) { a = {}; });
     purse.player.network.delaySeconds = [] { return 1.0; };
     purse.coins().owe({purse.code, 40, TransactionActions::credit});
-    purse.world.run(3.5);
+    purse.world.run(5.5);
     EXPECT_EQ(purse.world.coinsOf(purse.code), 10540);
     purse.player.network.delaySeconds = [] { return 0.0; };
     purse.player.launch();
