@@ -587,14 +587,14 @@ Async<std::optional<int>> CoinClient::readOnce(const QString& code) {
 /// Reads the balance, sends the move, and judges the answer where it can.
 Async<CoinClient::Verdict> CoinClient::send(qint64 id) {
     const QString code = entries_.at(id).move.code;
-    // A damaged answer can still read as a balance, and a move judged against it is judged wrongly, so the
-    // balance is taken from two readings in a row that agree.
+    // A damaged answer can still read as a balance, and a move judged against it is judged wrongly. So a
+    // reading is taken as the balance only when it agrees with the one before it, as it does unless another
+    // move of the account landed in between.
+    std::optional<int> earlier = accounts_[code].confirmed;
     std::optional<int> baseline = co_await readOnce(code);
-    for (int readings = 1; baseline; ++readings) {
-        const std::optional<int> again = co_await readOnce(code);
-        if (again == baseline)
-            break;
-        baseline = readings < mostBaselineReadings ? again : std::nullopt;
+    for (int readings = 1; baseline && baseline != earlier; ++readings) {
+        earlier = baseline;
+        baseline = readings < mostBaselineReadings ? co_await readOnce(code) : std::nullopt;
     }
     Entry* entry = find(id);
     if (!entry)

@@ -270,8 +270,11 @@ struct RummyCoins : RummyOnline {
         world.run(5);
         return world.runUntil(
             [&] {
-                return std::ranges::none_of(players, [](const RummyPlayer& player) {
-                    return player.phone.scene().coins.busy(player.phone.code());
+                // Any app may owe a move to any of them, as the last to leave does.
+                return std::ranges::none_of(players, [this](const RummyPlayer& app) {
+                    return std::ranges::any_of(players, [&app](const RummyPlayer& player) {
+                        return app.phone.scene().coins.busy(player.phone.code());
+                    });
                 });
             },
             limitSeconds);

@@ -127,7 +127,7 @@ TEST(CoinMoves, AnOwedMoveOutlastsTheServerAndARestartOfTheAppAndLandsOnce) {
     spoilNextMove(purse.player, [](HttpResponse& a) { a = {}; });
     purse.player.network.delaySeconds = [] { return 1.0; };
     purse.coins().owe({purse.code, 40, TransactionActions::credit});
-    purse.world.run(5.5);
+    purse.world.run(3.5);
     EXPECT_EQ(purse.world.coinsOf(purse.code), 10540);
     purse.player.network.delaySeconds = [] { return 0.0; };
     purse.player.launch();

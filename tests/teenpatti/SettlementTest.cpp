@@ -10,8 +10,11 @@ bool settles(Room& room, double limitSeconds = 120) {
     room.world.run(6);
     return room.world.runUntil(
         [&] {
-            return std::ranges::none_of(room.players, [](Player* player) {
-                return player->app().services().coins.busy(player->code());
+            // Any app may owe a move to any of them, as the master and the last to leave do.
+            return std::ranges::none_of(room.players, [&room](Player* app) {
+                return std::ranges::any_of(room.players, [app](Player* player) {
+                    return app->app().services().coins.busy(player->code());
+                });
             });
         },
         limitSeconds);
