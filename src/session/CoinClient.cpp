@@ -143,29 +143,37 @@ void CoinClient::oweUnheard(const QString& code, const RoomDeparture& departure,
 }
 
 void CoinClient::standAsLeaver(const RoomDeparture& place, const QString& code, std::vector<LastMove> moves,
-                               std::vector<StakeWord> unheard) {
+                               std::vector<StakeWord> unheard, std::vector<CraditMapper> refunds) {
     std::erase_if(moves, [](const LastMove& last) { return last.move.amount <= 0; });
+    std::erase_if(refunds, [](const CraditMapper& refund) { return refund.amount <= 0; });
     std::vector<LastMove> standing;
     std::vector<StakeWord> standingUnheard;
+    std::vector<CraditMapper> standingRefunds;
     bool samePlace = true;
     for (const auto& [id, entry] : entries_) {
         if (!entry.standing)
             continue;
         samePlace = samePlace && entry.serviceId == place.serviceId && entry.room == place.room &&
-                    entry.actor == place.actor && entry.key == place.key && entry.move.code == code;
-        if (entry.kind == Kind::IfUnheard)
+                    entry.actor == place.actor && entry.key == place.key;
+        if (entry.kind == Kind::RefundIfRoomEnds)
+            standingRefunds.push_back(entry.move);
+        else if (entry.kind == Kind::IfUnheard)
             standingUnheard = entry.words;
         else
             standing.push_back({entry.move, entry.others, entry.words});
+        samePlace = samePlace && (entry.kind == Kind::RefundIfRoomEnds || entry.move.code == code);
     }
     // Most frames change nothing of it, and the journal is written only when something did.
-    if (samePlace && standing == moves && standingUnheard == unheard)
+    if (samePlace && standing == moves && standingUnheard == unheard && standingRefunds == refunds)
         return;
+    const OneWrite write(*this);
     std::erase_if(entries_, [](const auto& item) { return item.second.standing; });
     filingStanding_ = true;
     for (LastMove& last : moves)
         oweIfLastToLeave(last.move, place, std::move(last.others), std::move(last.ownStakes));
     oweUnheard(code, place, std::move(unheard));
+    for (const CraditMapper& refund : refunds)
+        oweIfRoomEnds(refund, place);
     filingStanding_ = false;
     save();
 }
@@ -250,8 +258,9 @@ void CoinClient::roomServiceSeen(const QString& serviceId) {
     lateWatches_.clear();
     std::vector<qint64> gone;
     std::vector<qint64> owed;
+    // What stands for a leave that has not happened waits for it.
     for (const auto& [id, entry] : entries_)
-        if (entry.kind == Kind::RefundIfRoomEnds)
+        if (entry.kind == Kind::RefundIfRoomEnds && !entry.standing)
             (entry.serviceId == serviceId ? gone : owed).push_back(id);
     // A move that waits on a departure and that the service has not decided, because it has started again
     // or forgotten the departure, is dropped: the round is gone, or cannot be told.
@@ -459,6 +468,10 @@ void CoinClient::load() {
 }
 
 void CoinClient::save() {
+    if (heldWrites_ > 0) {
+        unsaved_ = true;
+        return;
+    }
     Json journal = Json::array();
     for (const auto& [id, entry] : entries_) {
         if (entry.kind == Kind::Stake && entry.settled && !entry.landed)

@@ -95,11 +95,27 @@ public:
     /// room service says which of this client's calls it passed on: no other table counted them in the pot.
     /// Kept until the service answers.
     void oweUnheard(const QString& code, const RoomDeparture& departure, std::vector<StakeWord> stakes);
-    /// What `oweIfLastToLeave` and `oweUnheard` would be given were the local player to leave its `place`
-    /// now. It stands in place of the one before, waiting on a departure that has not happened, so that an
-    /// app that dies in the room leaves the same moves behind as one that left it.
+    /// What `oweIfLastToLeave`, `oweUnheard` and `oweIfRoomEnds`, for the `refunds` of others, would be given
+    /// were the local player to leave its `place` now. It stands in place of the one before, waiting on a
+    /// departure that has not happened, so that an app that dies in the room leaves the same moves behind as
+    /// one that left it.
     void standAsLeaver(const RoomDeparture& place, const QString& code, std::vector<LastMove> moves,
-                       std::vector<StakeWord> unheard);
+                       std::vector<StakeWord> unheard, std::vector<CraditMapper> refunds = {});
+    /// Holds the journal's writes while it lives and makes them one: what a leave files takes the place of
+    /// what stood for it, and an app killed in between would lose the one or keep both.
+    class OneWrite {
+    public:
+        explicit OneWrite(CoinClient& coins) : coins_(coins) { ++coins_.heldWrites_; }
+        ~OneWrite() {
+            if (--coins_.heldWrites_ == 0 && std::exchange(coins_.unsaved_, false))
+                coins_.save();
+        }
+        OneWrite(const OneWrite&) = delete;
+        OneWrite& operator=(const OneWrite&) = delete;
+
+    private:
+        CoinClient& coins_;
+    };
     /// The player has left, or settles in full: what stood for its leaving goes.
     void withdrawStanding();
     /// The place in a room that the journal's latest move waiting on the room service was filed for, if any.
@@ -223,5 +239,7 @@ private:
     qint64 lastId_ = 0;
     /// While a standing settlement is filed, what is added stands for a leave.
     bool filingStanding_ = false;
+    int heldWrites_ = 0;
+    bool unsaved_ = false;
     Scope scope_;
 };

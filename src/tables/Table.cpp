@@ -31,6 +31,11 @@ void Table::onShown() {
         connect(&rooms_, &RoomClient::roomLost, this,
                 [this] {
                     services_.carryover.message = Matchmaker::connectionLostMessage;
+                    // The moves filed now take the place of the standing copy in the same write, for an app
+                    // killed between the two would lose them or keep both.
+                    const CoinClient::OneWrite write(services_.coins);
+                    services_.coins.withdrawStanding();
+                    settleAsIfLost();
                     onRoomLost();
                     LeaveGame();
                 }),
@@ -51,15 +56,18 @@ void Table::LeaveGame() {
 }
 
 void Table::onHidden() {
-    // What leaving files now takes the place of the standing copy.
-    services_.coins.withdrawStanding();
-    onLeaving();
-    // Whatever is still in the pot stays there, and whatever was paid out elsewhere was paid, unless its word
-    // died with the connection.
-    std::vector<StakeWord> words = std::exchange(paidWords_, {});
-    std::ranges::move(std::exchange(stakeWords_, {}), std::back_inserter(words));
-    if (!words.empty())
-        services_.coins.oweUnheard(rooms_.nickName(), place_, std::move(words));
+    {
+        // What leaving files takes the place of the standing copy, in one write of the journal.
+        const CoinClient::OneWrite write(services_.coins);
+        services_.coins.withdrawStanding();
+        onLeaving();
+        // Whatever is still in the pot stays there, and whatever was paid out elsewhere was paid, unless its
+        // word died with the connection.
+        std::vector<StakeWord> words = std::exchange(paidWords_, {});
+        std::ranges::move(std::exchange(stakeWords_, {}), std::back_inserter(words));
+        if (!words.empty())
+            services_.coins.oweUnheard(rooms_.nickName(), place_, std::move(words));
+    }
     scope_.cancel();
     unsubscribe();
     services_.analytics.switchTo(Timetypes::None);
@@ -81,6 +89,10 @@ void Table::giveBackLeaversIfRoomEnds(const std::vector<RoundStake>& round) {
         return;
     for (const RoundStake& player : round)
         if (player.actor != place_.actor && leftForGood(player.actor) && player.amount > 0) {
+            if (standing_) {
+                standingRefunds_.push_back({player.code, player.amount, TransactionActions::credit});
+                continue;
+            }
             logInfo(QString("Should the room service have restarted, %1 goes back to %2, who left the round "
                             "for good.")
                         .arg(player.amount)
@@ -110,12 +122,15 @@ void Table::standAsLeaver() {
     standing_ = true;
     settleAsIfLost();
     standing_ = false;
-    services_.coins.standAsLeaver(place_, rooms_.nickName(), std::exchange(standingMoves_, {}), stakeWords_);
+    services_.coins.standAsLeaver(place_, rooms_.nickName(), std::exchange(standingMoves_, {}), stakeWords_,
+                                  std::exchange(standingRefunds_, {}));
 }
 
 void Table::potPaidElsewhere() {
     std::ranges::move(std::exchange(stakeWords_, {}), std::back_inserter(paidWords_));
     stakesSettled();
+    // The pot is paid, and so nothing of it would be given back to those who left it.
+    services_.coins.withdrawStanding();
 }
 
 void Table::settleAsLast(const CraditMapper& move, const std::vector<int>& others, bool holdsOwnStakes) {

@@ -29,12 +29,13 @@ protected:
     virtual void onMemberEntered(const RoomMember&) {}
     virtual void onMemberLeft(const RoomMember&) {}
     virtual void onMasterChanged() {}
-    /// The connection to the room dropped; `onLeaving` follows at once. `rooms_.serviceId()` still names the
-    /// service that held the room.
+    /// The connection to the room dropped, and `settleAsIfLost` has filed its moves; `onLeaving` follows at
+    /// once. `rooms_.serviceId()` still names the service that held the room.
     virtual void onRoomLost() {}
-    /// Files, through `settleAsLast`, what the last of the round would owe if the room were lost now. It runs
-    /// every frame while the table is open, to keep a standing copy in the journal: should the app die, the
-    /// relaunched app asks the room service whether this player was the last, as after a drop.
+    /// Files what the room's loss now makes due: through `settleAsLast`, what the last of the round would
+    /// owe, and through `giveBackLeaversIfRoomEnds`, the stakes of those who left for good. It runs as the
+    /// room is lost, and also every frame while the table is open, to keep a standing copy in the journal:
+    /// should the app die, the relaunched app asks the room service about its place, as after a drop.
     virtual void settleAsIfLost() {}
 
     /// Gives a stake of the round back to its owner, but only should the room service turn out to have
@@ -69,8 +70,8 @@ protected:
         QString code;
         int amount = 0;
     };
-    /// Called as the room is lost with every player of the open round, the local one included. Those who left
-    /// for good have nobody else to give their stakes back should the room service have restarted, which
+    /// Called from `settleAsIfLost` with every player of the open round, the local one included. Those who
+    /// left for good have nobody else to give their stakes back should the room service have restarted, which
     /// ends the room for everyone; one whose connection dropped and that is still away claims for itself.
     /// Only a player of the round knows the stakes, and the master may be a newcomer, so one player of it
     /// gives them back: the one in the room longest that has not left for good. Every client comes to the
@@ -118,6 +119,7 @@ private:
     std::set<int> leftForGood_;
     bool standing_ = false;
     std::vector<LastMove> standingMoves_;
+    std::vector<CraditMapper> standingRefunds_;
     QStringList events_;
     std::vector<QMetaObject::Connection> subscriptions_;
 };

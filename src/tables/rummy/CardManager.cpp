@@ -72,7 +72,7 @@ void CardManager::onLeaving() {
 /// no room, so every entrant's entry comes back. If it is the same service, the entry stays in the pot. The
 /// local player's entry was filed to come back so as it went in, and one entrant files those of members who
 /// left for good, since nobody else will. But the last entrant of a round settles it, since nobody else can.
-void CardManager::onRoomLost() {
+void CardManager::settleAsIfLost() {
     if (!isUnsettled())
         return;
     settleIfLast(otherEntrantsSeated());
@@ -80,11 +80,6 @@ void CardManager::onRoomLost() {
     for (const Entrant& entrant : entrants_)
         stakes.push_back({entrant.actor, entrant.code, entrant.paid ? entry() : 0});
     giveBackLeaversIfRoomEnds(stakes);
-}
-
-void CardManager::settleAsIfLost() {
-    if (isUnsettled())
-        settleIfLast(otherEntrantsSeated());
 }
 
 /// By the seats, which still show who was in the room when the connection to it dropped.

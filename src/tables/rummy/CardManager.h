@@ -35,7 +35,6 @@ private:
     void sendDeclaration() override { rpc("getallplayercardgroups", RpcTarget::All); }
     void onOpened() override;
     void onLeaving() override;
-    void onRoomLost() override;
     void settleAsIfLost() override;
     void onMemberEntered(const RoomMember&) override { reseat(); }
     void onMemberLeft(const RoomMember& member) override;

@@ -130,7 +130,7 @@ void TPManager::onMasterChanged() {
 /// Nobody can tell from here whether the round goes on. It does unless the room service itself restarted, and
 /// only then do the stakes go back: the local player's own were filed as they went in. But when nobody else
 /// of the round was left, nobody else can settle it.
-void TPManager::onRoomLost() {
+void TPManager::settleAsIfLost() {
     if (!isPotOpen() || !round_.includes(me()))
         return;
     settleIfLast();
@@ -138,11 +138,6 @@ void TPManager::onRoomLost() {
     for (const auto& [actor, code] : codes_)
         stakes.push_back({actor, code, round_.stakeOf(actor)});
     giveBackLeaversIfRoomEnds(stakes);
-}
-
-void TPManager::settleAsIfLost() {
-    if (isPotOpen() && round_.includes(me()))
-        settleIfLast();
 }
 
 void TPManager::onMemberEntered(const RoomMember& member) {

@@ -90,7 +90,6 @@ private:
     void onLeaving() override;
     void onMemberEntered(const RoomMember& member) override;
     void onMemberLeft(const RoomMember& member) override;
-    void onRoomLost() override;
     void settleAsIfLost() override;
     void onMasterChanged() override;
     std::vector<int> othersOfRoundSeated() const;
