@@ -310,8 +310,9 @@ TEST_P(Soak, FourPlayersTapAtRandomOnABadNetwork) {
     RecordProperty("judgedLegs", judgedLegs);
     RecordProperty("judgedLedgerRows", judgedMoves);
     QString met =
-        QString("seed %1: %2 judged legs, %3 slow or fitful links, %4 leaves together, %5 restarts while away "
-                "(%6 after a leaver), %7 kills at tables")
+        QString(
+            "seed %1: %2 judged legs, %3 slow or fitful links, %4 leaves together, %5 restarts while away "
+            "(%6 after a leaver), %7 kills at tables")
             .arg(seed)
             .arg(judgedLegs)
             .arg(slowLegs)
