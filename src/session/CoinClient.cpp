@@ -106,6 +106,56 @@ void CoinClient::logUndecided(const Entry& entry) {
                    .arg(entry.move.code));
 }
 
+void CoinClient::oweUnlessRoomEnds(const CraditMapper& transaction, const RoomDeparture& place, int member) {
+    if (transaction.amount > 0)
+        add({.kind = Kind::UnlessRoomEnds,
+             .move = transaction,
+             .serviceId = place.serviceId,
+             .room = place.room,
+             .actor = place.actor,
+             .key = place.key,
+             .others = {member}});
+}
+
+void CoinClient::memberReturned(const RoomDeparture& place, int member) {
+    decideUnlessRoomEnds([&](const Entry& entry) {
+        return entry.serviceId == place.serviceId && entry.room == place.room &&
+                       entry.others == std::vector{member}
+                   ? std::optional(true)
+                   : std::nullopt;
+    });
+}
+
+void CoinClient::decideUnlessRoomEnds(const std::function<std::optional<bool>(const Entry&)>& decides) {
+    std::vector<std::pair<qint64, bool>> decided;
+    for (const auto& [id, entry] : entries_)
+        if (entry.kind == Kind::UnlessRoomEnds)
+            if (const std::optional<bool> made = decides(entry))
+                decided.emplace_back(id, *made);
+    for (const auto& [id, made] : decided) {
+        Entry& entry = entries_.at(id);
+        if (!made) {
+            logInfo(
+                QString("The room service restarted before the member came back, so it gives its own stakes "
+                        "of %1 back to %2.")
+                    .arg(entry.move.amount)
+                    .arg(entry.move.code));
+            erase(id);
+            continue;
+        }
+        logInfo(QString("The room went on, so the stakes of %1 in the pot it won are owed to %2.")
+                    .arg(entry.move.amount)
+                    .arg(entry.move.code));
+        entry.kind = Kind::Owed;
+        entry.serviceId.clear();
+        entry.others.clear();
+        enqueue(id);
+        checkMoves(entry.move.code);
+    }
+    if (!decided.empty())
+        save();
+}
+
 void CoinClient::withdrawIfRoomEnds(const QString& code) {
     const auto withdrawn = std::erase_if(entries_, [&code](const auto& item) {
         return item.second.kind == Kind::RefundIfRoomEnds && item.second.move.code == code;
@@ -213,6 +263,14 @@ void CoinClient::roomDeparted(const RoomDeparture& departure) {
             }
         return true;
     });
+    // The service still held the room when this client left it; once out of it, this client would never hear
+    // of a member coming back, and the member's stakes are decided now.
+    if (departure.remaining)
+        decideUnlessRoomEnds([&departure](const Entry& entry) {
+            return entry.serviceId == departure.serviceId && entry.room == departure.room
+                       ? std::optional(true)
+                       : std::nullopt;
+        });
     std::vector<qint64> decided;
     for (const auto& [id, entry] : entries_)
         if (waitsOnDeparture(entry) && !entry.standing && entry.serviceId == departure.serviceId &&
@@ -270,6 +328,10 @@ void CoinClient::roomServiceSeen(const QString& serviceId) {
         logUndecided(item.second);
         return true;
     });
+    // A member paid while away that greets a new service gives its own stakes back; if this client greets the
+    // one that paid it, none has restarted.
+    decideUnlessRoomEnds(
+        [&serviceId](const Entry& entry) { return std::optional(entry.serviceId == serviceId); });
     // The same service still holds the room, whose round may well go on without this player.
     for (const qint64 id : gone)
         erase(id);
@@ -371,7 +433,7 @@ std::optional<CoinClient::Entry> CoinClient::readEntry(const Json& item) {
     const Json& baseline = at(item, "baseline");
     const bool coinPath = path && (path->endsWith(".php") || path->endsWith(".php/"));
     QString fault;
-    if (!kind || *kind < static_cast<int>(Kind::Stake) || *kind > static_cast<int>(Kind::IfUnheard))
+    if (!kind || *kind < static_cast<int>(Kind::Stake) || *kind > static_cast<int>(Kind::UnlessRoomEnds))
         fault = "an unknown kind";
     else if (!action || (*action != actionName(TransactionActions::credit) &&
                          *action != actionName(TransactionActions::debit)))
@@ -432,6 +494,10 @@ QString CoinClient::readPlace(const Json& item, Entry& entry) {
         entry.words.push_back({word[0], word[1]});
         unheard += word[0];
     }
+    if (entry.kind == Kind::UnlessRoomEnds)
+        return entry.serviceId.isEmpty() || entry.room.isEmpty() || entry.others.size() != 1
+                   ? "a move owed unless its room ends that cannot be decided"
+                   : QString();
     if (!waitsOnDeparture(entry))
         return {};
     // The room service is asked about the departure by these, and one that lacks them can never be decided.
@@ -460,7 +526,8 @@ void CoinClient::load() {
         Entry& added = entries_.at(id);
         if (added.kind == Kind::Stake && added.settled)
             release(id, false);
-        else if (added.kind != Kind::RefundIfRoomEnds && !waitsOnDeparture(added))
+        else if (added.kind != Kind::RefundIfRoomEnds && added.kind != Kind::UnlessRoomEnds &&
+                 !waitsOnDeparture(added))
             enqueue(id);
     }
     // What was dropped goes from the file too.

@@ -85,6 +85,14 @@ public:
     void oweIfRoomEnds(const CraditMapper& transaction, const RoomDeparture& place);
     /// Withdraws what `oweIfRoomEnds` holds for the account: its stakes in the room are settled.
     void withdrawIfRoomEnds(const QString& code);
+    /// Owed to `member` of the room at this client's `place`, whose connection dropped, unless the room
+    /// service turns out to have restarted before the member greeted it again: then the member's own
+    /// `oweIfRoomEnds` gives the same stakes back. Made once the member is back at the same service, or this
+    /// client leaves the room or greets the service again without a restart; dropped when it greets a new
+    /// one.
+    void oweUnlessRoomEnds(const CraditMapper& transaction, const RoomDeparture& place, int member);
+    /// The member, which had dropped from the room, has greeted the same service again.
+    void memberReturned(const RoomDeparture& place, int member);
     /// Owed only if the room service says that, when this client left `room`, none of `others` was still in
     /// it: this client was the last of the round. Kept while the app runs, until the service answers. Of
     /// `ownStakes`, which the move includes, those whose word never went out to the room are left out, since
@@ -150,7 +158,7 @@ signals:
 
 private:
     friend class Stake;
-    enum class Kind { Stake, Owed, RefundIfRoomEnds, IfLastToLeave, IfUnheard };
+    enum class Kind { Stake, Owed, RefundIfRoomEnds, IfLastToLeave, IfUnheard, UnlessRoomEnds };
     /// `Refused` when the backend said no, `Missed` when the move did not land for want of a connection.
     enum class Verdict { Landed, Refused, Missed, Unknown };
 
@@ -166,7 +174,8 @@ private:
         QString room;
         int actor = 0;
         QString key;
-        /// Of a move owed if this client was the last to leave: whom it must have outlasted.
+        /// Of a move owed if this client was the last to leave: whom it must have outlasted. Of one owed
+        /// unless the room ends: the member that was away when it was paid.
         std::vector<int> others;
         /// The local player's stakes that the move leaves out, or is made of, unless the room heard of them.
         std::vector<StakeWord> words;
@@ -217,6 +226,8 @@ private:
     }
     /// Says that a move that waited on a departure is dropped, since the service cannot decide it.
     static void logUndecided(const Entry& entry);
+    /// Makes or drops what is owed unless the room ends, for those entries that `decides` picks.
+    void decideUnlessRoomEnds(const std::function<std::optional<bool>(const Entry&)>& decides);
     /// A move is consistent with its kind, and every move of the account that is under way waits in its
     /// queue or is being worked on, so that it lands in the end.
     void checkMoves(const QString& code) const;

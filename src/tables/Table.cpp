@@ -26,7 +26,10 @@ void Table::onShown() {
                     onMemberLeft(member);
                 }),
         connect(&rooms_, &RoomClient::memberReturned, this,
-                [this](int actorNumber) { leftForGood_.insert(actorNumber); }),
+                [this](int actorNumber) {
+                    leftForGood_.insert(actorNumber);
+                    services_.coins.memberReturned(place_, actorNumber);
+                }),
         connect(&rooms_, &RoomClient::masterChanged, this, &Table::onMasterChanged),
         connect(&rooms_, &RoomClient::roomLost, this,
                 [this] {
@@ -99,6 +102,17 @@ void Table::giveBackLeaversIfRoomEnds(const std::vector<RoundStake>& round) {
                         .arg(player.actor));
             giveBackIfRoomEnds(player.code, player.amount);
         }
+}
+
+void Table::payAbsentWinner(const CraditMapper& win, int actor, int ownStakes) {
+    if (rooms_.member(actor) || leftForGood(actor) || ownStakes <= 0) {
+        services_.coins.owe(win);
+        return;
+    }
+    const int own = std::min(ownStakes, win.amount);
+    if (own < win.amount)
+        services_.coins.owe({win.code, win.amount - own, win.action});
+    services_.coins.oweUnlessRoomEnds({win.code, own, win.action}, place_, actor);
 }
 
 void Table::stakesSettled() {

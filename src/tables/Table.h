@@ -78,6 +78,10 @@ protected:
     /// same one, since one that dropped counts until it greets the same service again, which makes it
     /// withdraw what it filed and the others are told.
     void giveBackLeaversIfRoomEnds(const std::vector<RoundStake>& round);
+    /// Pays a winner that is no longer in the room, of whose `win` `ownStakes` were its own. One whose
+    /// connection dropped still holds those stakes as its own refund should the room service restart before
+    /// it greets it again, and cannot know that it was paid: so they are owed only if the room goes on.
+    void payAbsentWinner(const CraditMapper& win, int actor, int ownStakes);
     /// Along with a deferred `settleAsLast`: the moves that calls passed on to this client after it left the
     /// room make due, should it turn out to have been the last of the round.
     void settleLateCallsAsLast(const std::vector<int>& others, CoinClient::LateMoves moves);

@@ -410,8 +410,10 @@ TEST_F(RummyCoins, AWinnerWhoseConnectionDropsAsItsWinIsAnnouncedIsPaidOnce) {
         };
         EXPECT_EQ(
             std::ranges::count_if(players[0].phone.network.requestsTo("updateuserscoinapi"), paidByMaster),
-            heard ? 0 : 1)
-            << "the master pays a winner that has not said that it collected its share";
+            heard ? 0 : 2)
+            << "the master pays a winner that has not said that it collected its share: the others' entries "
+               "at "
+               "once, and its own once it is back at the same service";
         for (RummyPlayer& player : players)
             player.phone.kill();
     }
@@ -703,4 +705,42 @@ TEST_F(RummyCoins, AnEntryWhoseWordDiesWithItsConnectionGoesBackToItsOwnerOnce) 
     ASSERT_TRUE(players[0].reaches(Phase::Banner));
     ASSERT_TRUE(settles());
     EXPECT_EQ(gains(), Gains({-entry, entry, 0})) << "its entry back, once";
+}
+
+TEST_F(RummyCoins, AWinnerThatIsAwayWhenItIsPaidGetsTheEntriesOnceWhetherOrNotTheRoomServiceRestarts) {
+    for (const bool restarts : {true, false}) {
+        SCOPED_TRACE(restarts ? "the room service restarts before the winner comes back"
+                              : "the winner comes back to the same service");
+        players.clear();
+        deal(3);
+        RummyPlayer& winner = players[2];
+        const QString code = winner.phone.code();
+        // The winner never hears of its win, and its connection drops before it could have collected it.
+        winner.phone.network.tamperMessage = [](const QUrl&, QByteArray& text) {
+            if (text.contains("PlayerWon"))
+                text.clear();
+        };
+        declare(winner);
+        ASSERT_TRUE(players[0].reaches(Phase::Banner));
+        winner.phone.network.offline = true;
+        winner.phone.network.cutChannels();
+        world.run(2);
+        EXPECT_EQ(world.coinsOf(code), startingCoins + entry) << "the entries less the winner's own, at once";
+        if (restarts) {
+            world.stopServer();
+            world.run(1);
+            world.startServer();
+            world.run(5);
+        }
+        winner.phone.network.tamperMessage = {};
+        winner.phone.network.offline = false;
+        ASSERT_TRUE(settles());
+        world.run(10);
+        ASSERT_TRUE(settles());
+        EXPECT_EQ(world.coinsOf(code), startingCoins + 2 * entry) << "every entry, once";
+        // The others may have gone on to another deal.
+        EXPECT_EQ(sumOfGains() + players[0].table().pot(), 0);
+        for (RummyPlayer& player : players)
+            player.phone.kill();
+    }
 }

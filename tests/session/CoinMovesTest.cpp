@@ -157,6 +157,39 @@ TEST(CoinMoves, AStakeInARoomGoesBackOnlyWhenTheRoomServiceHasStartedAgain) {
     EXPECT_EQ(purse.world.coinsOf(purse.code), 10100) << "once";
 }
 
+TEST(CoinMoves, StakesOwedUnlessTheRoomEndsAreMadeOnlyWhenTheRoomServiceHasNotStartedAgain) {
+    for (const bool relaunched : {false, true}) {
+        SCOPED_TRACE(relaunched ? "from the journal of an app launched again" : "while the app runs");
+        Purse purse;
+        const QString service = purse.player.app().services().rooms.serviceId();
+        ASSERT_FALSE(service.isEmpty());
+        const RoomDeparture place{.serviceId = service, .room = "room-1", .actor = 1};
+        const auto owe = [&] {
+            purse.coins().oweUnlessRoomEnds({purse.code, 100, TransactionActions::credit}, place, 2);
+            if (relaunched)
+                purse.player.kill();
+        };
+        const auto meetService = [&] {
+            if (relaunched)
+                purse.player.launch();
+            purse.world.run(10);
+        };
+        owe();
+        purse.player.network.cutChannels();
+        meetService(); // The same service.
+        EXPECT_EQ(purse.world.coinsOf(purse.code), 10100);
+
+        owe();
+        purse.world.stopServer();
+        purse.world.run(5);
+        purse.world.startServer();
+        meetService();
+        purse.world.run(30);
+        EXPECT_EQ(purse.world.coinsOf(purse.code), 10100) << "the member gives its stakes back itself";
+        EXPECT_EQ(purse.player.preferences.text("CoinMoves"), "");
+    }
+}
+
 TEST(CoinMoves, TheJournalCarriesOnlyTheMovesItWroteAndDropsTheRestAloud) {
     struct Case {
         const char* what;
@@ -205,6 +238,10 @@ TEST(CoinMoves, TheJournalCarriesOnlyTheMovesItWroteAndDropsTheRestAloud) {
                        {"room", "r"},
                        {"actor", 2},
                        {"words", Json::array({Json::array({500})})}});
+         }},
+        {"a move owed unless its room ends, for no member",
+         [](Json& e) {
+             e.update({{"kind", 5}, {"service", "s"}, {"room", "r"}, {"actor", 1}, {"key", "k"}});
          }},
         {"unheard stakes that do not make up its amount",
          [](Json& e) {

@@ -452,3 +452,62 @@ TEST(OnlineTeenPatti, TheLastToLeaveLeavesItsOwnUnheardBootOutOfThePotThatItSett
     EXPECT_EQ(room.coins(1), before + 100) << "the other's boot won, and its own back";
     EXPECT_EQ(room.total(), 2 * Room::startingCoins);
 }
+
+TEST(OnlineTeenPatti, AWinnerThatIsAwayWhenItIsPaidGetsItsPotOnceWhetherOrNotTheRoomServiceRestarts) {
+    enum class Then {
+        ServiceRestarts,
+        WinnerReturns,
+        MasterLeavesThenWinnerReturns,
+        MasterIsKilledAndServiceRestarts
+    };
+    for (const Then then : {Then::ServiceRestarts, Then::WinnerReturns, Then::MasterLeavesThenWinnerReturns,
+                            Then::MasterIsKilledAndServiceRestarts}) {
+        SCOPED_TRACE(then == Then::ServiceRestarts ? "the room service restarts, then the winner comes back"
+                     : then == Then::WinnerReturns ? "the winner comes back to the same service"
+                     : then == Then::MasterLeavesThenWinnerReturns
+                         ? "the master leaves, then the winner comes back to the same service"
+                         : "the master's app is killed, the service restarts, and both come back");
+        Room room;
+        room.start(3);
+        for (int index = 0; index < 3; ++index)
+            room.coins(index); // Notes the codes while every scene has them.
+        Player& winner = *room.players[2];
+        const QString code = winner.code();
+        // The winner never hears of its win, and its connection drops before it could have said so.
+        winner.network.tamperMessage = [](const QUrl&, QByteArray& message) {
+            if (message.contains("AddWiningMoneytoServer"))
+                message.clear();
+        };
+        room.awaitTurn(0).Pack();
+        room.awaitTurn(1).Pack();
+        ASSERT_TRUE(
+            room.world.runUntil([&] { return room.table(0).state() == Room::GameState::GameRestart; }));
+        winner.network.offline = true;
+        winner.network.cutChannels();
+        room.world.run(2);
+        EXPECT_EQ(room.world.coinsOf(code), 9900 + 200) << "the pot less the winner's own boot, paid at once";
+        if (then == Then::MasterLeavesThenWinnerReturns) {
+            room.table(0).LeaveGame();
+            room.world.run(2);
+        }
+        if (then == Then::MasterIsKilledAndServiceRestarts) {
+            room.players[0]->kill();
+            room.world.run(1);
+        }
+        if (then == Then::ServiceRestarts || then == Then::MasterIsKilledAndServiceRestarts) {
+            room.world.stopServer();
+            room.world.run(1);
+            room.world.startServer();
+            room.world.run(5);
+        }
+        if (then == Then::MasterIsKilledAndServiceRestarts)
+            room.players[0]->launch();
+        winner.network.offline = false;
+        ASSERT_TRUE(settles(room));
+        room.world.run(10);
+        ASSERT_TRUE(settles(room));
+        EXPECT_EQ(room.world.coinsOf(code), 9900 + 300) << "its pot, once";
+        // The others may have gone on to another round.
+        EXPECT_EQ(totalWithPot(room, 1), 3 * Room::startingCoins);
+    }
+}

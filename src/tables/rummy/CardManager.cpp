@@ -426,7 +426,7 @@ void CardManager::PlayerWon(int sender, int actorno) {
 /// apart.
 void CardManager::payAbsentee(int actor) {
     if (const auto credit = owed_.extract(actor))
-        services_.coins.owe(credit.mapped());
+        payAbsentWinner(credit.mapped(), actor, entry());
 }
 
 Task CardManager::nextRound(std::optional<int> winner) {

@@ -201,6 +201,8 @@ private:
         CraditMapper win;
         /// The deal of the round that it was won in.
         int deal = 0;
+        /// The winner's own stakes in the pot.
+        int ownStakes = 0;
     };
     std::vector<Unacknowledged> unacknowledged_;
     /// On the client that announced the last pay-out: what it counted of each player's stake, so that a

@@ -123,9 +123,9 @@ void TPManager::announceWinner() {
         return;
     const CraditMapper win{code->second, pot, TransactionActions::credit};
     if (rooms_.member(winner))
-        unacknowledged_.push_back({winner, win, deals_});
+        unacknowledged_.push_back({winner, win, deals_, round_.stakeOf(winner)});
     else
-        services_.coins.owe(win);
+        payAbsentWinner(win, winner, round_.stakeOf(winner));
 }
 
 void TPManager::WinReceived(int sender) {
@@ -147,7 +147,7 @@ void TPManager::payIfUnacknowledged(int actor) {
             QString("The winner %1 left before showing that it heard of its win, so it is paid %2 for it.")
                 .arg(actor)
                 .arg(entry.win.amount));
-        services_.coins.owe(entry.win);
+        payAbsentWinner(entry.win, actor, entry.ownStakes);
     }
     std::erase_if(unacknowledged_, [actor](const Unacknowledged& entry) { return entry.winner == actor; });
 }
