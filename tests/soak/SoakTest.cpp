@@ -242,6 +242,8 @@ protected:
         "when it last ran, and asks the room service",
         "who left the round for good",
         "after it left the room that it settled",
+        "in the pot it won are owed to",
+        "restarted before the member came back",
     };
     int slowLegs = 0;
     int leavesTogether = 0;
