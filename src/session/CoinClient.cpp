@@ -92,12 +92,7 @@ void CoinClient::owe(const CraditMapper& transaction, const QString& path) {
 
 void CoinClient::oweIfRoomEnds(const CraditMapper& transaction, const RoomDeparture& place) {
     if (transaction.amount > 0)
-        add({.kind = Kind::RefundIfRoomEnds,
-             .move = transaction,
-             .serviceId = place.serviceId,
-             .room = place.room,
-             .actor = place.actor,
-             .key = place.key});
+        addAt(place, Kind::RefundIfRoomEnds, transaction);
 }
 
 void CoinClient::logUndecided(const Entry& entry) {
@@ -108,13 +103,7 @@ void CoinClient::logUndecided(const Entry& entry) {
 
 void CoinClient::oweUnlessRoomEnds(const CraditMapper& transaction, const RoomDeparture& place, int member) {
     if (transaction.amount > 0)
-        add({.kind = Kind::UnlessRoomEnds,
-             .move = transaction,
-             .serviceId = place.serviceId,
-             .room = place.room,
-             .actor = place.actor,
-             .key = place.key,
-             .others = {member}});
+        addAt(place, Kind::UnlessRoomEnds, transaction, {member});
 }
 
 void CoinClient::memberReturned(const RoomDeparture& place, int member) {
@@ -167,14 +156,7 @@ void CoinClient::withdrawIfRoomEnds(const QString& code) {
 void CoinClient::oweIfLastToLeave(const CraditMapper& transaction, const RoomDeparture& departure,
                                   std::vector<int> others, std::vector<StakeWord> ownStakes) {
     if (transaction.amount > 0)
-        add({.kind = Kind::IfLastToLeave,
-             .move = transaction,
-             .serviceId = departure.serviceId,
-             .room = departure.room,
-             .actor = departure.actor,
-             .key = departure.key,
-             .others = std::move(others),
-             .words = std::move(ownStakes)});
+        addAt(departure, Kind::IfLastToLeave, transaction, std::move(others), std::move(ownStakes));
 }
 
 void CoinClient::oweUnheard(const QString& code, const RoomDeparture& departure,
@@ -183,13 +165,7 @@ void CoinClient::oweUnheard(const QString& code, const RoomDeparture& departure,
     for (const StakeWord& stake : stakes)
         amount += stake.amount;
     if (amount > 0)
-        add({.kind = Kind::IfUnheard,
-             .move = {code, amount, TransactionActions::credit},
-             .serviceId = departure.serviceId,
-             .room = departure.room,
-             .actor = departure.actor,
-             .key = departure.key,
-             .words = std::move(stakes)});
+        addAt(departure, Kind::IfUnheard, {code, amount, TransactionActions::credit}, {}, std::move(stakes));
 }
 
 void CoinClient::standAsLeaver(const RoomDeparture& place, const QString& code, std::vector<LastMove> moves,
@@ -345,6 +321,18 @@ void CoinClient::roomServiceSeen(const QString& serviceId) {
     }
     if (!gone.empty() || !owed.empty() || undecided > 0)
         save();
+}
+
+qint64 CoinClient::addAt(const RoomDeparture& place, Kind kind, const CraditMapper& move,
+                         std::vector<int> others, std::vector<StakeWord> words) {
+    return add({.kind = kind,
+                .move = move,
+                .serviceId = place.serviceId,
+                .room = place.room,
+                .actor = place.actor,
+                .key = place.key,
+                .others = std::move(others),
+                .words = std::move(words)});
 }
 
 qint64 CoinClient::add(Entry entry) {

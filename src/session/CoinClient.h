@@ -202,6 +202,9 @@ private:
     };
 
     qint64 add(Entry entry);
+    /// Adds a move that belongs to the player's `place` in a room.
+    qint64 addAt(const RoomDeparture& place, Kind kind, const CraditMapper& move,
+                 std::vector<int> others = {}, std::vector<StakeWord> words = {});
     void release(qint64 id, bool keep);
     Entry* find(qint64 id);
     void erase(qint64 id);

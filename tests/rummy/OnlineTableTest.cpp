@@ -1,6 +1,7 @@
 #include "RummyPlayer.h"
 #include "lobby/matchmaking/Matchmaker.h"
 #include "tables/rummy/RummyWire.h"
+#include "tests/support/InLine.h"
 #include "tests/support/LastTwo.h"
 
 #include <deque>
@@ -591,60 +592,14 @@ TEST_F(RummyCoins, TheEntryOfALeaverComesBackOnceWhenTheServiceRestartsWhileTheP
 }
 
 TEST_F(RummyCoins, TheEntryOfALeaverComesBackOnceWhenTheEntrantInLineIsKilledAndTheServiceRestarts) {
-    // Entrant 1 leaves for good, and its entry stays in the pot; entrant 0, in the room longest, is the one
-    // in line to give it back should the service restart. Its app dies instead of dropping.
-    enum class Way {
-        RestartThenRelaunch,
-        RelaunchThenRestart,
-        RelaunchThenNextInLineKilled,
-        LeftThenNextKilled
-    };
-    for (const Way way : {Way::RestartThenRelaunch, Way::RelaunchThenRestart,
-                          Way::RelaunchThenNextInLineKilled, Way::LeftThenNextKilled}) {
-        SCOPED_TRACE(way == Way::RestartThenRelaunch ? "the service restarts before the app is launched again"
-                     : way == Way::RelaunchThenRestart ? "the app is launched again before the restart"
-                     : way == Way::RelaunchThenNextInLineKilled
-                         ? "launched again, and the app of the next in line is killed before the restart"
-                         : "it leaves the table, and the app of the next in line is killed");
+    for (const InLine way : everyWayInLine) {
+        SCOPED_TRACE(describe(way));
         players.clear();
         deal(4);
-        Player& first = players[0].phone;
-        Player& next = players[2].phone;
-        players[1].table().LeaveGame();
-        world.run(0.5);
-        if (way == Way::LeftThenNextKilled) {
-            players[0].table().LeaveGame();
-            world.run(0.5);
-        } else {
-            first.network.offline = true;
-            first.kill();
-            world.run(1);
-        }
-        if (way == Way::RelaunchThenRestart || way == Way::RelaunchThenNextInLineKilled) {
-            first.network.offline = false;
-            first.launch(); // It greets the same service, and the room hears that it is gone for good.
-            world.run(0.5);
-        }
-        const bool nextKilled = way == Way::RelaunchThenNextInLineKilled || way == Way::LeftThenNextKilled;
-        ASSERT_EQ(players[3].table().phase(), Phase::Playing);
-        if (nextKilled) {
-            // The service goes down before it sees the drop, which would leave entrant 3 the last of the
-            // round.
-            next.network.offline = true;
-            next.kill();
-        }
-        world.stopServer();
-        world.run(1);
-        world.startServer();
-        world.run(5);
-        if (way == Way::RestartThenRelaunch) {
-            first.network.offline = false;
-            first.launch();
-        }
-        if (nextKilled) {
-            next.network.offline = false;
-            next.launch();
-        }
+        killInLine(
+            way, world, players[0].phone, players[2].phone,
+            [&](int index) { players[index].table().LeaveGame(); },
+            [&] { return players[3].table().phase() == Phase::Playing; });
         ASSERT_TRUE(settles());
         EXPECT_EQ(gains(), Gains(4, 0)) << "every entry back, once";
         for (RummyPlayer& player : players)

@@ -1,6 +1,7 @@
 // Who settles a pot when members leave, drop, come back late or never say that they were paid. In every case
 // the sum of the players' accounts, with whatever pot is still open, is what it was at the start.
 #include "Room.h"
+#include "tests/support/InLine.h"
 #include "tests/support/LastTwo.h"
 
 namespace {
@@ -197,63 +198,17 @@ TEST(OnlineTeenPatti, TheStakeOfALeaverComesBackOnceWhenTheServiceRestartsWhileT
 }
 
 TEST(OnlineTeenPatti, TheStakeOfALeaverComesBackOnceWhenThePlayerInLineIsKilledAndTheServiceRestarts) {
-    // Player 1 leaves for good, and its stake stays in the pot; player 0, in the room longest, is the one in
-    // line to give it back should the service restart. Its app dies instead of dropping.
-    enum class Way {
-        RestartThenRelaunch,
-        RelaunchThenRestart,
-        RelaunchThenNextInLineKilled,
-        LeftThenNextKilled
-    };
-    for (const Way way : {Way::RestartThenRelaunch, Way::RelaunchThenRestart,
-                          Way::RelaunchThenNextInLineKilled, Way::LeftThenNextKilled}) {
-        SCOPED_TRACE(way == Way::RestartThenRelaunch ? "the service restarts before the app is launched again"
-                     : way == Way::RelaunchThenRestart ? "the app is launched again before the restart"
-                     : way == Way::RelaunchThenNextInLineKilled
-                         ? "launched again, and the app of the next in line is killed before the restart"
-                         : "it leaves the table, and the app of the next in line is killed");
+    for (const InLine way : everyWayInLine) {
+        SCOPED_TRACE(describe(way));
         Room room;
         room.start(4);
         room.total(); // Notes each code while every app runs.
         room.table(0).Blind(1);
         room.awaitTurn(1);
-        room.table(1).LeaveGame();
-        room.world.run(0.5);
-        Player& first = *room.players[0];
-        Player& next = *room.players[2];
-        if (way == Way::LeftThenNextKilled) {
-            room.table(0).LeaveGame();
-            room.world.run(0.5);
-        } else {
-            first.network.offline = true;
-            first.kill();
-            room.world.run(1);
-        }
-        if (way == Way::RelaunchThenRestart || way == Way::RelaunchThenNextInLineKilled) {
-            first.network.offline = false;
-            first.launch(); // It greets the same service, and the room hears that it is gone for good.
-            room.world.run(0.5);
-        }
-        const bool nextKilled = way == Way::RelaunchThenNextInLineKilled || way == Way::LeftThenNextKilled;
-        ASSERT_EQ(room.table(3).state(), Room::GameState::GamePlaying);
-        if (nextKilled) {
-            // The service goes down before it sees the drop, which would leave player 3 the last of the
-            // round.
-            next.network.offline = true;
-            next.kill();
-        }
-        room.world.stopServer();
-        room.world.run(1);
-        room.world.startServer();
-        room.world.run(5);
-        if (way == Way::RestartThenRelaunch) {
-            first.network.offline = false;
-            first.launch();
-        }
-        if (nextKilled) {
-            next.network.offline = false;
-            next.launch();
-        }
+        killInLine(
+            way, room.world, *room.players[0], *room.players[2],
+            [&](int index) { room.table(index).LeaveGame(); },
+            [&] { return room.table(3).state() == Room::GameState::GamePlaying; });
         ASSERT_TRUE(settles(room));
         for (int index = 0; index < std::ssize(room.players); ++index)
             EXPECT_EQ(room.coins(index), Room::startingCoins)
