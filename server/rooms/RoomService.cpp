@@ -162,8 +162,11 @@ void RoomService::receive(Client& client, const Json& message) {
         if (operation == "hello") {
             client.version = textAt(message, "version");
             const Json& lost = at(message, "lost");
-            departure =
-                departureOf(textAt(lost, "room"), intAt(lost, "actor").value_or(0), textAt(lost, "key"));
+            const QString room = textAt(lost, "room");
+            const int actor = intAt(lost, "actor").value_or(0);
+            const QString key = textAt(lost, "key");
+            closeOldPlace(client, room, actor, key);
+            departure = departureOf(room, actor, key);
             // It has given up giving its own stakes in that room back, and the room should know, unless
             // the room is gone and another has taken its name.
             if (const auto room = departure ? rooms_.find(departure->room) : rooms_.end();
@@ -302,6 +305,18 @@ Json RoomService::ready(const std::optional<Departure>& departure) const {
         message["lastCall"] = departure->lastCall;
     }
     return message;
+}
+
+void RoomService::closeOldPlace(const Client& client, const QString& room, int actor, const QString& key) {
+    // The member noticed that its link died before this service did. The key shows that it is that member,
+    // and its old place goes now, as after a drop, so that it learns who remained.
+    if (key.isEmpty())
+        return;
+    for (auto& [id, old] : clients_)
+        if (&old != &client && old.room && old.room->name == room && old.actor == actor && old.key == key) {
+            leave(old, true);
+            return stall(old, "its member replaced by greeting the service again");
+        }
 }
 
 std::optional<RoomService::Departure> RoomService::departureOf(const QString& room, int actor,

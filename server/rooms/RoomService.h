@@ -120,6 +120,9 @@ private:
     void leave(Client& client, bool dropped = false);
     /// The "ready" that answers a hello or a leave, with who remained after the departure it asks about.
     Json ready(const std::optional<Departure>& departure) const;
+    /// Ends the place in `room` that a member names with its key from a connection of its own, should the old
+    /// connection still hold it.
+    void closeOldPlace(const Client& client, const QString& room, int actor, const QString& key);
     std::optional<Departure> departureOf(const QString& room, int actor, const QString& key) const;
     void relay(Client& sender, const Json& message);
     void handOver(Client& client, int actor);

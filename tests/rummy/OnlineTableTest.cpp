@@ -482,6 +482,12 @@ TEST_P(RummyLastTwo, LeaveTheEntriesToTheOneThatTheRoomServiceSawGoLast) {
         world.step();
         second.cutChannels();
         break;
+    case Going::DropUnseenAsTheOtherLeaves:
+        // As above, but the room service still holds the old connection when the other greets it again.
+        players[0].table().LeaveGame();
+        world.step();
+        second.loseChannels();
+        break;
     case Going::KilledBeforeTheAnswerToItsLeave:
         for (RummyPlayer& player : players)
             player.phone.network.delaySeconds = [] { return 0.3; };

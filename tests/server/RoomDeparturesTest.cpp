@@ -163,3 +163,34 @@ TEST(RoomDepartures, AClientLaunchedAgainMinutesLaterLearnsWhoRemainedByItsKeyAl
     world.run(11 * 60);
     EXPECT_FALSE(ask(place).first);
 }
+
+TEST(RoomDepartures,
+     AMemberBackBeforeTheServiceSawItsLinkDieLearnsWhoRemainedAndTheOthersHearItWentAndCameBack) {
+    World world;
+    Member first(world, "first"), second(world, "second");
+    std::vector<int> returned;
+    QObject::connect(&first.rooms, &RoomClient::memberReturned,
+                     [&returned](int actor) { returned.push_back(actor); });
+    // Anyone may name a place, but only its key closes it.
+    MemoryNetwork stranger(world.clock, world.server);
+    const ChannelPtr channel = stranger.connectTo(
+        QUrl("ws://127.0.0.1:" + QString::number(world.backend().options.roomsPort) + '/'));
+    world.run(0.1);
+    channel->send(toText({{"op", "hello"},
+                          {"version", "1"},
+                          {"lost", {{"room", "table"}, {"actor", 1}, {"key", "guessed"}}}}));
+    world.run(0.5);
+    EXPECT_TRUE(first.rooms.inRoom());
+    EXPECT_EQ(second.rooms.members().size(), 2);
+
+    // The second's link dies where only it notices, and it greets the service again at once, while the
+    // service still holds its old connection in the room.
+    second.network.loseChannels();
+    ASSERT_TRUE(world.runUntil([&] { return second.rooms.state() == RoomClient::State::Ready; }, 5));
+    ASSERT_EQ(second.departures.size(), 1);
+    EXPECT_EQ(second.departures[0].remaining, std::vector<int>({1})) << "its place is closed as it asks";
+    ASSERT_EQ(first.leavers.size(), 1);
+    EXPECT_TRUE(first.leavers[0].dropped);
+    EXPECT_EQ(returned, std::vector<int>({2}));
+    EXPECT_EQ(first.rooms.members().size(), 1);
+}

@@ -12,6 +12,7 @@ enum class Going {
     ApartOnASlowLink,
     LeaveAsTheOtherDrops,
     DropAsTheOtherLeaves,
+    DropUnseenAsTheOtherLeaves,
     KilledBeforeTheAnswerToItsLeave,
     KilledAsTheOtherLeaves
 };
@@ -26,6 +27,7 @@ inline std::string nameOf(const LastTwo& lastTwo) {
                                   "ApartOnASlowLink",
                                   "OneLeavesAsTheOtherDrops",
                                   "OneDropsAsTheOtherLeaves",
+                                  "OneDropsUnseenByTheServiceAsTheOtherLeaves",
                                   "TheLastIsKilledBeforeTheAnswerToItsLeave",
                                   "OneLeavesAsTheOthersAppIsKilled"};
     return std::string(names[static_cast<int>(lastTwo.going)]) + (lastTwo.newcomer ? "WithANewcomer" : "");

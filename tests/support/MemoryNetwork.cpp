@@ -55,6 +55,7 @@ public:
     }
 
     QPointer<End> peer;
+    bool atApp() const { return atApp_; }
 
 private:
     void answerPing() {
@@ -138,6 +139,12 @@ ChannelPtr MemoryNetwork::connectTo(const QUrl& url) {
 void MemoryNetwork::cutChannels() {
     for (const auto& end : std::exchange(ends_, {}))
         if (end)
+            static_cast<End*>(end.data())->cut();
+}
+
+void MemoryNetwork::loseChannels() {
+    for (const auto& end : std::exchange(ends_, {}))
+        if (end && static_cast<End*>(end.data())->atApp())
             static_cast<End*>(end.data())->cut();
 }
 

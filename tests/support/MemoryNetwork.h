@@ -19,6 +19,9 @@ public:
     bool offline = false;
     /// Drops the open WebSockets, as a lost signal would.
     void cutChannels();
+    /// Drops the open WebSockets at this end alone, as a link that dies unseen would: the server learns of it
+    /// only when its pings go unanswered.
+    void loseChannels();
     /// Asked once for each leg of a request and for each message. A channel keeps its order.
     std::function<double()> delaySeconds = [] { return 0.0; };
     /// Whether this side's WebSockets answer the other side's pings, as real ones do by themselves.

@@ -65,6 +65,12 @@ TEST_P(LastTwoOfARound, LeaveTheirPotToTheOneThatTheRoomServiceSawGoLast) {
         room.world.step();
         second.network.cutChannels();
         break;
+    case Going::DropUnseenAsTheOtherLeaves:
+        // As above, but the room service still holds the old connection when the other greets it again.
+        room.table(0).LeaveGame();
+        room.world.step();
+        second.network.loseChannels();
+        break;
     case Going::KilledBeforeTheAnswerToItsLeave:
         for (Player* player : room.players)
             player->network.delaySeconds = [] { return 0.3; };
