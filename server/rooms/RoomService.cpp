@@ -42,6 +42,10 @@ qsizetype characters(const QString& text) {
 /// it is launched again, which takes a player some minutes at most, so ten minutes cover it. The count bounds
 /// the memory to a few MB even with the longest room names and the fullest rooms.
 constexpr std::size_t mostDepartures = 4096;
+/// What a member's departure keeps of the calls relayed to it just before its connection dropped: more than a
+/// table sends in the seconds a drop takes to be seen, a few KB a departure at the most.
+constexpr std::size_t mostRelayedKept = 32;
+constexpr qsizetype mostRelayedBytes = 4 << 10;
 constexpr double departureKeptSeconds = 600;
 
 } // namespace
@@ -281,6 +285,9 @@ void RoomService::leave(Client& client, bool dropped) {
         departures_.pop_front();
     Departure& departure = departures_.emplace_back(
         Departure{room->name, room->number, client.actor, client.key, {}, client.lastCall, now});
+    if (dropped)
+        departure.relayedTo.assign(client.relayedTo.begin(), client.relayedTo.end());
+    client.relayedTo.clear();
     for (const Client* member : room->members)
         departure.remaining.push_back(member->actor);
     if (room->members.empty()) {
@@ -303,6 +310,12 @@ Json RoomService::ready(const std::optional<Departure>& departure) const {
         message["actor"] = departure->actor;
         message["remaining"] = departure->remaining;
         message["lastCall"] = departure->lastCall;
+        if (!departure->relayedTo.empty()) {
+            Json relayed = Json::array();
+            for (const QByteArray& text : departure->relayedTo)
+                relayed.push_back(parseJson(text));
+            message["relayed"] = std::move(relayed);
+        }
     }
     return message;
 }
@@ -333,15 +346,23 @@ std::optional<RoomService::Departure> RoomService::departureOf(const QString& ro
 }
 
 void RoomService::relay(Client& sender, const Json& message) {
-    const Json call = {{"op", "call"},
-                       {"actor", sender.actor},
-                       {"name", textAt(message, "name")},
-                       {"args", at(message, "args")}};
-    tell(*sender.room, call, &sender);
+    Json call = {{"op", "call"},
+                 {"actor", sender.actor},
+                 {"name", textAt(message, "name")},
+                 {"args", at(message, "args")}};
     // The client numbers its calls in a room from 1. Whatever it numbered up to here went out, but for any
     // dropped over its budget: so a call is reported lost only when it surely did not go out.
-    if (const auto number = intAt(message, "n"); number && *number > sender.lastCall)
+    const auto number = intAt(message, "n");
+    if (number && *number > sender.lastCall)
         sender.lastCall = *number;
+    // Passed on with its number, so that a member whose connection dropped can tell which it never had.
+    if (number)
+        call["n"] = *number;
+    tell(*sender.room, call, &sender);
+    const QByteArray text = toText(call);
+    for (Client* member : sender.room->members)
+        if (member != &sender)
+            keepRelayed(*member, text);
     if (at(message, "buffered") != true)
         return;
     // The newest calls are the ones a joiner needs: the tables buffer calls that reset what a newcomer sees,
@@ -379,6 +400,18 @@ void RoomService::checkMembers(const Room& room) const {
                         "the members of a room have distinct actor numbers that the room gave out");
     }
     CARDROOM_ASSERT(actors.contains(room.master), "a room's master is one of its members");
+}
+
+void RoomService::keepRelayed(Client& member, const QByteArray& text) {
+    auto& kept = member.relayedTo;
+    kept.push_back(text);
+    qsizetype bytes = 0;
+    for (const QByteArray& call : kept)
+        bytes += call.size();
+    while (!kept.empty() && (kept.size() > mostRelayedKept || bytes > mostRelayedBytes)) {
+        bytes -= kept.front().size();
+        kept.pop_front();
+    }
 }
 
 void RoomService::tell(const Room& room, const Json& message, const Client* except) {

@@ -74,6 +74,8 @@ private:
         QString key;
         /// The number that the client gave the last of its calls relayed to its room.
         int lastCall = 0;
+        /// The newest calls relayed to it in its room, the last of which may have died with its connection.
+        std::deque<QByteArray> relayedTo;
     };
 
     /// Who was still in a room just after a member left it.
@@ -85,6 +87,9 @@ private:
         std::vector<int> remaining;
         int lastCall = 0;
         double atSeconds = 0;
+        /// Of a member whose connection dropped: the newest calls relayed to it, for it to find those it
+        /// never had.
+        std::vector<QByteArray> relayedTo;
     };
 
     struct Room {
@@ -125,6 +130,8 @@ private:
     void closeOldPlace(const Client& client, const QString& room, int actor, const QString& key);
     std::optional<Departure> departureOf(const QString& room, int actor, const QString& key) const;
     void relay(Client& sender, const Json& message);
+    /// Keeps a call relayed to a member among the newest that its departure would carry.
+    static void keepRelayed(Client& member, const QByteArray& text);
     void handOver(Client& client, int actor);
     /// A room that stands holds from one member up to its size, each in it once and under its own actor
     /// number, and one of them is its master.

@@ -9,6 +9,8 @@ constexpr double answerLimitSeconds = 15;
 /// Far more calls than a room's members send in the moments that a leave takes to arrive.
 constexpr std::size_t mostLateCalls = 256;
 constexpr double reconnectDelaySeconds = 2;
+/// More than the service keeps of what it relayed to a member, so every call it tells of can be looked up.
+constexpr std::size_t mostCallsHad = 64;
 
 RoomMember readMember(const Json& member) {
     return {intAt(member, "actor").value_or(0), textAt(member, "nickName")};
@@ -82,6 +84,7 @@ void RoomClient::leaveRoom() {
     write({{"op", "leave"}});
     if (inRoom())
         departure_ = place();
+    callsHadAtDrop_.reset();
     forgetRoom();
     setState(State::Leaving);
 }
@@ -159,6 +162,11 @@ void RoomClient::receiveInRoom(const QString& operation, const Json& message) {
     const RoomMember subject = readMember(message);
     const bool known = member(subject.actorNumber) != nullptr;
     if (operation == "call" && known && subject.actorNumber != localActor_) {
+        if (const auto number = intAt(message, "n")) {
+            callsHad_.emplace_back(subject.actorNumber, *number);
+            if (callsHad_.size() > mostCallsHad)
+                callsHad_.pop_front();
+        }
         deliver(subject.actorNumber, textAt(message, "name"), at(message, "args"));
     } else if (operation == "entered" && !known && subject.actorNumber > 0) {
         members_.push_back(subject);
@@ -215,6 +223,7 @@ void RoomClient::forgetRoom() {
     roomName_.clear();
     localActor_ = masterActor_ = callsSent_ = 0;
     key_.clear();
+    callsHad_.clear();
 }
 
 void RoomClient::readDeparture(const Json& message) {
@@ -229,14 +238,26 @@ void RoomClient::readDeparture(const Json& message) {
     if (answers && remaining && lastCall) {
         departure->remaining = remaining;
         departure->lastCall = lastCall;
+        // Relayed before the connection dropped, and never had: they died with it.
+        if (const auto had = std::exchange(callsHadAtDrop_, std::nullopt))
+            for (const Json& call : at(message, "relayed")) {
+                const int sender = intAt(call, "actor").value_or(0);
+                const auto number = intAt(call, "n");
+                if (number && sender > 0 && departure->late.size() < mostLateCalls &&
+                    std::ranges::find(*had, std::pair{sender, *number}) == had->end())
+                    departure->late.push_back({sender, textAt(call, "name"), at(call, "args")});
+            }
     }
+    callsHadAtDrop_.reset();
     emit departed(*departure);
 }
 
 void RoomClient::drop() {
     const bool wasInRoom = inRoom();
-    if (wasInRoom)
+    if (wasInRoom) {
         departure_ = place();
+        callsHadAtDrop_ = std::move(callsHad_);
+    }
     channel_.reset();
     inLobby_ = false;
     forgetRoom();

@@ -632,6 +632,26 @@ TEST_F(RummyCoins, AnEntryRelayedToTheLastToLeaveAfterItsLeaveWasSentComesBackWi
     EXPECT_EQ(gains(), Gains({0, 0})) << "both entries back, once";
 }
 
+TEST_F(RummyCoins, AnEntryOnItsWayToTheLastWhenItsConnectionDropsComesBackWithTheOthers) {
+    RummyPlayer& first = arrive();
+    RummyPlayer& second = arrive();
+    ASSERT_TRUE(first.reaches(Phase::Staking));
+    // The second's entry goes in first, and its link turns slow. The first pays its entry and leaves, and the
+    // second's connection drops with both words still on their way to it: the service saw the first go
+    // first, so the second is the last.
+    first.phone.network.delaySeconds = [] { return 0.5; };
+    ASSERT_TRUE(world.runUntil([&] { return !second.phone.network.sentMessages("EntryPaid").empty(); }));
+    second.phone.network.delaySeconds = [] { return 1.0; };
+    ASSERT_TRUE(world.runUntil([&] { return !first.phone.network.sentMessages("EntryPaid").empty(); }));
+    first.table().LeaveGame();
+    world.run(0.7);
+    ASSERT_EQ(second.table().phase(), Phase::Staking) << "the first's entry has not reached it";
+    second.phone.network.cutChannels();
+    first.phone.network.delaySeconds = second.phone.network.delaySeconds = [] { return 0.0; };
+    ASSERT_TRUE(settles());
+    EXPECT_EQ(gains(), Gains({0, 0})) << "both entries back, once";
+}
+
 TEST_F(RummyCoins, AWinnerWhoseWordNeverReachesTheMasterIsNotPaidAgainWhenItLeavesARoundLater) {
     deal(3);
     players[0].phone.network.tamperMessage = [](const QUrl&, QByteArray& message) {

@@ -194,3 +194,46 @@ TEST(RoomDepartures,
     EXPECT_EQ(returned, std::vector<int>({2}));
     EXPECT_EQ(first.rooms.members().size(), 1);
 }
+
+TEST(RoomDepartures, AMemberWhoseConnectionDropsLearnsWhichCallsRelayedToItItNeverHad) {
+    World world;
+    Member first(world, "first"), second(world, "second");
+    first.rooms.send("Stake", RpcTarget::Others, Json::array({1}));
+    world.run(0.5);
+    // The next two are on their way to the second when its connection drops.
+    second.network.delaySeconds = [] { return 1.0; };
+    first.rooms.send("Stake", RpcTarget::Others, Json::array({2}));
+    first.rooms.send("Stake", RpcTarget::Others, Json::array({3}));
+    world.run(0.5);
+    second.network.cutChannels();
+    second.network.delaySeconds = [] { return 0.0; };
+    ASSERT_TRUE(world.runUntil([&] { return second.rooms.state() == RoomClient::State::Ready; }, 5));
+    ASSERT_EQ(second.departures.size(), 1);
+    const std::vector<RoomCall>& late = second.departures[0].late;
+    ASSERT_EQ(late.size(), 2);
+    EXPECT_EQ(late[0].sender, 1);
+    EXPECT_EQ(late[0].name, "Stake");
+    EXPECT_EQ(late[0].arguments, Json::array({2}));
+    EXPECT_EQ(late[1].arguments, Json::array({3}));
+
+    // A client launched again knows nothing of what it had, and is told of no calls.
+    second.rooms.joinOrCreateRoom("table", {.maxPlayers = 4});
+    ASSERT_TRUE(world.runUntil([&] { return second.rooms.inRoom(); }, 5));
+    const RoomDeparture place = second.rooms.place();
+    first.rooms.send("Stake", RpcTarget::Others, Json::array({4}));
+    world.run(0.5);
+    second.network.offline = true;
+    second.network.cutChannels();
+    world.run(0.5);
+    RoomClient relaunched(world.clock, second.network,
+                          QUrl("ws://127.0.0.1:" + QString::number(world.backend().options.roomsPort) + '/'));
+    std::vector<RoomDeparture> answers;
+    QObject::connect(&relaunched, &RoomClient::departed,
+                     [&answers](const RoomDeparture& departure) { answers.push_back(departure); });
+    second.network.offline = false;
+    relaunched.awaitDeparture(place);
+    relaunched.connectToService("1");
+    ASSERT_TRUE(world.runUntil([&] { return !answers.empty(); }, 5));
+    EXPECT_TRUE(answers[0].remaining);
+    EXPECT_TRUE(answers[0].late.empty());
+}

@@ -314,6 +314,29 @@ TEST(OnlineTeenPatti, AStakeRelayedToTheLastToLeaveAfterItsLeaveWasSentIsInThePo
     EXPECT_EQ(room.total(), 2 * Room::startingCoins);
 }
 
+TEST(OnlineTeenPatti, AStakeOnItsWayToTheLastWhenItsConnectionDropsIsInThePotThatItSettles) {
+    Room room;
+    room.start(2);
+    room.table(0).Blind(1);
+    room.awaitTurn(1).Blind(1);
+    room.awaitTurn(0);
+    // The second's link turns slow. The first stakes and leaves, and the second's connection drops with both
+    // words still on their way to it: the service saw the first go first, so the second is the last.
+    Player& last = *room.players[1];
+    last.network.delaySeconds = [] { return 1.0; };
+    room.table(0).Chaal(1);
+    room.world.run(0.3);
+    ASSERT_EQ(room.table(0).pot(), 500);
+    room.table(0).LeaveGame();
+    room.world.run(0.3);
+    ASSERT_EQ(room.table(1).pot(), 400) << "the chaal has not reached it";
+    last.network.cutChannels();
+    last.network.delaySeconds = [] { return 0.0; };
+    ASSERT_TRUE(settles(room));
+    EXPECT_EQ(room.coins(1), 10000 - 200 + 500) << "the pot, the chaal that it never had included";
+    EXPECT_EQ(room.total(), 2 * Room::startingCoins);
+}
+
 TEST(OnlineTeenPatti, AWinnerWhoseWordNeverReachesTheMasterIsNotPaidAgainWhenItLeavesRoundsLater) {
     Room room;
     room.start(3);
