@@ -35,6 +35,19 @@ constexpr qsizetype mostBufferedBytes = 256 << 10;
 static_assert(mostBufferedBytes <= mostWaitingBytes / 2 && mostBufferedBytes >= 2 * largestMessageBytes);
 
 /// Code points, as a person counts the characters of a name.
+/// Drops the oldest of `kept` until it holds at most `most` of them and `mostBytes` in all, as `bytesOf`
+/// counts each.
+template <class Kept, class BytesOf>
+void keepNewest(Kept& kept, std::size_t most, qsizetype mostBytes, BytesOf bytesOf) {
+    qsizetype bytes = 0;
+    for (const auto& item : kept)
+        bytes += bytesOf(item);
+    auto oldest = kept.begin();
+    for (; bytes > mostBytes || std::distance(oldest, kept.end()) > qsizetype(most); ++oldest)
+        bytes -= bytesOf(*oldest);
+    kept.erase(kept.begin(), oldest);
+}
+
 qsizetype characters(const QString& text) {
     return QStringView(text).toUcs4().size();
 }
@@ -358,25 +371,22 @@ void RoomService::relay(Client& sender, const Json& message) {
     // Passed on with its number, so that a member whose connection dropped can tell which it never had.
     if (number)
         call["n"] = *number;
-    tell(*sender.room, call, &sender);
     const QByteArray text = toText(call);
+    tellText(*sender.room, text, &sender);
     for (Client* member : sender.room->members)
-        if (member != &sender)
-            keepRelayed(*member, text);
+        if (member != &sender) {
+            member->relayedTo.push_back(text);
+            keepNewest(member->relayedTo, mostRelayedKept, mostRelayedBytes,
+                       [](const QByteArray& kept) { return kept.size(); });
+        }
     if (at(message, "buffered") != true)
         return;
     // The newest calls are the ones a joiner needs: the tables buffer calls that reset what a newcomer sees,
     // so the oldest give way, by count and by size.
     auto& buffered = sender.room->buffered;
-    buffered.emplace_back(sender.actor, toText(call));
-    qsizetype bytes = 0;
-    for (const auto& [actor, text] : buffered)
-        bytes += text.size();
-    auto oldest = buffered.begin();
-    for (; bytes > mostBufferedBytes || std::distance(oldest, buffered.end()) > qsizetype(mostBuffered);
-         ++oldest)
-        bytes -= oldest->second.size();
-    buffered.erase(buffered.begin(), oldest);
+    buffered.emplace_back(sender.actor, text);
+    keepNewest(buffered, mostBuffered, mostBufferedBytes,
+               [](const std::pair<int, QByteArray>& kept) { return kept.second.size(); });
 }
 
 void RoomService::handOver(Client& client, int actor) {
@@ -402,20 +412,11 @@ void RoomService::checkMembers(const Room& room) const {
     CARDROOM_ASSERT(actors.contains(room.master), "a room's master is one of its members");
 }
 
-void RoomService::keepRelayed(Client& member, const QByteArray& text) {
-    auto& kept = member.relayedTo;
-    kept.push_back(text);
-    qsizetype bytes = 0;
-    for (const QByteArray& call : kept)
-        bytes += call.size();
-    while (!kept.empty() && (kept.size() > mostRelayedKept || bytes > mostRelayedBytes)) {
-        bytes -= kept.front().size();
-        kept.pop_front();
-    }
+void RoomService::tell(const Room& room, const Json& message, const Client* except) {
+    tellText(room, toText(message), except);
 }
 
-void RoomService::tell(const Room& room, const Json& message, const Client* except) {
-    const QByteArray text = toText(message);
+void RoomService::tellText(const Room& room, const QByteArray& text, const Client* except) {
     for (Client* member : room.members)
         if (member != except)
             deliver(*member, text);

@@ -130,13 +130,12 @@ private:
     void closeOldPlace(const Client& client, const QString& room, int actor, const QString& key);
     std::optional<Departure> departureOf(const QString& room, int actor, const QString& key) const;
     void relay(Client& sender, const Json& message);
-    /// Keeps a call relayed to a member among the newest that its departure would carry.
-    static void keepRelayed(Client& member, const QByteArray& text);
     void handOver(Client& client, int actor);
     /// A room that stands holds from one member up to its size, each in it once and under its own actor
     /// number, and one of them is its master.
     void checkMembers(const Room& room) const;
     void tell(const Room& room, const Json& message, const Client* except = nullptr);
+    void tellText(const Room& room, const QByteArray& text, const Client* except = nullptr);
     void stall(Client& client, const QString& reason);
     QByteArray roomList(const QString& version) const;
     void listRooms() { listsDue_ = true; }
