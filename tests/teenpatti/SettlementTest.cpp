@@ -363,6 +363,42 @@ TEST(OnlineTeenPatti, AWinnerWhoseWordNeverReachesTheMasterIsNotPaidAgainWhenItL
     EXPECT_EQ(room.total(), 3 * Room::startingCoins) << "no win paid twice";
 }
 
+TEST(OnlineTeenPatti, APotWhoseLastPlayersGoBeforeAMasterThatWasNotDealtInAnnouncesItIsPaidOnce) {
+    for (const bool drops : {false, true}) {
+        SCOPED_TRACE(drops ? "the last one's connection drops" : "the last one leaves");
+        Room room;
+        room.start(2);
+        // The master hears of the newcomer only after it has named the players of the next round, and the
+        // newcomer hears that list: it knows the round without being in it.
+        room.players[0]->network.delaySeconds = [] { return 0.5; };
+        room.table(0).Pack();
+        ASSERT_TRUE(
+            room.world.runUntil([&] { return room.table(0).state() == Room::GameState::GameRestart; }));
+        room.world.run(2);
+        room.add();
+        room.players[0]->network.delaySeconds = [] { return 0.0; };
+        ASSERT_TRUE(
+            room.world.runUntil([&] { return room.table(0).state() == Room::GameState::GamePlaying; }, 20));
+        room.world.run(1);
+        ASSERT_EQ(room.table(2).pot(), 200);
+        ASSERT_EQ(room.table(2).property("hint").toString(), "You join with the next deal");
+        const int everyone = 3 * Room::startingCoins;
+        const int last = room.coins(1);
+        ASSERT_EQ(totalWithPot(room, 2), everyone);
+
+        room.table(0).LeaveGame();
+        room.world.step();
+        if (drops)
+            room.players[1]->network.cutChannels();
+        else
+            room.table(1).LeaveGame();
+        ASSERT_TRUE(settles(room));
+        EXPECT_TRUE(room.players[2]->scene().rooms.isMaster()) << "the newcomer carried the round on";
+        EXPECT_EQ(room.coins(1), last + 200) << "the pot went to the last of the round, once";
+        EXPECT_EQ(room.total(), everyone);
+    }
+}
+
 TEST(OnlineTeenPatti, ABootWhoseWordDiesWithItsConnectionGoesBackToItsOwnerOnce) {
     for (const bool killed : {false, true}) {
         SCOPED_TRACE(killed ? "its app is killed while it is away" : "it reconnects");

@@ -117,6 +117,10 @@ private:
     int DetermineWinner() const;
     void WinReceived(int sender);
     void payIfUnacknowledged(int actor);
+    /// Whether the winner, who has gone, went as the last of its round's `players`. With nobody else of the
+    /// round left to settle the pot, it did so itself on its way out, unless its own table had been paid, and
+    /// so the master pays it nothing.
+    bool wentLastOfRound(int winner, const std::vector<int>& players) const;
     /// A message of the winner's from a later deal shows that it heard of its win.
     void strikeOffHeard(int sender);
     /// A stake that comes in after its round was paid goes back to its holder.
@@ -203,6 +207,8 @@ private:
         int deal = 0;
         /// The winner's own stakes in the pot.
         int ownStakes = 0;
+        /// Everyone dealt in to that round.
+        std::vector<int> players;
     };
     std::vector<Unacknowledged> unacknowledged_;
     /// On the client that announced the last pay-out: what it counted of each player's stake, so that a

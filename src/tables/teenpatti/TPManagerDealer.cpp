@@ -104,8 +104,9 @@ void TPManager::deal() {
 }
 
 /// The winner's own table credits the pot. The master pays instead a winner who has gone already, or who goes
-/// before showing that it heard of its win: by saying so, or by any word from a later deal. Wins of earlier
-/// deals are struck off, since their winners have played a round on since.
+/// before showing that it heard of its win: by saying so, or by any word from a later deal; but not one that
+/// went as the last of its round, which settled the pot itself. Wins of earlier deals are struck off, since
+/// their winners have played a round on since.
 void TPManager::announceWinner() {
     const int winner = DetermineWinner();
     const int pot = round_.pot();
@@ -122,10 +123,23 @@ void TPManager::announceWinner() {
     if (winner == me() || code == codes_.end())
         return;
     const CraditMapper win{code->second, pot, TransactionActions::credit};
+    std::vector<int> players;
+    for (const auto& [actor, ignored] : codes_)
+        players.push_back(actor);
     if (rooms_.member(winner))
-        unacknowledged_.push_back({winner, win, deals_, round_.stakeOf(winner)});
-    else
+        unacknowledged_.push_back({winner, win, deals_, round_.stakeOf(winner), std::move(players)});
+    else if (!wentLastOfRound(winner, players))
         payAbsentWinner(win, winner, round_.stakeOf(winner));
+}
+
+/// The room passes on who goes in the order that the room service saw them go, so this client comes to the
+/// same answer as the service gives the last of them.
+bool TPManager::wentLastOfRound(int winner, const std::vector<int>& players) const {
+    if (std::ranges::any_of(players, [&](int actor) { return actor != winner && rooms_.member(actor); }))
+        return false;
+    logInfo(
+        QString("The winner %1 went as the last of its round, and so settled the pot itself.").arg(winner));
+    return true;
 }
 
 void TPManager::WinReceived(int sender) {
@@ -141,7 +155,7 @@ void TPManager::strikeOffHeard(int sender) {
 
 void TPManager::payIfUnacknowledged(int actor) {
     for (const Unacknowledged& entry : unacknowledged_) {
-        if (entry.winner != actor)
+        if (entry.winner != actor || wentLastOfRound(actor, entry.players))
             continue;
         logInfo(
             QString("The winner %1 left before showing that it heard of its win, so it is paid %2 for it.")
