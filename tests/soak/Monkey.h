@@ -15,7 +15,7 @@ struct Faults {
     /// Whether the server is stopped and started again now and then.
     bool serverStops = false;
     /// Whether two or more players at one table now and then leave it within a few frames, or one of them
-    /// loses its connection as the others leave.
+    /// loses its connection as the others leave, at times where only its own end notices.
     bool leavesTogether = false;
     /// Whether one player's link is slow both ways, with up to 3 s on every message and every leg of a
     /// request: its stakes reach the room late in its turn.

@@ -49,7 +49,7 @@ protected:
     }
 
     /// Two or more of the players at tables leave within a few frames of each other, and now and then one
-    /// of them loses its connection instead.
+    /// of them loses its connection instead, which the service may notice only when its pings go unanswered.
     void leaveTogether() {
         std::vector<Monkey*> seated;
         for (const auto& monkey : monkeys)
@@ -62,9 +62,15 @@ protected:
         const int count = world.random.range(2, static_cast<int>(seated.size()) + 1);
         ++leavesTogether;
         for (int index = 0; index < count; ++index) {
-            if (world.random.range(0, 4) == 0)
-                seated[index]->player().network.cutChannels();
-            else
+            if (world.random.range(0, 4) == 0) {
+                MemoryNetwork& network = seated[index]->player().network;
+                if (world.random.range(0, 2) == 0) {
+                    ++unseenDrops;
+                    network.loseChannels();
+                } else {
+                    network.cutChannels();
+                }
+            } else
                 seated[index]->leaveTable();
             for (int frames = world.random.range(0, 4); frames > 0; --frames)
                 world.step();
@@ -122,6 +128,13 @@ protected:
             for (int frames = world.random.range(1, 4); frames > 0; --frames)
                 world.step();
         }
+        // Should its own leave, or word of another's, still be on its way, it dies with the connection, and
+        // the service that knew what arrived stops: nobody can tell any more who left the round for good and
+        // who dropped out of it, and so who gives back what at the restart.
+        if (hasWordOnItsWay(away)) {
+            ++leavesUnheardAtARestart;
+            undecidedLeg = true;
+        }
         network.offline = true;
         network.cutChannels();
         if (paused)
@@ -132,6 +145,21 @@ protected:
         world.startServer();
         world.run(world.random.real(0, 3));
         network.offline = false;
+    }
+
+    /// Whether the player's leave has yet to be answered, or it still counts as a member of its room another
+    /// player who has left it.
+    bool hasWordOnItsWay(Monkey& away) {
+        const RoomClient& rooms = away.player().scene().rooms;
+        if (rooms.state() == RoomClient::State::Leaving)
+            return true;
+        return std::ranges::any_of(rooms.members(), [&](const RoomMember& member) {
+            return std::ranges::any_of(monkeys, [&](const auto& monkey) {
+                const RoomClient& theirs = monkey->player().scene().rooms;
+                return monkey.get() != &away && theirs.nickName() == member.nickName &&
+                       (!theirs.inRoom() || theirs.roomName() != rooms.roomName());
+            });
+        });
     }
 
     void recover() {
@@ -244,11 +272,16 @@ protected:
         "after it left the room that it settled",
         "in the pot it won are owed to",
         "restarted before the member came back",
+        "its member replaced by greeting the service again",
     };
     int slowLegs = 0;
     int leavesTogether = 0;
     int restartsWhileAway = 0;
     int killsAtTables = 0;
+    int unseenDrops = 0;
+    int leavesUnheardAtARestart = 0;
+    /// Whether the leg met a case that no client can decide, so that its sum shows nothing.
+    bool undecidedLeg = false;
     int leaversBeforeRestart = 0;
 
     const int seed = setting("CARDROOM_SEED", 1) + GetParam();
@@ -286,14 +319,17 @@ TEST_P(Soak, FourPlayersTapAtRandomOnABadNetwork) {
         const Faults faults = world.random.pick(weathers);
         const qint64 netBefore = tableNet();
         const qint64 idBefore = lastLedgerId();
+        undecidedLeg = false;
         playFor(90, games[leg % games.size()], faults);
         recover();
         expectNothingPaidTwice();
         // Between members, every coin paid in at a table is paid out again, however answers were lost or
         // garbled and connections or the server went down. A WebSocket message, though, is never lost or
         // garbled on a connection that stays up, and the tables may trust the room to pass theirs on whole,
-        // so legs that break that only show that nothing crashes and every screen has a way out.
-        if (faults.messagesWhole() && std::ranges::none_of(monkeys, &Monkey::playedBots)) {
+        // so legs that break that only show that nothing crashes and every screen has a way out. So do legs
+        // where a leave, or word of one, died with a connection just before a restart, which no client can
+        // decide.
+        if (faults.messagesWhole() && std::ranges::none_of(monkeys, &Monkey::playedBots) && !undecidedLeg) {
             ++judgedLegs;
             judgedMoves += static_cast<int>(lastLedgerId() - idBefore);
             EXPECT_EQ(tableNet(), netBefore)
@@ -314,14 +350,17 @@ TEST_P(Soak, FourPlayersTapAtRandomOnABadNetwork) {
     QString met =
         QString(
             "seed %1: %2 judged legs, %3 slow or fitful links, %4 leaves together, %5 restarts while away "
-            "(%6 after a leaver), %7 kills at tables")
+            "(%6 after a leaver), %7 kills at tables, %8 drops that only the player saw, %9 restarts as a "
+            "leave was on its way to or from the one away")
             .arg(seed)
             .arg(judgedLegs)
             .arg(slowLegs)
             .arg(leavesTogether)
             .arg(restartsWhileAway)
             .arg(leaversBeforeRestart)
-            .arg(killsAtTables);
+            .arg(killsAtTables)
+            .arg(unseenDrops)
+            .arg(leavesUnheardAtARestart);
     for (const QString& outcome : outcomes)
         met += QString("; \"%1\" %2").arg(outcome).arg(CapturedLog::tallied(outcome));
     std::printf("%s\n", qUtf8Printable(met));
