@@ -273,6 +273,7 @@ protected:
         "in the pot it won are owed to",
         "restarted before the member came back",
         "its member replaced by greeting the service again",
+        "went as the last of its round",
     };
     int slowLegs = 0;
     int leavesTogether = 0;
