@@ -225,18 +225,22 @@ void CoinClient::roomDeparted(const RoomDeparture& departure) {
         return std::ranges::none_of(
             others, [&departure](int other) { return std::ranges::count(*departure.remaining, other) > 0; });
     };
+    bool settledBefore = false;
     std::erase_if(lateWatches_, [&](const LateWatch& watch) {
         if (watch.departure.serviceId != departure.serviceId || watch.departure.room != departure.room ||
             watch.departure.actor != departure.actor)
             return false;
-        if (departure.remaining && outlasts(watch.others))
-            for (const CraditMapper& move : watch.moves(departure.late)) {
-                logInfo(QString("A call reached this player after it left the room that it settled, so %1 is "
-                                "owed to %2.")
-                            .arg(move.amount)
-                            .arg(move.code));
-                owe(move);
-            }
+        if (!departure.remaining || !outlasts(watch.others))
+            return true;
+        const LateSettlement late = watch.moves(departure.late);
+        settledBefore = settledBefore || late.settledBefore;
+        for (const CraditMapper& move : late.moves) {
+            logInfo(QString("A call reached this player after it left the room that it settled, so %1 is "
+                            "owed to %2.")
+                        .arg(move.amount)
+                        .arg(move.code));
+            owe(move);
+        }
         return true;
     });
     // The service still held the room when this client left it; once out of it, this client would never hear
@@ -263,6 +267,14 @@ void CoinClient::roomDeparted(const RoomDeparture& departure) {
         for (const StakeWord& stake : entry.words)
             if (stake.call > *departure.lastCall)
                 unheard += stake.amount;
+        if (settledBefore && entry.kind == Kind::IfLastToLeave) {
+            logInfo(QString("The round was settled before this player's leave reached the room, so %1 is not "
+                            "owed to %2.")
+                        .arg(entry.move.amount)
+                        .arg(entry.move.code));
+            erase(id);
+            continue;
+        }
         const bool outlasted = outlasts(entry.others);
         const int owed = entry.kind == Kind::IfUnheard ? unheard
                          : outlasted                   ? entry.move.amount - unheard

@@ -129,8 +129,15 @@ public:
     /// The place in a room that the journal's latest move waiting on the room service was filed for, if any.
     /// A relaunched app asks the service about it, as about a drop.
     std::optional<RoomDeparture> awaitedPlace() const;
-    /// The moves that calls of others make due, given those that reached this client after it left.
-    using LateMoves = std::function<std::vector<CraditMapper>(const std::vector<RoomCall>& late)>;
+    /// What calls of others make due, given those that reached this client after it left.
+    struct LateSettlement {
+        std::vector<CraditMapper> moves;
+        /// Among them was the result of the round: it was settled before this client's leave reached the
+        /// room, so what this client filed as the last of the round is not made, and `moves` are its own
+        /// share.
+        bool settledBefore = false;
+    };
+    using LateMoves = std::function<LateSettlement(const std::vector<RoomCall>& late)>;
     /// Owed, as `oweIfLastToLeave` is, only if the room service says that none of `others` was still in the
     /// room when this client left it: it settled the round, from a table that never took in the calls that
     /// the service passed on to it before its leave. Kept while the app runs, until the service answers.

@@ -652,6 +652,25 @@ TEST_F(RummyCoins, AnEntryOnItsWayToTheLastWhenItsConnectionDropsComesBackWithTh
     EXPECT_EQ(gains(), Gains({0, 0})) << "both entries back, once";
 }
 
+TEST_F(RummyCoins, AResultThatReachesALeaverBeforeItsLeaveReachesTheRoomIsNotSettledAgainByIt) {
+    deal(3);
+    RummyPlayer& slow = players[2];
+    // Its hand goes to the master, and then it leaves, with its last words held up on its link: the result
+    // reaches it after its table stopped listening, and the other two have gone before its leave reaches the
+    // room, so the service saw it go last.
+    declare(players[0]);
+    ASSERT_TRUE(
+        world.runUntil([&] { return !slow.phone.network.sentMessages("SendPlayerCardsToAll").empty(); }));
+    slow.phone.network.delaySeconds = [asked = 0]() mutable { return asked++ == 0 ? 12.0 : 0.0; };
+    slow.table().LeaveGame();
+    ASSERT_TRUE(world.runUntil([&] { return !players[0].phone.network.sentMessages("PlayerWon").empty(); }));
+    world.run(0.3);
+    players[0].table().LeaveGame();
+    players[1].table().LeaveGame();
+    ASSERT_TRUE(settles());
+    EXPECT_EQ(gains(), Gains({2 * entry, -entry, -entry})) << "the winner's share, once";
+}
+
 TEST_F(RummyCoins, AWinnerWhoseWordNeverReachesTheMasterIsNotPaidAgainWhenItLeavesARoundLater) {
     deal(3);
     players[0].phone.network.tamperMessage = [](const QUrl&, QByteArray& message) {

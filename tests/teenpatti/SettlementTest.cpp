@@ -399,6 +399,27 @@ TEST(OnlineTeenPatti, APotWhoseLastPlayersGoBeforeAMasterThatWasNotDealtInAnnoun
     }
 }
 
+TEST(OnlineTeenPatti, APayOutThatReachesALeaverBeforeItsLeaveReachesTheRoomIsNotSettledAgainByIt) {
+    Room room;
+    room.start(3);
+    const int everyone = 3 * Room::startingCoins;
+    room.awaitTurn(0).Blind(1);
+    room.awaitTurn(1).Blind(1);
+    room.awaitTurn(2).Pack();
+    // It leaves with its leave held up on its link: the pay-out reaches it after its table stopped listening,
+    // and the other two have gone before its leave reaches the room, so the service saw it go last.
+    room.players[2]->network.delaySeconds = [asked = 0]() mutable { return asked++ == 0 ? 12.0 : 0.0; };
+    room.table(2).LeaveGame();
+    room.awaitTurn(0).Pack();
+    room.awaitPayOut(1);
+    const int winner = room.coins(1);
+    room.table(0).LeaveGame();
+    room.table(1).LeaveGame();
+    ASSERT_TRUE(settles(room));
+    EXPECT_EQ(room.coins(1), winner) << "the pot was paid once, to the one who won it";
+    EXPECT_EQ(room.total(), everyone);
+}
+
 TEST(OnlineTeenPatti, ABootWhoseWordDiesWithItsConnectionGoesBackToItsOwnerOnce) {
     for (const bool killed : {false, true}) {
         SCOPED_TRACE(killed ? "its app is killed while it is away" : "it reconnects");

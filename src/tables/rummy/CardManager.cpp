@@ -110,20 +110,33 @@ void CardManager::settleIfLast(const std::vector<int>& others) {
             settleAsLast({entrant.code, pot(), TransactionActions::credit}, others, true);
     }
     // The entry of one who left first may have been passed on to this client after it had left. It goes where
-    // the others go: back to its owner, or to the leading hand.
+    // the others go: back to its owner, or to the leading hand. But a result passed on to it means that the
+    // round was settled before its leave arrived, and then it collects only its own share, as every entrant
+    // does, since nobody was left to pay it as one who had gone.
     const auto leader =
         std::ranges::find(entrants_, leaders.empty() ? nobody : leaders.back(), &Entrant::actor);
-    settleLateCallsAsLast(others, [entrants = entrants_,
+    settleLateCallsAsLast(others, [entrants = entrants_, me = localActor_,
                                    to = leader == entrants_.end() ? QString() : leader->code,
                                    entry = entry()](const std::vector<RoomCall>& late) mutable {
-        std::vector<CraditMapper> moves;
+        CoinClient::LateSettlement settlement;
         for (const RoomCall& call : late) {
             const auto entrant = std::ranges::find(entrants, call.sender, &Entrant::actor);
+            if (call.name == "PlayerWon") {
+                const int winner = asInt(at(call.arguments, 0)).value_or(nobody);
+                const auto self = std::ranges::find(entrants, me, &Entrant::actor);
+                const auto paid = std::ranges::count(entrants, true, &Entrant::paid);
+                settlement = {.settledBefore = true};
+                if (self != entrants.end() && self->paid && (winner == me || winner == nobody))
+                    settlement.moves = {{self->code, winner == me ? entry * static_cast<int>(paid) : entry,
+                                         TransactionActions::credit}};
+                return settlement;
+            }
             if (call.name != "EntryPaid" || entrant == entrants.end() || std::exchange(entrant->paid, true))
                 continue;
-            moves.push_back({to.isEmpty() ? entrant->code : to, entry, TransactionActions::credit});
+            settlement.moves.push_back(
+                {to.isEmpty() ? entrant->code : to, entry, TransactionActions::credit});
         }
-        return moves;
+        return settlement;
     });
 }
 

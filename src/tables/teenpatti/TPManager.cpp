@@ -89,23 +89,34 @@ void TPManager::settleIfLast() {
     if (others.empty() && rooms_.inRoom())
         return potSettled(true);
     // A stake of one who left first may have been passed on to this client after it had left; the winner
-    // stands, and the pot holds the stake all the same.
+    // stands, and the pot holds the stake all the same. But a pay-out passed on to it means that the round
+    // was settled before its leave arrived, and then it takes only a win of its own, which nobody was left to
+    // pay.
     std::map<int, int> counted;
     for (const auto& [actor, ignored] : codes_)
         counted[actor] = round_.stakeOf(actor);
-    settleLateCallsAsLast(others, [counted,
+    const auto mine = codes_.find(me());
+    settleLateCallsAsLast(others, [counted, me = me(), own = mine == codes_.end() ? QString() : mine->second,
                                    winner = code->second](const std::vector<RoomCall>& late) mutable {
         int more = 0;
         for (const RoomCall& call : late) {
-            const auto actor = asInt(at(call.arguments, 1));
-            const auto bet = asInt(at(call.arguments, 2));
+            const auto actor = asInt(at(call.arguments, call.name == "AddWiningMoneytoServer" ? 0 : 1));
+            const auto bet = asInt(at(call.arguments, call.name == "AddWiningMoneytoServer" ? 1 : 2));
+            if (call.name == "AddWiningMoneytoServer") {
+                CoinClient::LateSettlement settlement{.settledBefore = true};
+                if (actor == me && !own.isEmpty() && bet && isPot(*bet))
+                    settlement.moves = {{own, *bet, TransactionActions::credit}};
+                return settlement;
+            }
             if (call.name != "UpdatePlayerStateText" || actor != call.sender ||
                 !counted.contains(call.sender) || !bet || *bet <= counted[call.sender] || *bet > largestStake)
                 continue;
             more += *bet - std::exchange(counted[call.sender], *bet);
         }
-        return more > 0 ? std::vector<CraditMapper>{{winner, more, TransactionActions::credit}}
-                        : std::vector<CraditMapper>{};
+        CoinClient::LateSettlement settlement;
+        if (more > 0)
+            settlement.moves = {{winner, more, TransactionActions::credit}};
+        return settlement;
     });
 }
 

@@ -13,10 +13,6 @@ bool isStake(int amount) {
     return amount >= 0 && amount <= TPManager::largestStake;
 }
 
-bool isPot(int amount) {
-    return amount >= 0 && amount <= TPManager::seatCount * TPManager::largestStake;
-}
-
 } // namespace
 
 void TPManager::handleDealerMessages() {
