@@ -263,10 +263,6 @@ void CoinClient::roomDeparted(const RoomDeparture& departure) {
             erase(id);
             continue;
         }
-        int unheard = 0;
-        for (const StakeWord& stake : entry.words)
-            if (stake.call > *departure.lastCall)
-                unheard += stake.amount;
         if (settledBefore && entry.kind == Kind::IfLastToLeave) {
             logInfo(QString("The round was settled before this player's leave reached the room, so %1 is not "
                             "owed to %2.")
@@ -275,6 +271,10 @@ void CoinClient::roomDeparted(const RoomDeparture& departure) {
             erase(id);
             continue;
         }
+        int unheard = 0;
+        for (const StakeWord& stake : entry.words)
+            if (stake.call > *departure.lastCall)
+                unheard += stake.amount;
         const bool outlasted = outlasts(entry.others);
         const int owed = entry.kind == Kind::IfUnheard ? unheard
                          : outlasted                   ? entry.move.amount - unheard

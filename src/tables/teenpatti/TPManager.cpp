@@ -100,14 +100,16 @@ void TPManager::settleIfLast() {
                                    winner = code->second](const std::vector<RoomCall>& late) mutable {
         int more = 0;
         for (const RoomCall& call : late) {
-            const auto actor = asInt(at(call.arguments, call.name == "AddWiningMoneytoServer" ? 0 : 1));
-            const auto bet = asInt(at(call.arguments, call.name == "AddWiningMoneytoServer" ? 1 : 2));
             if (call.name == "AddWiningMoneytoServer") {
+                const auto paid = asInt(at(call.arguments, 0));
+                const auto amount = asInt(at(call.arguments, 1));
                 CoinClient::LateSettlement settlement{.settledBefore = true};
-                if (actor == me && !own.isEmpty() && bet && isPot(*bet))
-                    settlement.moves = {{own, *bet, TransactionActions::credit}};
+                if (paid == me && !own.isEmpty() && amount && isPot(*amount))
+                    settlement.moves = {{own, *amount, TransactionActions::credit}};
                 return settlement;
             }
+            const auto actor = asInt(at(call.arguments, 1));
+            const auto bet = asInt(at(call.arguments, 2));
             if (call.name != "UpdatePlayerStateText" || actor != call.sender ||
                 !counted.contains(call.sender) || !bet || *bet <= counted[call.sender] || *bet > largestStake)
                 continue;
