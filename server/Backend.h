@@ -38,7 +38,7 @@ struct Backend : Environment {
     /// The REST routes beside the Socket.IO endpoint.
     Router rest;
     SocketIoServer sockets{clock, options.token};
-    RoomService rooms{clock, random};
+    RoomService rooms{clock, random, db, now};
 
     QString apiRoot() const { return localRoot(options.apiPort); }
     QString restRoot() const { return localRoot(options.socketPort); }

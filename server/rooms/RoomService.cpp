@@ -51,21 +51,46 @@ void keepNewest(Kept& kept, std::size_t most, qsizetype mostBytes, BytesOf bytes
 qsizetype characters(const QString& text) {
     return QStringView(text).toUcs4().size();
 }
-/// How many departures are remembered, and for how long. An app that was killed asks about its departure when
-/// it is launched again, which takes a player some minutes at most, so ten minutes cover it. The count bounds
-/// the memory to a few MB even with the longest room names and the fullest rooms.
+/// How many departures are remembered, and for how long. A member away from a room settles its own coins
+/// from what the service tells it when it greets it again, after a drop, a kill or a restart: a killed app
+/// may be launched again hours later, and a day covers that. The count bounds the memory to a few MB even
+/// with the longest room names and the fullest rooms.
 constexpr std::size_t mostDepartures = 4096;
 /// What a member's departure keeps of the calls relayed to it just before its connection dropped: more than a
 /// table sends in the seconds a drop takes to be seen, a few KB a departure at the most.
 constexpr std::size_t mostRelayedKept = 32;
 constexpr qsizetype mostRelayedBytes = 4 << 10;
-constexpr double departureKeptSeconds = 600;
+constexpr qint64 departureKeptMs = 24 * 3600 * 1000;
+/// Of the calls that end a round, passed on after a member went: the first is the one it needs, the end of
+/// the round it was in.
+constexpr std::size_t mostAfterKept = 4;
+constexpr qsizetype mostAfterBytes = 2 << 10;
+/// The names of those calls that a member may ask to be kept, and the members gone from one room that are
+/// kept for.
+constexpr qsizetype mostResultNames = 4;
+constexpr std::size_t mostAwayInARoom = 64;
+constexpr double recordIntervalSeconds = 0.1;
 
 } // namespace
 
-RoomService::RoomService(FrameClock& clock, rules::Random& random) : clock_(clock), random_(random) {
+RoomService::RoomService(FrameClock& clock, rules::Random& random, Database& db,
+                         std::function<QDateTime()> now)
+    : clock_(clock), random_(random), now_(std::move(now)), record_(db) {
+    // What the services before this one witnessed, each place under the identity of its own service. A member
+    // still in a room when its service stopped went with it, at a moment this one can only bound.
+    for (Departure& place : record_.load()) {
+        if (!place.departed)
+            place.atMs = std::max(place.atMs, nowMs());
+        if (place.atMs + departureKeptMs < nowMs()) {
+            record_.forget(place.key);
+            continue;
+        }
+        record_.keep(depart(std::move(place)));
+    }
+    record_.flush();
     scope_.start(publishLists());
     scope_.start(watchConnections());
+    scope_.start(keepRecord());
 }
 
 void RoomService::accept(ChannelPtr channel) {
@@ -185,15 +210,22 @@ void RoomService::receive(Client& client, const Json& message) {
             closeOldPlace(client, room, actor, key);
             departure = departureOf(room, actor, key);
             // It has given up giving its own stakes in that room back, and the room should know, unless
-            // the room is gone and another has taken its name.
-            if (const auto room = departure ? rooms_.find(departure->room) : rooms_.end();
-                room != rooms_.end() && room->second.number == departure->roomNumber)
-                tell(room->second, {{"op", "returned"}, {"actor", departure->actor}});
+            // the room is gone and another has taken its name. The others learn which of their calls had
+            // been passed on by then, and so are in what the member was told.
+            if (const auto room = departure && departure->service == identity_ ? rooms_.find(departure->room)
+                                                                               : rooms_.end();
+                room != rooms_.end() && room->second.number == departure->roomNumber) {
+                Json lastCalls = Json::array();
+                for (const Client* member : room->second.members)
+                    lastCalls.push_back({member->actor, member->lastCall});
+                tell(room->second,
+                     {{"op", "returned"}, {"actor", departure->actor}, {"lastCalls", std::move(lastCalls)}});
+            }
         }
         const bool inRoom = client.room != nullptr;
         leave(client);
         if (inRoom)
-            departure = departures_.back();
+            departure = departures_.at(departureOrder_.back());
         deliver(client, toText(ready(departure)));
     } else if (!client.room &&
                (operation == "joinRandom" || operation == "create" || operation == "joinOrCreate")) {
@@ -221,6 +253,10 @@ void RoomService::join(Client& client, const QString& operation, const Json& mes
     client.nickName = textAt(message, "nickName").left(64);
     client.tableNumber = intAt(message, "table").value_or(1);
     client.inLobby = false;
+    client.results.clear();
+    for (const Json& name : at(message, "results"))
+        if (std::ssize(client.results) < mostResultNames && name.is_string())
+            client.results.push_back(asText(name).left(64));
 
     const QString name =
         operation == "create" ? "room-" + QString::number(++lastNumber_) : textAt(message, "room");
@@ -272,6 +308,7 @@ void RoomService::enter(Client& client, Room& room) {
     Json members = Json::array();
     for (const Client* member : room.members)
         members.push_back({{"actor", member->actor}, {"nickName", member->nickName}});
+    record_.keep(placeOf(client, room));
     deliver(client, toText({{"op", "joined"},
                             {"room", room.name},
                             {"created", client.actor == 1},
@@ -292,18 +329,22 @@ void RoomService::leave(Client& client, bool dropped) {
         return;
     std::erase(room->members, &client);
     std::erase_if(room->buffered, [&client](const auto& entry) { return entry.first == client.actor; });
-    const double now = clock_.nowSeconds();
-    while (!departures_.empty() && (departures_.size() >= mostDepartures ||
-                                    departures_.front().atSeconds + departureKeptSeconds < now))
-        departures_.pop_front();
-    Departure& departure = departures_.emplace_back(
-        Departure{room->name, room->number, client.actor, client.key, {}, client.lastCall, now});
+    Departure departure = placeOf(client, *room);
+    departure.departed = true;
+    departure.lastCall = client.lastCall;
     if (dropped)
-        departure.relayedTo.assign(client.relayedTo.begin(), client.relayedTo.end());
+        departure.relayed.assign(client.relayedTo.begin(), client.relayedTo.end());
     client.relayedTo.clear();
     for (const Client* member : room->members)
         departure.remaining.push_back(member->actor);
+    record_.keep(depart(std::move(departure)));
+    if (!client.results.empty()) {
+        room->away.push_back(client.key);
+        if (room->away.size() > mostAwayInARoom)
+            room->away.pop_front();
+    }
     if (room->members.empty()) {
+        record_.closed(identity_, room->number);
         rooms_.erase(QString(room->name));
     } else {
         if (room->master == client.actor)
@@ -317,19 +358,31 @@ void RoomService::leave(Client& client, bool dropped) {
 }
 
 Json RoomService::ready(const std::optional<Departure>& departure) const {
-    Json message = {{"op", "ready"}, {"service", identity_}};
-    if (departure) {
-        message["room"] = departure->room;
-        message["actor"] = departure->actor;
+    // `record`: this service keeps what it witnessed, and tells a member what became of a room it was away
+    // from.
+    Json message = {{"op", "ready"}, {"service", identity_}, {"record", true}};
+    if (!departure)
+        return message;
+    const auto calls = [](const std::vector<QByteArray>& texts) {
+        Json list = Json::array();
+        for (const QByteArray& text : texts)
+            list.push_back(parseJson(text));
+        return list;
+    };
+    message["room"] = departure->room;
+    message["actor"] = departure->actor;
+    if (departure->service != identity_)
+        message["heldBy"] = departure->service;
+    // Of a member still in the room when its service stopped, nobody can say who went last.
+    if (departure->departed) {
         message["remaining"] = departure->remaining;
         message["lastCall"] = departure->lastCall;
-        if (!departure->relayedTo.empty()) {
-            Json relayed = Json::array();
-            for (const QByteArray& text : departure->relayedTo)
-                relayed.push_back(parseJson(text));
-            message["relayed"] = std::move(relayed);
-        }
+        if (!departure->relayed.empty())
+            message["relayed"] = calls(departure->relayed);
     }
+    message["after"] = calls(departure->after);
+    if (departure->ended)
+        message["ended"] = true;
     return message;
 }
 
@@ -349,13 +402,33 @@ std::optional<RoomService::Departure> RoomService::departureOf(const QString& ro
                                                                const QString& key) const {
     // A room's name, and so its actor numbers, may be given again once it is gone, and anyone may name a
     // room and an actor: the key, known only to the member, tells which departure is meant, if any.
-    const double oldest = clock_.nowSeconds() - departureKeptSeconds;
-    const auto found =
-        std::ranges::find_if(departures_.rbegin(), departures_.rend(), [&](const Departure& departure) {
-            return departure.actor == actor && departure.room == room && departure.key == key &&
-                   !key.isEmpty() && departure.atSeconds >= oldest;
-        });
-    return found == departures_.rend() ? std::nullopt : std::optional(*found);
+    const auto found = departures_.find(key);
+    if (key.isEmpty() || found == departures_.end() || found->second.actor != actor ||
+        found->second.room != room || found->second.atMs + departureKeptMs < nowMs())
+        return std::nullopt;
+    return found->second;
+}
+
+RoomService::Departure& RoomService::depart(Departure departure) {
+    while (!departureOrder_.empty() &&
+           (departures_.size() >= mostDepartures ||
+            departures_.at(departureOrder_.front()).atMs + departureKeptMs < departure.atMs)) {
+        record_.forget(departureOrder_.front());
+        departures_.erase(departureOrder_.front());
+        departureOrder_.pop_front();
+    }
+    const QString key = departure.key;
+    // A key is drawn anew for every place, so only a damaged record could repeat one.
+    if (departures_.contains(key))
+        std::erase(departureOrder_, key);
+    departureOrder_.push_back(key);
+    return departures_[key] = std::move(departure);
+}
+
+RoomService::Departure RoomService::placeOf(const Client& client, const Room& room) const {
+    Departure place{identity_, room.name, room.number, client.actor, client.key, client.results};
+    place.atMs = nowMs();
+    return place;
 }
 
 void RoomService::relay(Client& sender, const Json& message) {
@@ -373,6 +446,9 @@ void RoomService::relay(Client& sender, const Json& message) {
         call["n"] = *number;
     const QByteArray text = toText(call);
     tellText(*sender.room, text, &sender);
+    // A round is ended by its master, as the tables take it.
+    if (sender.actor == sender.room->master)
+        keepForAway(*sender.room, textAt(message, "name"), text);
     for (Client* member : sender.room->members)
         if (member != &sender) {
             member->relayedTo.push_back(text);
@@ -387,6 +463,24 @@ void RoomService::relay(Client& sender, const Json& message) {
     buffered.emplace_back(sender.actor, text);
     keepNewest(buffered, mostBuffered, mostBufferedBytes,
                [](const std::pair<int, QByteArray>& kept) { return kept.second.size(); });
+}
+
+void RoomService::keepForAway(Room& room, const QString& name, const QByteArray& text) {
+    for (const QString& key : room.away) {
+        const auto found = departures_.find(key);
+        if (found == departures_.end())
+            continue;
+        Departure& departure = found->second;
+        qsizetype bytes = text.size();
+        for (const QByteArray& kept : departure.after)
+            bytes += kept.size();
+        // The first are the ones that matter, so a call that does not fit is the one left out.
+        if (std::ranges::count(departure.results, name) == 0 || departure.after.size() >= mostAfterKept ||
+            bytes > mostAfterBytes)
+            continue;
+        departure.after.push_back(text);
+        record_.keep(departure);
+    }
 }
 
 void RoomService::handOver(Client& client, int actor) {
@@ -451,6 +545,17 @@ Task RoomService::publishLists() {
             }
         }
         dropStalled();
+    }
+}
+
+Task RoomService::keepRecord() {
+    for (;;) {
+        co_await clock_.seconds(recordIntervalSeconds);
+        try {
+            record_.flush();
+        } catch (const DatabaseError& error) {
+            logError(QString("The room service could not keep its record: ") + error.what());
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Task.h"
 #include "rules/Games.h"
 #include "rules/Random.h"
+#include "server/rooms/RoomRecord.h"
 
 #include <deque>
 #include <map>
@@ -28,11 +29,18 @@ namespace server {
 /// A client that has been silent for a while is pinged, and closed when it does not answer either; one that
 /// does not read what it is sent is cut off, and what a client sends beyond its share of a second is dropped.
 /// The lobby's list goes out only when it has changed, at most a few times a second.
+///
+/// What it witnessed of each place in a room outlives the service, in the server's database: who left or
+/// dropped and who remained, the calls passed on to a member that dropped, the calls that end a round
+/// passed on to the room after a member went, and whether the room ended with the service. So a service
+/// started again answers a member that greets it after a drop, a kill or a restart as the old one would
+/// have, and tells it whether the room ended with the old one.
 class RoomService : public QObject {
     Q_OBJECT
 
 public:
-    RoomService(FrameClock& clock, rules::Random& random);
+    /// `now` is the calendar time, by which the record of an earlier service is aged.
+    RoomService(FrameClock& clock, rules::Random& random, Database& db, std::function<QDateTime()> now);
 
     /// Differs for every start of the service, so that a client can tell that the rooms it knew are gone.
     const QString& identity() const { return identity_; }
@@ -74,23 +82,13 @@ private:
         QString key;
         /// The number that the client gave the last of its calls relayed to its room.
         int lastCall = 0;
+        /// The names of the calls that end a round in its room, which are kept for it should it go.
+        std::vector<QString> results;
         /// The newest calls relayed to it in its room, the last of which may have died with its connection.
         std::deque<QByteArray> relayedTo;
     };
 
-    /// Who was still in a room just after a member left it.
-    struct Departure {
-        QString room;
-        qint64 roomNumber = 0;
-        int actor = 0;
-        QString key;
-        std::vector<int> remaining;
-        int lastCall = 0;
-        double atSeconds = 0;
-        /// Of a member whose connection dropped: the newest calls relayed to it, for it to find those it
-        /// never had.
-        std::vector<QByteArray> relayedTo;
-    };
+    using Departure = RoomPlace;
 
     struct Room {
         QString name;
@@ -106,6 +104,8 @@ private:
         std::vector<std::pair<int, QByteArray>> buffered;
         /// Tells this room from one that has its name later.
         qint64 number = 0;
+        /// The keys of the members that went and asked for calls that end a round, the newest last.
+        std::deque<QString> away;
 
         bool hasPlace() const { return open && std::ssize(members) < maxPlayers; }
     };
@@ -129,7 +129,14 @@ private:
     /// connection still hold it.
     void closeOldPlace(const Client& client, const QString& room, int actor, const QString& key);
     std::optional<Departure> departureOf(const QString& room, int actor, const QString& key) const;
+    /// Files a departure, which the record keeps, and lets the oldest go.
+    Departure& depart(Departure departure);
+    /// The place of a member in its room, as the record keeps it while it is there.
+    Departure placeOf(const Client& client, const Room& room) const;
+    qint64 nowMs() const { return now_().toMSecsSinceEpoch(); }
     void relay(Client& sender, const Json& message);
+    /// Keeps a call that ends a round for the members that went from the room and asked for it.
+    void keepForAway(Room& room, const QString& name, const QByteArray& text);
     void handOver(Client& client, int actor);
     /// A room that stands holds from one member up to its size, each in it once and under its own actor
     /// number, and one of them is its master.
@@ -141,9 +148,12 @@ private:
     void listRooms() { listsDue_ = true; }
     Task publishLists();
     Task watchConnections();
+    Task keepRecord();
 
     FrameClock& clock_;
     rules::Random& random_;
+    std::function<QDateTime()> now_;
+    RoomRecord record_;
     /// The connections that have not said hello yet, with the time they came; the oldest first.
     std::map<qint64, std::pair<ChannelPtr, double>> waiting_;
     std::map<qint64, Client> clients_;
@@ -151,8 +161,9 @@ private:
     bool listsDue_ = false;
     Scope scope_;
     std::map<QString, Room> rooms_;
-    /// The latest departures, the oldest first.
-    std::deque<Departure> departures_;
+    /// The latest departures, by key, and these keys the oldest first; with those of earlier services.
+    std::map<QString, Departure> departures_;
+    std::deque<QString> departureOrder_;
     qint64 lastNumber_ = 0;
 };
 

@@ -17,10 +17,25 @@ RoomMember readMember(const Json& member) {
 }
 
 Json describe(const char* operation, const RoomOptions& options) {
-    return {{"op", operation},
-            {"maxPlayers", options.maxPlayers},
-            {"properties", options.properties},
-            {"listed", options.lobbyProperties}};
+    Json message = {{"op", operation},
+                    {"maxPlayers", options.maxPlayers},
+                    {"properties", options.properties},
+                    {"listed", options.lobbyProperties}};
+    if (!options.resultCalls.empty())
+        message["results"] = options.resultCalls;
+    return message;
+}
+
+RoomCall readCall(const Json& call) {
+    return {intAt(call, "actor").value_or(0), textAt(call, "name"), at(call, "args")};
+}
+
+/// The number of the last of `actor`'s calls in a list of [actor, number] pairs.
+std::optional<int> lastCallOf(const Json& pairs, int actor) {
+    for (const Json& pair : pairs)
+        if (decode<int>(at(pair, 0)) == actor)
+            return decode<int>(at(pair, 1));
+    return std::nullopt;
 }
 
 } // namespace
@@ -42,8 +57,9 @@ void RoomClient::connectToService(const QString& gameVersion) {
     setState(State::Connecting);
 }
 
-void RoomClient::joinRandomRoom(const Json& expectedProperties, int expectedMaxPlayers) {
-    requestJoin(describe("joinRandom", {expectedMaxPlayers, expectedProperties}));
+void RoomClient::joinRandomRoom(const Json& expectedProperties, int expectedMaxPlayers,
+                                std::vector<QString> resultCalls) {
+    requestJoin(describe("joinRandom", {expectedMaxPlayers, expectedProperties, {}, std::move(resultCalls)}));
 }
 
 void RoomClient::createRoom(const RoomOptions& options) {
@@ -61,6 +77,7 @@ void RoomClient::requestJoin(Json message) {
         return logWarning("The room service is not ready for a join.");
     message["nickName"] = nickName_;
     message["table"] = tableNumber_;
+    resultCalls_ = decode<std::vector<QString>>(at(message, "results")).value_or(std::vector<QString>());
     inLobby_ = false;
     write(message);
     setState(State::Joining);
@@ -135,6 +152,7 @@ void RoomClient::receive(const QByteArray& text) {
     if (operation == "ready" && (state_ == State::Connecting || state_ == State::Leaving)) {
         const bool greeting = state_ == State::Connecting;
         serviceId_ = textAt(message, "service");
+        keepsRecord_ = at(message, "record") == true;
         setState(State::Ready);
         readDeparture(message);
         if (greeting)
@@ -151,8 +169,13 @@ void RoomClient::receive(const QByteArray& text) {
     } else if (operation == "call" && state_ == State::Leaving && departure_) {
         // Relayed before the service took the leave, so the one who settles the round may need it.
         if (departure_->late.size() < mostLateCalls)
-            departure_->late.push_back(
-                {intAt(message, "actor").value_or(0), textAt(message, "name"), at(message, "args")});
+            departure_->late.push_back(readCall(message));
+    } else if (operation == "returned" && state_ == State::Leaving && departure_) {
+        // So may a return that the table never heard of.
+        const int actor = intAt(message, "actor").value_or(0);
+        if (departure_->returns.size() < mostLateCalls && actor > 0)
+            departure_->returns.emplace_back(
+                actor, lastCallOf(at(message, "lastCalls"), departure_->actor).value_or(0));
     } else if (inRoom()) {
         receiveInRoom(operation, message);
     }
@@ -175,7 +198,7 @@ void RoomClient::receiveInRoom(const QString& operation, const Json& message) {
         removeMember(subject.actorNumber, intAt(message, "master").value_or(masterActor_),
                      at(message, "dropped") == true);
     } else if (operation == "returned" && !known && subject.actorNumber > 0) {
-        emit memberReturned(subject.actorNumber);
+        emit memberReturned(subject.actorNumber, lastCallOf(at(message, "lastCalls"), localActor_));
     } else if (operation == "master" && known) {
         masterActor_ = subject.actorNumber;
         emit masterChanged(masterActor_);
@@ -230,11 +253,20 @@ void RoomClient::readDeparture(const Json& message) {
     auto departure = std::exchange(departure_, std::nullopt);
     if (!departure)
         return;
-    // A service that has started again knows nothing of the room.
-    const bool answers = departure->serviceId == serviceId_ && textAt(message, "room") == departure->room &&
-                         intAt(message, "actor") == departure->actor;
+    // A service that has started again knows nothing of the room, unless it keeps the record of the one
+    // that held it.
+    const bool answers =
+        (departure->serviceId == serviceId_ || textAt(message, "heldBy") == departure->serviceId) &&
+        textAt(message, "room") == departure->room && intAt(message, "actor") == departure->actor;
     const auto remaining = decode<std::vector<int>>(at(message, "remaining"));
     const auto lastCall = intAt(message, "lastCall");
+    if (answers && at(message, "after").is_array()) {
+        departure->after.emplace();
+        for (const Json& call : at(message, "after"))
+            if (departure->after->size() < mostLateCalls)
+                departure->after->push_back(readCall(call));
+        departure->ended = at(message, "ended") == true;
+    }
     if (answers && remaining && lastCall) {
         departure->remaining = remaining;
         departure->lastCall = lastCall;
@@ -245,10 +277,17 @@ void RoomClient::readDeparture(const Json& message) {
                 const auto number = intAt(call, "n");
                 if (number && sender > 0 && departure->late.size() < mostLateCalls &&
                     std::ranges::find(*had, std::pair{sender, *number}) == had->end())
-                    departure->late.push_back({sender, textAt(call, "name"), at(call, "args")});
+                    departure->late.push_back(readCall(call));
             }
     }
     callsHadAtDrop_.reset();
+    // The service keeps nothing but such calls after a departure, and a relaunched app, which has joined
+    // nothing yet, knows them only from there.
+    std::ranges::copy_if(
+        departure->late, std::back_inserter(departure->results),
+        [this](const RoomCall& call) { return std::ranges::count(resultCalls_, call.name) > 0; });
+    if (departure->after)
+        std::ranges::copy(*departure->after, std::back_inserter(departure->results));
     emit departed(*departure);
 }
 

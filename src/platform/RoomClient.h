@@ -41,6 +41,18 @@ struct RoomDeparture {
     /// The calls of others that the service passed on to this client before its leave reached it, and that
     /// arrived after this client had left: its table never took them in.
     std::vector<RoomCall> late;
+    /// From a service that keeps a record: the calls that end a round which the room passed on after this
+    /// client went, the oldest first. Nothing from one that keeps none.
+    std::optional<std::vector<RoomCall>> after;
+    /// The room ended with the service that held it, which stopped while the room stood: the round in it is
+    /// gone for everyone.
+    bool ended = false;
+    /// The calls that end a round, of those that this client's table never took in: among `late`, then
+    /// `after`. The first is the end of the round that this client was in.
+    std::vector<RoomCall> results;
+    /// The members that greeted the service again after a drop while this client's leave was on its way, each
+    /// with the number of the last of this client's calls that the service had passed on by then.
+    std::vector<std::pair<int, int>> returns;
 };
 
 struct RoomOptions {
@@ -48,6 +60,9 @@ struct RoomOptions {
     Json properties = Json::object();
     /// The properties that a random join may ask for.
     std::vector<QString> lobbyProperties;
+    /// The names of the room calls with which a round ends: a service that keeps a record keeps those
+    /// passed on after this client went, to tell it when it greets the service again.
+    std::vector<QString> resultCalls;
 };
 
 enum class RpcTarget { All, Others, AllBuffered };
@@ -73,7 +88,8 @@ public:
     /// The table number sent with the next join, under which the service counts this player as online.
     void setTableNumber(int number) { tableNumber_ = number; }
 
-    void joinRandomRoom(const Json& expectedProperties, int expectedMaxPlayers);
+    void joinRandomRoom(const Json& expectedProperties, int expectedMaxPlayers,
+                        std::vector<QString> resultCalls = {});
     void createRoom(const RoomOptions& options);
     void joinOrCreateRoom(const QString& name, const RoomOptions& options);
     void joinLobby();
@@ -83,6 +99,9 @@ public:
 
     /// Who answered the last "hello": a room service that has started again since has a new one.
     const QString& serviceId() const { return serviceId_; }
+    /// The service keeps a record of its rooms across a restart, and tells a member that went what became
+    /// of its room: each member then settles its own coins.
+    bool keepsRecord() const { return keepsRecord_; }
     const QString& roomName() const { return roomName_; }
     /// By actor number, so the same on every client. Empty outside a room.
     const std::vector<RoomMember>& members() const { return members_; }
@@ -122,8 +141,9 @@ signals:
     void memberLeft(const RoomMember& member);
     void masterChanged(int actorNumber);
     /// A member whose connection dropped has greeted the service again, so it is not coming back to the
-    /// room as that member.
-    void memberReturned(int actorNumber);
+    /// room as that member. `callsPassedOn`, where the service says, is the number of the last of this
+    /// client's calls that it had passed on by then, and so told the member of.
+    void memberReturned(int actorNumber, std::optional<int> callsPassedOn);
     /// The connection dropped while in a room, which counts as having left it.
     void roomLost();
     /// The service answered a leave, or a greeting after a drop, with who remained in the room, or it
@@ -157,6 +177,9 @@ private:
     bool inLobby_ = false;
     QString roomName_;
     QString serviceId_;
+    bool keepsRecord_ = false;
+    /// Those of the room joined last.
+    std::vector<QString> resultCalls_;
     std::vector<RoomMember> members_;
     int localActor_ = 0;
     QString key_;

@@ -50,6 +50,10 @@ struct GameRow {
     /// it has them; empty for none.
     std::string_view practiceTag;
     std::string_view botsTag;
+    /// Of a card table: the room call with which its master ends a round, naming the winner. A room service
+    /// that keeps a record tells a member that went of such a call passed on after it, so that the member
+    /// collects its own share.
+    std::string_view resultCall;
 
     /// Whether its pop-up offers a choice of tiers or of numbered tables before a match.
     constexpr bool hasChoice() const { return !activationKey.empty(); }
@@ -72,7 +76,8 @@ inline constexpr std::array catalogue = {
             .activationKey = "TP",
             .tiers = {"1,10,1280", "5,50,6400", "10,100,12800", "50,500,64000"},
             .botTab = true,
-            .usageTag = Timetypes::TPTime},
+            .usageTag = Timetypes::TPTime,
+            .resultCall = "AddWiningMoneytoServer"},
     GameRow{.game = Games::Rummy,
             .key = "rummy",
             .title = "Rummy",
@@ -81,7 +86,8 @@ inline constexpr std::array catalogue = {
             .choicePanel = "RummyPopup",
             .activationKey = "RM",
             .tiers = {"1,50", "2,100", "5,250", "20,1000"},
-            .usageTag = Timetypes::RUMTime},
+            .usageTag = Timetypes::RUMTime,
+            .resultCall = "PlayerWon"},
     GameRow{.game = Games::Andar_Bahar,
             .key = "andarbahar",
             .title = "Andar Bahar",

@@ -106,13 +106,45 @@ void CoinClient::oweUnlessRoomEnds(const CraditMapper& transaction, const RoomDe
         addAt(place, Kind::UnlessRoomEnds, transaction, {member});
 }
 
-void CoinClient::memberReturned(const RoomDeparture& place, int member) {
+void CoinClient::memberReturned(const RoomDeparture& place, int member, std::optional<int> passedOn) {
     decideUnlessRoomEnds([&](const Entry& entry) {
         return entry.serviceId == place.serviceId && entry.room == place.room &&
                        entry.others == std::vector{member}
                    ? std::optional(true)
                    : std::nullopt;
     });
+    std::vector<qint64> decided;
+    for (const qint64 id : filedAt(place, Kind::UnlessHeard))
+        if (entries_.at(id).others == std::vector{member})
+            decided.push_back(id);
+    for (const qint64 id : decided) {
+        if (passedOn.value_or(0) >= entries_.at(id).words.front().call) {
+            erase(id);
+            continue;
+        }
+        makeOwed(id, entries_.at(id).move.amount,
+                 QString("The winner came back before the word of its win reached the room service, so %1 "
+                         "is owed to %2."));
+    }
+    if (!decided.empty())
+        save();
+}
+
+void CoinClient::oweUnlessHeard(const CraditMapper& win, const RoomDeparture& place, int member, int call) {
+    if (win.amount > 0)
+        addAt(place, Kind::UnlessHeard, win, {member}, {{win.amount, call}});
+}
+
+void CoinClient::oweIfResultNames(const ResultClaim& claim, const RoomDeparture& place) {
+    if (claim.share.most <= 0 || claim.code.isEmpty())
+        return;
+    add({.kind = Kind::IfResultNames,
+         .move = {claim.code, claim.share.most, TransactionActions::credit},
+         .serviceId = place.serviceId,
+         .room = place.room,
+         .actor = place.actor,
+         .key = place.key,
+         .share = claim.share});
 }
 
 void CoinClient::decideUnlessRoomEnds(const std::function<std::optional<bool>(const Entry&)>& decides) {
@@ -169,12 +201,14 @@ void CoinClient::oweUnheard(const QString& code, const RoomDeparture& departure,
 }
 
 void CoinClient::standAsLeaver(const RoomDeparture& place, const QString& code, std::vector<LastMove> moves,
-                               std::vector<StakeWord> unheard, std::vector<CraditMapper> refunds) {
+                               std::vector<StakeWord> unheard, std::vector<CraditMapper> refunds,
+                               std::optional<ResultClaim> result) {
     std::erase_if(moves, [](const LastMove& last) { return last.move.amount <= 0; });
     std::erase_if(refunds, [](const CraditMapper& refund) { return refund.amount <= 0; });
     std::vector<LastMove> standing;
     std::vector<StakeWord> standingUnheard;
     std::vector<CraditMapper> standingRefunds;
+    std::optional<ResultClaim> standingResult;
     bool samePlace = true;
     for (const auto& [id, entry] : entries_) {
         if (!entry.standing)
@@ -183,6 +217,8 @@ void CoinClient::standAsLeaver(const RoomDeparture& place, const QString& code, 
                     entry.actor == place.actor && entry.key == place.key;
         if (entry.kind == Kind::RefundIfRoomEnds)
             standingRefunds.push_back(entry.move);
+        else if (entry.kind == Kind::IfResultNames)
+            standingResult = ResultClaim{entry.move.code, entry.share};
         else if (entry.kind == Kind::IfUnheard)
             standingUnheard = entry.words;
         else
@@ -190,7 +226,10 @@ void CoinClient::standAsLeaver(const RoomDeparture& place, const QString& code, 
         samePlace = samePlace && (entry.kind == Kind::RefundIfRoomEnds || entry.move.code == code);
     }
     // Most frames change nothing of it, and the journal is written only when something did.
-    if (samePlace && standing == moves && standingUnheard == unheard && standingRefunds == refunds)
+    if (result && result->share.most <= 0)
+        result.reset();
+    if (samePlace && standing == moves && standingUnheard == unheard && standingRefunds == refunds &&
+        standingResult == result)
         return;
     const OneWrite write(*this);
     std::erase_if(entries_, [](const auto& item) { return item.second.standing; });
@@ -200,6 +239,8 @@ void CoinClient::standAsLeaver(const RoomDeparture& place, const QString& code, 
     oweUnheard(code, place, std::move(unheard));
     for (const CraditMapper& refund : refunds)
         oweIfRoomEnds(refund, place);
+    if (result)
+        oweIfResultNames(*result, place);
     filingStanding_ = false;
     save();
 }
@@ -211,7 +252,9 @@ void CoinClient::withdrawStanding() {
 
 std::optional<RoomDeparture> CoinClient::awaitedPlace() const {
     for (const auto& [id, entry] : std::views::reverse(entries_))
-        if ((waitsOnDeparture(entry) || entry.kind == Kind::RefundIfRoomEnds) && !entry.room.isEmpty())
+        if ((waitsOnDeparture(entry) || entry.kind == Kind::RefundIfRoomEnds ||
+             entry.kind == Kind::UnlessHeard) &&
+            !entry.room.isEmpty())
             return RoomDeparture{entry.serviceId, entry.room, entry.actor, {}, {}, entry.key};
     return std::nullopt;
 }
@@ -251,13 +294,22 @@ void CoinClient::roomDeparted(const RoomDeparture& departure) {
                        ? std::optional(true)
                        : std::nullopt;
         });
-    std::vector<qint64> decided;
-    for (const auto& [id, entry] : entries_)
-        if (waitsOnDeparture(entry) && !entry.standing && entry.serviceId == departure.serviceId &&
-            entry.room == departure.room && entry.actor == departure.actor)
-            decided.push_back(id);
+    // A room that ended with its service before its round did holds no round to settle, and every stake in
+    // it goes back instead.
+    const bool roundGone = departure.after && departure.ended && departure.results.empty();
+    bool settledAsLast = false;
+    std::vector<qint64> decided = filedAt(departure, Kind::IfLastToLeave);
+    std::ranges::copy(filedAt(departure, Kind::IfUnheard), std::back_inserter(decided));
     for (const qint64 id : decided) {
         Entry& entry = entries_.at(id);
+        if (roundGone) {
+            logInfo(QString("The room ended with its service before its round did, so %1 is not owed to %2: "
+                            "every stake goes back.")
+                        .arg(entry.move.amount)
+                        .arg(entry.move.code));
+            erase(id);
+            continue;
+        }
         if (!departure.remaining || !departure.lastCall) {
             logUndecided(entry);
             erase(id);
@@ -283,20 +335,95 @@ void CoinClient::roomDeparted(const RoomDeparture& departure) {
             erase(id);
             continue;
         }
-        logInfo(entry.kind == Kind::IfUnheard
-                    ? QString("The word of stakes of %1 never reached the room, so they go back to %2.")
-                          .arg(owed)
-                          .arg(entry.move.code)
-                    : QString("This player was the last of the round to leave, so %1 is owed to %2.")
-                          .arg(owed)
-                          .arg(entry.move.code));
-        entry.kind = Kind::Owed;
-        entry.move.amount = owed;
-        enqueue(id);
-        checkMoves(entry.move.code);
+        settledAsLast = settledAsLast || entry.kind == Kind::IfLastToLeave;
+        makeOwed(id, owed,
+                 entry.kind == Kind::IfUnheard
+                     ? QString("The word of stakes of %1 never reached the room, so they go back to %2.")
+                     : QString("This player was the last of the round to leave, so %1 is owed to %2."));
     }
-    if (!decided.empty())
-        save();
+    decideFromRecord(departure, settledBefore, settledAsLast);
+    save();
+}
+
+std::vector<qint64> CoinClient::filedAt(const RoomDeparture& departure, Kind kind) const {
+    std::vector<qint64> filed;
+    for (const auto& [id, entry] : entries_)
+        if (entry.kind == kind && !entry.standing && entry.serviceId == departure.serviceId &&
+            entry.room == departure.room && entry.actor == departure.actor)
+            filed.push_back(id);
+    return filed;
+}
+
+void CoinClient::makeOwed(qint64 id, int amount, const QString& why) {
+    Entry& entry = entries_.at(id);
+    logInfo(why.arg(amount).arg(entry.move.code));
+    entry.kind = Kind::Owed;
+    entry.move.amount = amount;
+    entry.serviceId.clear();
+    entry.others.clear();
+    entry.words.clear();
+    enqueue(id);
+    checkMoves(entry.move.code);
+}
+
+void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLate, bool settledAsLast) {
+    const std::vector<qint64> shares = filedAt(departure, Kind::IfResultNames);
+    const std::vector<qint64> unlessHeard = filedAt(departure, Kind::UnlessHeard);
+    if (!departure.after) {
+        // A service that keeps no record tells nothing of what came after, and the master pays a winner that
+        // went, as it always did.
+        for (const qint64 id : shares)
+            erase(id);
+        for (const qint64 id : unlessHeard)
+            erase(id);
+        return;
+    }
+    const RoomCall* result = departure.results.empty() ? nullptr : &departure.results.front();
+    // Of the local player's own share: a result read from late calls, or the pot it settled as the last of
+    // the round, has been collected already.
+    for (const qint64 id : shares) {
+        const Entry& entry = entries_.at(id);
+        int owed = 0;
+        const auto named = result ? decode<int>(at(result->arguments, 0)) : std::nullopt;
+        if (result && !settledLate && !settledAsLast && named == entry.actor) {
+            const auto amount = entry.share.amountArgument < 0
+                                    ? std::optional(entry.move.amount)
+                                    : decode<int>(at(result->arguments, entry.share.amountArgument));
+            owed = amount && *amount > 0 && *amount <= entry.move.amount ? *amount : 0;
+        } else if (result && !settledLate && !settledAsLast && named == 0) {
+            owed = entry.share.ifNobody;
+        }
+        if (owed > 0)
+            makeOwed(id, owed,
+                     "The room passed on the result of this player's round after it went, so its share of %1 "
+                     "is owed to %2.");
+        else
+            erase(id);
+    }
+    // The stakes filed to come back should the room end: a round whose result came was paid out with them in
+    // it, and one in a room that went on, or whose last player settled it, needs nothing back.
+    for (const qint64 id : filedAt(departure, Kind::RefundIfRoomEnds)) {
+        if (!result && departure.ended)
+            makeOwed(
+                id, entries_.at(id).move.amount,
+                "The room ended with its service before its round did, so a stake of %1 goes back to %2.");
+        else
+            erase(id);
+    }
+    // A winner that was away when this client announced its win is told of it by the service, unless it
+    // came back before the announcement reached the service, which the room passed on as this client left.
+    for (const qint64 id : unlessHeard) {
+        const Entry& entry = entries_.at(id);
+        const auto back =
+            std::ranges::find(departure.returns, entry.others.front(), &std::pair<int, int>::first);
+        if (back != departure.returns.end() && back->second < entry.words.front().call)
+            makeOwed(
+                id, entry.move.amount,
+                "The winner came back before the word of its win reached the room service, so %1 is owed "
+                "to %2.");
+        else
+            erase(id);
+    }
 }
 
 void CoinClient::roomServiceSeen(const QString& serviceId) {
@@ -311,7 +438,7 @@ void CoinClient::roomServiceSeen(const QString& serviceId) {
     // A move that waits on a departure and that the service has not decided, because it has started again
     // or forgotten the departure, is dropped: the round is gone, or cannot be told.
     const auto undecided = std::erase_if(entries_, [](const auto& item) {
-        if (!waitsOnDeparture(item.second) || item.second.standing)
+        if ((!waitsOnDeparture(item.second) && item.second.kind != Kind::UnlessHeard) || item.second.standing)
             return false;
         logUndecided(item.second);
         return true;
@@ -433,7 +560,7 @@ std::optional<CoinClient::Entry> CoinClient::readEntry(const Json& item) {
     const Json& baseline = at(item, "baseline");
     const bool coinPath = path && (path->endsWith(".php") || path->endsWith(".php/"));
     QString fault;
-    if (!kind || *kind < static_cast<int>(Kind::Stake) || *kind > static_cast<int>(Kind::UnlessRoomEnds))
+    if (!kind || *kind < static_cast<int>(Kind::Stake) || *kind > static_cast<int>(Kind::UnlessHeard))
         fault = "an unknown kind";
     else if (!action || (*action != actionName(TransactionActions::credit) &&
                          *action != actionName(TransactionActions::debit)))
@@ -498,6 +625,17 @@ QString CoinClient::readPlace(const Json& item, Entry& entry) {
         return entry.serviceId.isEmpty() || entry.room.isEmpty() || entry.others.size() != 1
                    ? "a move owed unless its room ends that cannot be decided"
                    : QString();
+    if (entry.kind == Kind::UnlessHeard)
+        return entry.serviceId.isEmpty() || entry.room.isEmpty() || entry.others.size() != 1 ||
+                       entry.words.size() != 1
+                   ? "a move owed unless heard that cannot be decided"
+                   : QString();
+    if (entry.kind == Kind::IfResultNames) {
+        const auto share = decode<std::vector<int>>(at(item, "share"));
+        if (!share || share->size() != 2 || share->at(0) < -1 || share->at(1) < 0)
+            return "a damaged share of a result";
+        entry.share = {entry.move.amount, share->at(0), share->at(1)};
+    }
     if (!waitsOnDeparture(entry))
         return {};
     // The room service is asked about the departure by these, and one that lacks them can never be decided.
@@ -527,7 +665,7 @@ void CoinClient::load() {
         if (added.kind == Kind::Stake && added.settled)
             release(id, false);
         else if (added.kind != Kind::RefundIfRoomEnds && added.kind != Kind::UnlessRoomEnds &&
-                 !waitsOnDeparture(added))
+                 added.kind != Kind::UnlessHeard && !waitsOnDeparture(added))
             enqueue(id);
     }
     // What was dropped goes from the file too.
@@ -561,6 +699,8 @@ void CoinClient::save() {
         }
         if (!entry.others.empty())
             item["others"] = entry.others;
+        if (entry.kind == Kind::IfResultNames)
+            item["share"] = {entry.share.amountArgument, entry.share.ifNobody};
         if (!entry.words.empty()) {
             Json words = Json::array();
             for (const StakeWord& word : entry.words)

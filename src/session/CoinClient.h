@@ -31,6 +31,28 @@ struct LastMove {
     bool operator==(const LastMove&) const = default;
 };
 
+/// What the result of a round pays the local player, read from the call that ends it, whose first argument
+/// names the winner; a winner of 0 is nobody, and then every entry goes back.
+struct ResultShare {
+    /// Paid to the named winner: the amount that the call gives as its argument `amountArgument`, up to
+    /// `most`; with no such argument, `most`.
+    int most = 0;
+    int amountArgument = -1;
+    /// Paid when nobody won.
+    int ifNobody = 0;
+
+    bool operator==(const ResultShare&) const = default;
+};
+
+/// What the local player's own share of its round would be, should the room be lost now: its account, and
+/// how the result tells it.
+struct ResultClaim {
+    QString code;
+    ResultShare share;
+
+    bool operator==(const ResultClaim&) const = default;
+};
+
 /// Coins taken from the local player for a pot, an entry or a fee. The debit leaves when the stake is made.
 /// Once it has landed the caller either keeps it, because it is in a pot now, or lets it go, and then it is
 /// credited back, once, even across a restart of the app.
@@ -91,8 +113,18 @@ public:
     /// client leaves the room or greets the service again without a restart; dropped when it greets a new
     /// one.
     void oweUnlessRoomEnds(const CraditMapper& transaction, const RoomDeparture& place, int member);
-    /// The member, which had dropped from the room, has greeted the same service again.
-    void memberReturned(const RoomDeparture& place, int member);
+    /// The member, which had dropped from the room, has greeted the same service again, by when the service
+    /// had passed on this client's calls up to the number `passedOn`, if it says.
+    void memberReturned(const RoomDeparture& place, int member, std::optional<int> passedOn = {});
+    /// Owed to `member` of the room at this client's `place`, which was away when this client's call
+    /// `call` announced its win, only should the member greet the service again before that call reached
+    /// it. A service that keeps a record tells a member that greets it after that what the round paid, and
+    /// the member collects it itself; so the move is dropped once this client's own departure is answered.
+    void oweUnlessHeard(const CraditMapper& win, const RoomDeparture& place, int member, int call);
+    /// Owed to the local player should the room service, keeping a record, say that the result of its round
+    /// came after it went from `place`, and named it: it collects its own share. Kept until the service
+    /// answers.
+    void oweIfResultNames(const ResultClaim& claim, const RoomDeparture& place);
     /// Owed only if the room service says that, when this client left `room`, none of `others` was still in
     /// it: this client was the last of the round. Kept while the app runs, until the service answers. Of
     /// `ownStakes`, which the move includes, those whose word never went out to the room are left out, since
@@ -108,7 +140,8 @@ public:
     /// departure that has not happened, so that an app that dies in the room leaves the same moves behind as
     /// one that left it.
     void standAsLeaver(const RoomDeparture& place, const QString& code, std::vector<LastMove> moves,
-                       std::vector<StakeWord> unheard, std::vector<CraditMapper> refunds = {});
+                       std::vector<StakeWord> unheard, std::vector<CraditMapper> refunds = {},
+                       std::optional<ResultClaim> result = {});
     /// Holds the journal's writes while it lives and makes them one: what a leave files takes the place of
     /// what stood for it, and an app killed in between would lose the one or keep both.
     class OneWrite {
@@ -165,7 +198,16 @@ signals:
 
 private:
     friend class Stake;
-    enum class Kind { Stake, Owed, RefundIfRoomEnds, IfLastToLeave, IfUnheard, UnlessRoomEnds };
+    enum class Kind {
+        Stake,
+        Owed,
+        RefundIfRoomEnds,
+        IfLastToLeave,
+        IfUnheard,
+        UnlessRoomEnds,
+        IfResultNames,
+        UnlessHeard
+    };
     /// `Refused` when the backend said no, `Missed` when the move did not land for want of a connection.
     enum class Verdict { Landed, Refused, Missed, Unknown };
 
@@ -185,7 +227,10 @@ private:
         /// unless the room ends: the member that was away when it was paid.
         std::vector<int> others;
         /// The local player's stakes that the move leaves out, or is made of, unless the room heard of them.
+        /// Of a move owed unless heard: the win and the number of the call that announced it.
         std::vector<StakeWord> words;
+        /// Of a move owed if the result names the local player: how it is read. The move's amount is `most`.
+        ResultShare share;
         /// Stands for a leave that has not happened; not decided by any departure until the app restarts.
         bool standing = false;
         /// Of a stake: what becomes of it once it has landed.
@@ -232,8 +277,16 @@ private:
     static bool isUnderWay(const Entry& entry);
     /// Waits on the room service's word of a departure, which comes within moments while the app runs.
     static bool waitsOnDeparture(const Entry& entry) {
-        return entry.kind == Kind::IfLastToLeave || entry.kind == Kind::IfUnheard;
+        return entry.kind == Kind::IfLastToLeave || entry.kind == Kind::IfUnheard ||
+               entry.kind == Kind::IfResultNames;
     }
+    /// What the service's record says of the moves filed at the place that `departure` answers for: the
+    /// round's result and whether the room ended with its service decide them.
+    void decideFromRecord(const RoomDeparture& departure, bool settledLate, bool settledAsLast);
+    /// Of the moves filed at the place that `departure` answers for, of the kind: the ids.
+    std::vector<qint64> filedAt(const RoomDeparture& departure, Kind kind) const;
+    /// Turns a move that waited into one that is owed, and says why.
+    void makeOwed(qint64 id, int amount, const QString& why);
     /// Says that a move that waited on a departure is dropped, since the service cannot decide it.
     static void logUndecided(const Entry& entry);
     /// Makes or drops what is owed unless the room ends, for those entries that `decides` picks.

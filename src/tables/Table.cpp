@@ -26,9 +26,9 @@ void Table::onShown() {
                     onMemberLeft(member);
                 }),
         connect(&rooms_, &RoomClient::memberReturned, this,
-                [this](int actorNumber) {
+                [this](int actorNumber, std::optional<int> passedOn) {
                     leftForGood_.insert(actorNumber);
-                    services_.coins.memberReturned(place_, actorNumber);
+                    services_.coins.memberReturned(place_, actorNumber, passedOn);
                 }),
         connect(&rooms_, &RoomClient::masterChanged, this, &Table::onMasterChanged),
         connect(&rooms_, &RoomClient::roomLost, this,
@@ -104,8 +104,17 @@ void Table::giveBackLeaversIfRoomEnds(const std::vector<RoundStake>& round) {
         }
 }
 
-void Table::payAbsentWinner(const CraditMapper& win, int actor, int ownStakes) {
-    if (rooms_.member(actor) || leftForGood(actor) || ownStakes <= 0) {
+void Table::payAbsentWinner(const CraditMapper& win, int actor, int ownStakes, int call) {
+    const bool away = !rooms_.member(actor) && !leftForGood(actor);
+    if (away && rooms_.keepsRecord()) {
+        logInfo(
+            QString("The winner %1 is away, and collects %2 itself when it greets the room service again.")
+                .arg(actor)
+                .arg(win.amount));
+        services_.coins.oweUnlessHeard(win, place_, actor, call);
+        return;
+    }
+    if (!away || ownStakes <= 0) {
         services_.coins.owe(win);
         return;
     }
@@ -113,6 +122,21 @@ void Table::payAbsentWinner(const CraditMapper& win, int actor, int ownStakes) {
     if (own < win.amount)
         services_.coins.owe({win.code, win.amount - own, win.action});
     services_.coins.oweUnlessRoomEnds({win.code, own, win.action}, place_, actor);
+}
+
+void Table::leaveWinUnacknowledged(const CraditMapper& win, int actor, int call) {
+    if (rooms_.keepsRecord())
+        services_.coins.oweUnlessHeard(win, place_, actor, call);
+}
+
+void Table::claimResult(const ResultShare& share) {
+    if (!rooms_.keepsRecord())
+        return;
+    const ResultClaim claim{rooms_.nickName(), share};
+    if (standing_)
+        standingResult_ = claim;
+    else
+        services_.coins.oweIfResultNames(claim, place_);
 }
 
 void Table::stakesSettled() {
@@ -137,7 +161,7 @@ void Table::standAsLeaver() {
     settleAsIfLost();
     standing_ = false;
     services_.coins.standAsLeaver(place_, rooms_.nickName(), std::exchange(standingMoves_, {}), stakeWords_,
-                                  std::exchange(standingRefunds_, {}));
+                                  std::exchange(standingRefunds_, {}), std::exchange(standingResult_, {}));
 }
 
 void Table::potPaidElsewhere() {

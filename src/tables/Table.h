@@ -78,10 +78,22 @@ protected:
     /// same one, since one that dropped counts until it greets the same service again, which makes it
     /// withdraw what it filed and the others are told.
     void giveBackLeaversIfRoomEnds(const std::vector<RoundStake>& round);
-    /// Pays a winner that is no longer in the room, of whose `win` `ownStakes` were its own. One whose
-    /// connection dropped still holds those stakes as its own refund should the room service restart before
-    /// it greets it again, and cannot know that it was paid: so they are owed only if the room goes on.
-    void payAbsentWinner(const CraditMapper& win, int actor, int ownStakes);
+    /// Pays a winner that is no longer in the room, of whose `win` `ownStakes` were its own, announced by
+    /// the call numbered `call`. A room service that keeps a record tells a winner whose connection dropped
+    /// what the round paid when it greets the service again, and the winner collects its win itself: it is
+    /// paid here only should it come back before the announcement reached the service. With a service that
+    /// keeps none, it is paid here, but one whose connection dropped still holds its stakes as its own refund
+    /// should the room service restart before it greets it again, and cannot know that it was paid: so they
+    /// are owed only if the room goes on.
+    void payAbsentWinner(const CraditMapper& win, int actor, int ownStakes, int call);
+    /// On leaving: a win that this client announced, and whose winner has not shown that it heard of it.
+    /// A room service that keeps a record tells the winner, should it go, what the round paid, and it
+    /// collects its win itself; but should it greet the service again before the announcement reached the
+    /// service, the room tells this client so as its leave is on its way, and this client pays it.
+    void leaveWinUnacknowledged(const CraditMapper& win, int actor, int call);
+    /// Called from `settleAsIfLost` with the local player's share of the round's result: should the room be
+    /// lost, a service that keeps a record says what result came after, and the player collects its share.
+    void claimResult(const ResultShare& share);
     /// Along with a deferred `settleAsLast`: the moves that calls passed on to this client after it left the
     /// room make due, should it turn out to have been the last of the round.
     void settleLateCallsAsLast(const std::vector<int>& others, CoinClient::LateMoves moves);
@@ -124,6 +136,7 @@ private:
     bool standing_ = false;
     std::vector<LastMove> standingMoves_;
     std::vector<CraditMapper> standingRefunds_;
+    std::optional<ResultClaim> standingResult_;
     QStringList events_;
     std::vector<QMetaObject::Connection> subscriptions_;
 };

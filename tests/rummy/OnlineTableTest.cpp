@@ -410,11 +410,9 @@ TEST_F(RummyCoins, AWinnerWhoseConnectionDropsAsItsWinIsAnnouncedIsPaidOnce) {
             return request.body.contains(winner.phone.code().toUtf8()) && request.body.contains("\"credit\"");
         };
         EXPECT_EQ(
-            std::ranges::count_if(players[0].phone.network.requestsTo("updateuserscoinapi"), paidByMaster),
-            heard ? 0 : 2)
-            << "the master pays a winner that has not said that it collected its share: the others' entries "
-               "at "
-               "once, and its own once it is back at the same service";
+            std::ranges::count_if(players[0].phone.network.requestsTo("updateuserscoinapi"), paidByMaster), 0)
+            << "the master pays nothing: the winner collects its share itself, from what the room service "
+               "tells it when it greets it again";
         for (RummyPlayer& player : players)
             player.phone.kill();
     }
@@ -725,7 +723,7 @@ TEST_F(RummyCoins, AWinnerThatIsAwayWhenItIsPaidGetsTheEntriesOnceWhetherOrNotTh
         winner.phone.network.offline = true;
         winner.phone.network.cutChannels();
         world.run(2);
-        EXPECT_EQ(world.coinsOf(code), startingCoins + entry) << "the entries less the winner's own, at once";
+        EXPECT_EQ(world.coinsOf(code), startingCoins - entry) << "nobody pays for it while it is away";
         if (restarts) {
             world.stopServer();
             world.run(1);
@@ -740,6 +738,42 @@ TEST_F(RummyCoins, AWinnerThatIsAwayWhenItIsPaidGetsTheEntriesOnceWhetherOrNotTh
         EXPECT_EQ(world.coinsOf(code), startingCoins + 2 * entry) << "every entry, once";
         // The others may have gone on to another deal.
         EXPECT_EQ(sumOfGains() + players[0].table().pot(), 0);
+        for (RummyPlayer& player : players)
+            player.phone.kill();
+    }
+}
+
+TEST_F(RummyCoins, AnEntryOfAPlayerAwayWhileItsPotIsPaidStaysPaidWhenTheServiceRestarts) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "its app is killed" : "its connection drops");
+        players.clear();
+        deal(3);
+        std::vector<QString> codes;
+        for (const RummyPlayer& player : players)
+            codes.push_back(player.phone.code());
+        Player& away = players[2].phone;
+        away.network.offline = true;
+        if (killed)
+            away.kill();
+        else
+            away.network.cutChannels();
+        world.run(2);
+        // The other two play the round out without it, and its entry is in the pot that they settle.
+        players[0].table().Pack();
+        ASSERT_TRUE(players[0].reaches(Phase::Banner));
+        world.run(2);
+        world.stopServer();
+        world.run(1);
+        world.startServer();
+        world.run(5);
+        away.network.offline = false;
+        if (killed)
+            away.launch();
+        ASSERT_TRUE(settles());
+        int sum = players[0].table().pot();
+        for (const QString& code : codes)
+            sum += world.coinsOf(code) - startingCoins;
+        EXPECT_EQ(sum, 0) << "its entry stays in the pot that was settled";
         for (RummyPlayer& player : players)
             player.phone.kill();
     }

@@ -7,7 +7,7 @@ namespace {
 
 /// A room client of its own, on its own connection, that notes what it hears of departures.
 struct Member {
-    Member(World& world, const QString& name)
+    Member(World& world, const QString& name, std::vector<QString> results = {})
         : network(world.clock, world.server),
           rooms(world.clock, network,
                 QUrl("ws://127.0.0.1:" + QString::number(world.backend().options.roomsPort) + '/')) {
@@ -18,7 +18,7 @@ struct Member {
                          [this](const RoomMember& member) { leavers.push_back(member); });
         rooms.connectToService("1");
         world.runUntil([this] { return rooms.state() == RoomClient::State::Ready; }, 5);
-        rooms.joinOrCreateRoom("table", {.maxPlayers = 4});
+        rooms.joinOrCreateRoom("table", {.maxPlayers = 4, .resultCalls = std::move(results)});
         world.runUntil([this] { return rooms.inRoom(); }, 5);
     }
 
@@ -61,15 +61,17 @@ TEST(RoomDepartures, ALeaverLearnsWhoRemainedAtOnceOrWhenItGreetsTheServiceAgain
     EXPECT_EQ(third.departures[0].remaining, std::vector<int>({4}));
     EXPECT_EQ(third.departures[0].actor, 3);
 
-    // A service that has started again cannot say.
+    // A service that has started again answers from the record of the one that stopped.
     fourth.network.cutChannels();
     world.stopServer();
     world.run(0.5);
     world.startServer();
     EXPECT_TRUE(world.runUntil([&] { return fourth.rooms.state() == RoomClient::State::Ready; }, 10));
+    EXPECT_NE(fourth.rooms.serviceId(), service);
     ASSERT_EQ(fourth.departures.size(), 1);
     EXPECT_EQ(fourth.departures[0].serviceId, service);
-    EXPECT_FALSE(fourth.departures[0].remaining);
+    EXPECT_EQ(fourth.departures[0].remaining, std::vector<int>()) << "it went last, before the stop";
+    EXPECT_FALSE(fourth.departures[0].ended) << "its room went with it";
 }
 
 TEST(RoomDepartures, ALeaverLearnsTheLastOfItsCallsThatReachedTheRoom) {
@@ -106,8 +108,8 @@ TEST(RoomDepartures, ALeaverLearnsTheLastOfItsCallsThatReachedTheRoom) {
     world.startServer();
     EXPECT_TRUE(world.runUntil([&] { return second.rooms.state() == RoomClient::State::Ready; }, 10));
     ASSERT_EQ(second.departures.size(), 2);
-    EXPECT_FALSE(second.departures[1].lastCall);
-    EXPECT_FALSE(second.departures[1].remaining);
+    EXPECT_EQ(second.departures[1].lastCall, 0)
+        << "its call died with the connection, as the record of the service that stopped says";
 }
 
 TEST(RoomDepartures, AClientLaunchedAgainMinutesLaterLearnsWhoRemainedByItsKeyAlone) {
@@ -159,8 +161,8 @@ TEST(RoomDepartures, AClientLaunchedAgainMinutesLaterLearnsWhoRemainedByItsKeyAl
     EXPECT_FALSE(forgedRemaining) << "another key learns nothing";
     EXPECT_TRUE(forgedReturned.empty()) << "nor tells the room that the member came back";
 
-    // Past the time for which departures are kept, the service cannot say.
-    world.run(11 * 60);
+    // A day later, past the time for which departures are kept, the service cannot say.
+    world.epoch = world.epoch.addDays(1);
     EXPECT_FALSE(ask(place).first);
 }
 
@@ -236,4 +238,53 @@ TEST(RoomDepartures, AMemberWhoseConnectionDropsLearnsWhichCallsRelayedToItItNev
     ASSERT_TRUE(world.runUntil([&] { return !answers.empty(); }, 5));
     EXPECT_TRUE(answers[0].remaining);
     EXPECT_TRUE(answers[0].late.empty());
+}
+
+TEST(RoomDepartures, AServiceStartedAgainTellsWhatBecameOfTheRoomFromTheRecordOfTheOneThatStopped) {
+    World world;
+    Member master(world, "master"), away(world, "away", {"Won"}), other(world, "other");
+    const QString service = master.rooms.serviceId();
+    const RoomDeparture place = away.rooms.place();
+    away.network.offline = true;
+    away.network.cutChannels();
+    world.run(0.5);
+    // After it went, the master ends a round; another member's word of a result, and other calls, are not
+    // what it asked to be told of.
+    master.rooms.send("Stake", RpcTarget::Others, Json::array({1}));
+    other.rooms.send("Won", RpcTarget::Others, Json::array({3}));
+    master.rooms.send("Won", RpcTarget::Others, Json::array({2, 300}));
+    world.run(0.5);
+    world.stopServer();
+    world.run(0.5);
+    world.startServer();
+    away.network.offline = false;
+    ASSERT_TRUE(world.runUntil([&] { return away.rooms.state() == RoomClient::State::Ready; }, 10));
+    ASSERT_TRUE(away.rooms.keepsRecord());
+    ASSERT_EQ(away.departures.size(), 1);
+    const RoomDeparture& answer = away.departures[0];
+    EXPECT_EQ(answer.serviceId, service);
+    EXPECT_EQ(answer.key, place.key);
+    EXPECT_EQ(answer.remaining, std::vector<int>({1, 3}));
+    ASSERT_TRUE(answer.after);
+    ASSERT_EQ(answer.after->size(), 1);
+    EXPECT_EQ(answer.after->front().sender, 1);
+    EXPECT_EQ(answer.after->front().arguments, Json::array({2, 300}));
+    EXPECT_EQ(answer.results.size(), 1);
+    EXPECT_TRUE(answer.ended) << "the room still stood when its service stopped";
+
+    // Those still in the room at the stop went with it, and nobody can say who went last.
+    ASSERT_TRUE(world.runUntil([&] { return master.rooms.state() == RoomClient::State::Ready; }, 10));
+    ASSERT_EQ(master.departures.size(), 1);
+    EXPECT_TRUE(master.departures[0].ended);
+    EXPECT_FALSE(master.departures[0].remaining);
+    EXPECT_TRUE(master.departures[0].after && master.departures[0].after->empty());
+
+    // A second restart still tells the same.
+    away.rooms.awaitDeparture(place);
+    away.network.cutChannels();
+    world.stopServer();
+    world.startServer();
+    ASSERT_TRUE(world.runUntil([&] { return away.departures.size() == 2; }, 10));
+    EXPECT_TRUE(away.departures[1].ended);
+    EXPECT_EQ(away.departures[1].results.size(), 1);
 }

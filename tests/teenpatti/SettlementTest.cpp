@@ -525,8 +525,9 @@ TEST(OnlineTeenPatti, AWinnerThatIsAwayWhenItIsPaidGetsItsPotOnceWhetherOrNotThe
             room.world.runUntil([&] { return room.table(0).state() == Room::GameState::GameRestart; }));
         winner.network.offline = true;
         winner.network.cutChannels();
+        winner.network.tamperMessage = {};
         room.world.run(2);
-        EXPECT_EQ(room.world.coinsOf(code), 9900 + 200) << "the pot less the winner's own boot, paid at once";
+        EXPECT_EQ(room.world.coinsOf(code), 9900) << "nobody pays for it while it is away";
         if (then == Then::MasterLeavesThenWinnerReturns) {
             room.table(0).LeaveGame();
             room.world.run(2);
@@ -550,5 +551,76 @@ TEST(OnlineTeenPatti, AWinnerThatIsAwayWhenItIsPaidGetsItsPotOnceWhetherOrNotThe
         EXPECT_EQ(room.world.coinsOf(code), 9900 + 300) << "its pot, once";
         // The others may have gone on to another round.
         EXPECT_EQ(totalWithPot(room, 1), 3 * Room::startingCoins);
+    }
+}
+
+TEST(OnlineTeenPatti, AStakeOfAPlayerAwayWhileItsPotIsPaidToAnotherStaysPaidWhenTheServiceRestarts) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "its app is killed" : "its connection drops");
+        Room room;
+        room.start(3);
+        room.total(); // Notes each code while every app runs.
+        Player& away = *room.players[2];
+        away.network.offline = true;
+        if (killed)
+            away.kill();
+        else
+            away.network.cutChannels();
+        room.world.run(2);
+        // The other two play the round out, and its boot is in the pot that the second wins.
+        room.awaitTurn(0).Pack();
+        room.awaitPayOut();
+        ASSERT_EQ(room.coins(1), 10000 - 100 + 300);
+        room.world.stopServer();
+        room.world.run(1);
+        room.world.startServer();
+        room.world.run(5);
+        away.network.offline = false;
+        if (killed)
+            away.launch();
+        ASSERT_TRUE(settles(room));
+        EXPECT_EQ(room.coins(2), 10000 - 100) << "its boot stays in the pot that was paid";
+        EXPECT_EQ(totalWithPot(room, 0), 3 * Room::startingCoins);
+    }
+}
+
+TEST(OnlineTeenPatti, AWinnerWhoseAcknowledgmentDiesWithItsConnectionIsPaidOnce) {
+    Room room;
+    room.start(2);
+    room.total();
+    room.table(0).Pack();
+    // Its table credits the pot, and the word that it did never leaves.
+    ASSERT_TRUE(room.world.runUntil([&] { return room.table(1).state() == Room::GameState::GameRestart; }));
+    room.players[1]->network.cutChannels();
+    ASSERT_TRUE(settles(room));
+    room.world.run(10);
+    ASSERT_TRUE(settles(room));
+    EXPECT_EQ(room.coins(1), 10000 - 100 + 200) << "the pot, once";
+    EXPECT_EQ(totalWithPot(room, 0), 2 * Room::startingCoins);
+}
+
+TEST(OnlineTeenPatti, AWinnerAwayWhenASlowMasterPaysItAndLeavesAtOnceIsPaidOnce) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "the winner's app is killed" : "the winner's connection drops");
+        Room room;
+        room.start(2);
+        room.total();
+        Player& winner = *room.players[1];
+        room.players[0]->network.delaySeconds = [] { return 1.5; };
+        room.table(0).Pack();
+        // In the frame that the master's table pays out, the winner goes away, and the master leaves.
+        ASSERT_TRUE(
+            room.world.runUntil([&] { return room.table(0).state() == Room::GameState::GameRestart; }));
+        if (killed)
+            winner.kill();
+        else
+            winner.network.cutChannels();
+        room.table(0).LeaveGame();
+        room.world.run(5);
+        if (killed)
+            winner.launch();
+        ASSERT_TRUE(settles(room));
+        EXPECT_EQ(room.coins(1), 10000 - 100 + 200) << "the pot, once";
+        EXPECT_EQ(room.total(), 2 * Room::startingCoins);
     }
 }

@@ -69,10 +69,15 @@ int Matchmaker::entry() const {
 }
 
 RoomOptions Matchmaker::roomOptions() const {
-    QString key = QString::fromUtf8(rules::rowOf(selectedGame_).roomKey);
+    const rules::GameRow& row = rules::rowOf(selectedGame_);
+    QString key = QString::fromUtf8(row.roomKey);
     if (isTurnBased())
         key += QString::number(entry());
-    return {rules::maxPlayers(selectedGame_), {{key.toStdString(), static_cast<int>(selectedGame_)}}, {key}};
+    RoomOptions options{
+        rules::maxPlayers(selectedGame_), {{key.toStdString(), static_cast<int>(selectedGame_)}}, {key}};
+    if (!row.resultCall.empty())
+        options.resultCalls.push_back(QString::fromUtf8(row.resultCall));
+    return options;
 }
 
 void Matchmaker::QuickMatch() {
@@ -83,7 +88,7 @@ void Matchmaker::QuickMatch() {
         const RoomOptions options = roomOptions();
         creatingRoom_ = false;
         rooms.setTableNumber(gamenumber_);
-        rooms.joinRandomRoom(options.properties, options.maxPlayers);
+        rooms.joinRandomRoom(options.properties, options.maxPlayers, options.resultCalls);
     } else if (rooms.state() == State::Disconnected || rooms.state() == State::Connecting) {
         rooms.connectToService(gameVersion);
         coverLobbyUntilReady();

@@ -65,6 +65,8 @@ void CardManager::onLeaving() {
         // Left for good: the entry stays in a pot that goes on without this player.
         stakesSettled();
     }
+    for (const auto& [actor, credit] : std::exchange(owed_, {}))
+        leaveWinUnacknowledged(credit, actor, resultCall_);
     RummyTable::onLeaving();
 }
 
@@ -80,6 +82,9 @@ void CardManager::settleAsIfLost() {
     for (const Entrant& entrant : entrants_)
         stakes.push_back({entrant.actor, entrant.code, entrant.paid ? entry() : 0});
     giveBackLeaversIfRoomEnds(stakes);
+    if (const auto self = std::ranges::find(entrants_, localActor_, &Entrant::actor);
+        self != entrants_.end() && self->paid)
+        claimResult({.most = pot(), .ifNobody = entry()});
 }
 
 /// By the seats, which still show who was in the room when the connection to it dropped.
@@ -423,6 +428,8 @@ void CardManager::PlayerWon(int sender, int actorno) {
     if (collect(winner))
         rpc("ShareCollected", RpcTarget::Others);
     potClosed();
+    if (sender == localActor_)
+        resultCall_ = rooms_.callsSent();
     for (const Entrant& entrant : entrants_) {
         if (sender != localActor_ || entrant.actor == localActor_ || !entrant.paid ||
             winner.value_or(entrant.actor) != entrant.actor)
@@ -439,7 +446,7 @@ void CardManager::PlayerWon(int sender, int actorno) {
 /// apart.
 void CardManager::payAbsentee(int actor) {
     if (const auto credit = owed_.extract(actor))
-        payAbsentWinner(credit.mapped(), actor, entry());
+        payAbsentWinner(credit.mapped(), actor, entry(), resultCall_);
 }
 
 Task CardManager::nextRound(std::optional<int> winner) {

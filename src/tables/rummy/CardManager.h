@@ -90,4 +90,6 @@ private:
     std::vector<rules::ShownHand> allplayercards_;
     /// On the client that announced the winner: the credits that others have to collect, by actor.
     std::map<int, CraditMapper> owed_;
+    /// The number of the call that announced them.
+    int resultCall_ = 0;
 };

@@ -51,6 +51,9 @@ void TPManager::onLeaving() {
             settleIfLast();
         stakesSettled();
     }
+    for (const Unacknowledged& entry : std::exchange(unacknowledged_, {}))
+        if (!wentLastOfRound(entry.winner, entry.players))
+            leaveWinUnacknowledged(entry.win, entry.winner, entry.call);
     leaving_.cancel();
     stopRound();
     logInfo("Room Lefted");
@@ -151,6 +154,8 @@ void TPManager::settleAsIfLost() {
     for (const auto& [actor, code] : codes_)
         stakes.push_back({actor, code, round_.stakeOf(actor)});
     giveBackLeaversIfRoomEnds(stakes);
+    // The pay-out names its winner and the pot, as the master counted it.
+    claimResult({.most = seatCount * largestStake, .amountArgument = 1});
 }
 
 void TPManager::onMemberEntered(const RoomMember& member) {

@@ -210,6 +210,8 @@ private:
         int ownStakes = 0;
         /// Everyone dealt in to that round.
         std::vector<int> players;
+        /// The number of the call that announced it.
+        int call = 0;
     };
     std::vector<Unacknowledged> unacknowledged_;
     /// On the client that announced the last pay-out: what it counted of each player's stake, so that a

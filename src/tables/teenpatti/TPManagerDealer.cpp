@@ -112,6 +112,7 @@ void TPManager::announceWinner() {
     const int pot = round_.pot();
     const auto code = codes_.find(winner);
     announce("AddWiningMoneytoServer", winner, pot);
+    const int call = rooms_.callsSent();
     announce("ShowWinnerCoinsAnim", winner);
     if (const auto hand = round_.handOf(winner))
         announce("UpdateMassage", nameOfActor(winner) + " Win with " + nameOf(GetHandRanking(*hand)));
@@ -127,9 +128,9 @@ void TPManager::announceWinner() {
     for (const auto& [actor, ignored] : codes_)
         players.push_back(actor);
     if (rooms_.member(winner))
-        unacknowledged_.push_back({winner, win, deals_, round_.stakeOf(winner), std::move(players)});
+        unacknowledged_.push_back({winner, win, deals_, round_.stakeOf(winner), std::move(players), call});
     else if (!wentLastOfRound(winner, players))
-        payAbsentWinner(win, winner, round_.stakeOf(winner));
+        payAbsentWinner(win, winner, round_.stakeOf(winner), call);
 }
 
 /// The room passes on who goes in the order that the room service saw them go, so this client comes to the
@@ -161,7 +162,7 @@ void TPManager::payIfUnacknowledged(int actor) {
             QString("The winner %1 left before showing that it heard of its win, so it is paid %2 for it.")
                 .arg(actor)
                 .arg(entry.win.amount));
-        payAbsentWinner(entry.win, actor, entry.ownStakes);
+        payAbsentWinner(entry.win, actor, entry.ownStakes, entry.call);
     }
     std::erase_if(unacknowledged_, [actor](const Unacknowledged& entry) { return entry.winner == actor; });
 }

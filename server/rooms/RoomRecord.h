@@ -1,0 +1,71 @@
+#pragma once
+
+#include "server/core/Database.h"
+
+#include <QDateTime>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace server {
+
+/// A member's place in a room, as the room service witnessed it: while the member is in the room, and
+/// after it went, who remained and which calls were passed on to it and to the room.
+struct RoomPlace {
+    /// The identity of the service that held the room.
+    QString service;
+    QString room;
+    qint64 roomNumber = 0;
+    int actor = 0;
+    QString key;
+    /// The names of the calls that end a round, as the member gave them when it joined: those that the
+    /// room passes on after the member went are kept for it.
+    std::vector<QString> results;
+    bool departed = false;
+    /// Since the epoch: when it went, or, while it is in the room, when it came.
+    qint64 atMs = 0;
+    std::vector<int> remaining;
+    int lastCall = 0;
+    /// Of a member whose connection dropped: the newest calls relayed to it, for it to find those it never
+    /// had.
+    std::vector<QByteArray> relayed;
+    /// The calls among `results` that the room passed on after the member went, the oldest first.
+    std::vector<QByteArray> after;
+    /// The room ended with the service that held it, which stopped while the room stood.
+    bool ended = false;
+};
+
+/// Keeps the room service's places in the server's database, so that a service started again can still
+/// answer a member who greets it after a drop, a kill or a restart. Writes are gathered and made in one
+/// transaction a few times a second, and at once when the service stops, so that a busy room costs the
+/// thread no write per call.
+class RoomRecord {
+public:
+    explicit RoomRecord(Database& db);
+    ~RoomRecord();
+    RoomRecord(const RoomRecord&) = delete;
+    RoomRecord& operator=(const RoomRecord&) = delete;
+
+    /// What earlier services left, newest last. A place still in a room when its service stopped is
+    /// read as having ended with it.
+    std::vector<RoomPlace> load();
+    /// The place is written as it stands now, or removed.
+    void keep(const RoomPlace& place);
+    void forget(const QString& key);
+    /// Every place of the room, departed or not, is no longer in a room that stands: it emptied.
+    void closed(const QString& service, qint64 roomNumber);
+    /// Makes the writes gathered since the last time.
+    void flush();
+    bool hasWrites() const { return !writes_.empty() || !closings_.empty(); }
+
+private:
+    Database& db_;
+    /// By key: the place to write, or nothing to remove it.
+    std::map<QString, std::optional<RoomPlace>> writes_;
+    std::set<std::pair<QString, qint64>> closings_;
+};
+
+} // namespace server
