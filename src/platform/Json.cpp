@@ -8,8 +8,9 @@ namespace {
 
 const Json nothing;
 
-/// Builds a value from the parser's events, counting against `JsonLimits` as it goes, so that reading stops
-/// at the first byte past a bound. The parser itself keeps no stack of its own calls, and neither does this.
+/// Builds a value from the parser's events, counting against its `JsonLimits` as it goes, so that reading
+/// stops at the first byte past a bound. The parser itself keeps no stack of its own calls, and neither does
+/// this.
 class BoundedBuilder {
 public:
     using number_integer_t = Json::number_integer_t;
@@ -17,6 +18,8 @@ public:
     using number_float_t = Json::number_float_t;
     using string_t = Json::string_t;
     using binary_t = Json::binary_t;
+
+    explicit BoundedBuilder(const JsonLimits& limits) : limits_(limits) {}
 
     Json root;
 
@@ -35,7 +38,7 @@ public:
 
     bool key(string_t& name) {
         Open& object = open_.back();
-        if (++object.count > JsonLimits::mostMembers)
+        if (++object.count > limits_.mostMembers)
             return false;
         // The members are a plain list: appended here, with the index finding a repeated key, the last of
         // which wins in the first one's place as before.
@@ -60,14 +63,14 @@ private:
 
     /// Where the value goes, or null when it may not.
     Json* place() {
-        if (++values_ > JsonLimits::mostValues)
+        if (++values_ > limits_.mostValues)
             return nullptr;
         if (open_.empty())
             return root.is_discarded() ? &root : nullptr;
         Open& container = open_.back();
         if (container.value->is_object())
             return std::exchange(member_, nullptr);
-        if (++container.count > JsonLimits::mostElements)
+        if (++container.count > limits_.mostElements)
             return nullptr;
         return &container.value->get_ref<Json::array_t&>().emplace_back();
     }
@@ -81,7 +84,7 @@ private:
     }
 
     bool open(Json container) {
-        if (std::ssize(open_) == JsonLimits::deepest)
+        if (std::ssize(open_) == limits_.deepest)
             return false;
         Json* slot = place();
         if (!slot)
@@ -96,6 +99,7 @@ private:
         return true;
     }
 
+    const JsonLimits limits_;
     std::vector<Open> open_;
     Json* member_ = nullptr;
     std::size_t values_ = 0;
@@ -103,8 +107,8 @@ private:
 
 } // namespace
 
-Json parseJson(const QByteArray& text) {
-    BoundedBuilder builder;
+Json parseJson(const QByteArray& text, const JsonLimits& limits) {
+    BoundedBuilder builder(limits);
     builder.root = Json(Json::value_t::discarded);
     if (!Json::sax_parse(text.constData(), text.constData() + text.size(), &builder))
         return nullptr;

@@ -16,22 +16,35 @@ inline void to_json(Json& json, const QString& text) {
     json = text.toStdString();
 }
 
-/// What one message may hold, counted while it is read, so that a hostile one costs no more than its length
-/// and a few megabytes. The largest that the server and the app send hold a few hundred values (a wallet's
-/// history of 200 rows, a list of 100 rooms) in objects of a few dozen members.
+/// What one text may hold, counted while it is read, so that reading it costs no more than its length and
+/// what its sender is trusted with. Who sent the text decides which of the two bounds below apply.
 struct JsonLimits {
     /// Copying, comparing and writing a value recurse.
-    static constexpr int deepest = 32;
+    int deepest = 32;
     /// A lookup by key looks along the members, so a wide object makes every lookup slow.
-    static constexpr std::size_t mostMembers = 1'000;
-    static constexpr std::size_t mostElements = 10'000;
-    /// Values of every kind, containers included: a few tens of megabytes at the most, beside the text.
-    static constexpr std::size_t mostValues = 1 << 18;
+    std::size_t mostMembers = 1'000;
+    std::size_t mostElements = 10'000;
+    /// Values of every kind, containers included.
+    std::size_t mostValues = 1 << 18;
+
+    /// A message from anyone who may be hostile: a request to the server, a room member's call, a Socket.IO
+    /// event. A few tens of megabytes at the most, beside the text. The largest that the server and the app
+    /// send hold a few hundred values (a wallet's history of 200 rows, a list of 100 rooms) in objects of a
+    /// few dozen members.
+    static const JsonLimits message;
+    /// An answer of the backend that the app was given, whose length that backend decides: a banner's
+    /// picture may come as the list of its byte values, and a leaderboard or a history is as long as it
+    /// keeps. Room for a picture of 4 MB and for 8 million values in all, a few hundred megabytes at the
+    /// most, where the text itself may be as long as 256 MB.
+    static const JsonLimits answer;
 };
 
-/// The value that `text` holds; null when it is not JSON or goes beyond a bound of `JsonLimits`. Reading
-/// stops at the first byte past a bound.
-Json parseJson(const QByteArray& text);
+inline constexpr JsonLimits JsonLimits::message{};
+inline constexpr JsonLimits JsonLimits::answer{.mostElements = 1 << 22, .mostValues = 1 << 23};
+
+/// The value that `text` holds; null when it is not JSON or goes beyond a bound of `limits`. Reading stops
+/// at the first byte past a bound.
+Json parseJson(const QByteArray& text, const JsonLimits& limits = JsonLimits::message);
 
 /// Compact JSON text.
 QByteArray toText(const Json& value);

@@ -31,8 +31,9 @@ struct HttpResponse {
     QByteArray allow;
 
     bool failed() const { return !error.isEmpty(); }
-    /// Null when the body is not JSON.
-    Json json() const { return parseJson(body); }
+    /// Null when the body is not JSON. An answer is read with the bounds of one, as only the backend that
+    /// the app was given answers its requests.
+    Json json() const { return parseJson(body, JsonLimits::answer); }
 };
 
 /// One end of a WebSocket connection that carries text. It never signals from inside a call made on it.

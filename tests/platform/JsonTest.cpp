@@ -1,4 +1,5 @@
 #include "platform/Json.h"
+#include "platform/Network.h"
 
 #include <QElapsedTimer>
 
@@ -40,24 +41,34 @@ qint64 msToParse(const QByteArray& text, Json* into = nullptr) {
 } // namespace
 
 TEST(Json, ValuesWithinTheBoundsAreReadAndOneBeyondAnyBoundIsRefused) {
-    const struct {
-        const char* what;
-        QByteArray within;
-        QByteArray beyond;
-    } cases[] = {
-        {"depth", nested(JsonLimits::deepest), nested(JsonLimits::deepest + 1)},
-        {"depth inside an object", "{\"a\":" + nested(JsonLimits::deepest - 1) + "}",
-         "{\"a\":" + nested(JsonLimits::deepest) + "}"},
-        {"members of an object", objectOf(JsonLimits::mostMembers), objectOf(JsonLimits::mostMembers + 1)},
-        {"elements of an array", arrayOf(JsonLimits::mostElements), arrayOf(JsonLimits::mostElements + 1)},
-        // Small arrays each within their bound, that add up to more values than a message may hold.
-        {"values in all", arrayOf(JsonLimits::mostValues / 1001, arrayOf(1000)),
-         arrayOf(JsonLimits::mostValues / 1001 + 2, arrayOf(1000))},
-    };
-    for (const auto& [what, within, beyond] : cases) {
-        EXPECT_TRUE(parseJson(within).is_structured()) << what;
-        EXPECT_TRUE(parseJson(beyond).is_null()) << what;
+    // A backend's answer may hold a picture as a list of its bytes, far beyond what a message may.
+    for (const auto& [bounds, limits] :
+         {std::pair{"message", JsonLimits::message}, {"answer", JsonLimits::answer}}) {
+        const int deepest = limits.deepest;
+        const int mostMembers = static_cast<int>(limits.mostMembers);
+        const int mostElements = static_cast<int>(limits.mostElements);
+        const int arrays = static_cast<int>(limits.mostValues / 1001);
+        const struct {
+            const char* what;
+            QByteArray within;
+            QByteArray beyond;
+        } cases[] = {
+            {"depth", nested(deepest), nested(deepest + 1)},
+            {"depth inside an object", "{\"a\":" + nested(deepest - 1) + "}",
+             "{\"a\":" + nested(deepest) + "}"},
+            {"members of an object", objectOf(mostMembers), objectOf(mostMembers + 1)},
+            {"elements of an array", arrayOf(mostElements), arrayOf(mostElements + 1)},
+            // Small arrays each within their bound, that add up to more values than the text may hold.
+            {"values in all", arrayOf(arrays, arrayOf(1000)), arrayOf(arrays + 2, arrayOf(1000))},
+        };
+        for (const auto& [what, within, beyond] : cases) {
+            EXPECT_TRUE(parseJson(within, limits).is_structured()) << bounds << ": " << what;
+            EXPECT_TRUE(parseJson(beyond, limits).is_null()) << bounds << ": " << what;
+        }
     }
+    const QByteArray picture = arrayOf(400'000, "255");
+    EXPECT_TRUE(parseJson(picture).is_null());
+    EXPECT_EQ(std::ssize(HttpResponse{200, picture}.json()), 400'000);
 }
 
 TEST(Json, KeepsTheOrderOfKeysAndTheLastOfARepeatedKeyInTheFirstsPlace) {
@@ -93,8 +104,8 @@ TEST(Json, AHostileMessageIsReadOrRefusedInTimeLinearInItsLength) {
         EXPECT_LT(msToParse(text), 250) << what;
 
     // The most that is let through: objects at the bound, many of them.
-    QByteArray widest = arrayOf(JsonLimits::mostValues / (JsonLimits::mostMembers + 1) - 1,
-                                objectOf(JsonLimits::mostMembers, QByteArray(24, 'k')));
+    QByteArray widest = arrayOf(JsonLimits::message.mostValues / (JsonLimits::message.mostMembers + 1) - 1,
+                                objectOf(JsonLimits::message.mostMembers, QByteArray(24, 'k')));
     Json value;
     EXPECT_LT(msToParse(widest, &value), 1'000);
     ASSERT_TRUE(value.is_array());
@@ -104,6 +115,6 @@ TEST(Json, AHostileMessageIsReadOrRefusedInTimeLinearInItsLength) {
     int found = 0;
     for (const auto& member : at(value, 0).items())
         found += at(at(value, 0), member.key()).is_number();
-    EXPECT_EQ(found, JsonLimits::mostMembers);
+    EXPECT_EQ(found, JsonLimits::message.mostMembers);
     EXPECT_LT(clock.elapsed(), 50);
 }

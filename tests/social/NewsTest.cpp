@@ -3,6 +3,8 @@
 #include "lobby/social/FetchNotifications.h"
 #include "tests/social/Taps.h"
 
+#include <random>
+
 namespace {
 
 QByteArray png(QSize size, QColor colour = Qt::red) {
@@ -140,6 +142,32 @@ TEST(Banners, ALongDragThrowsTheCardAShortOneSpringsBackAndATapOpensTheLink) {
         player.tap("frontCard");
     }
     EXPECT_EQ(player.device.openedUrls, QStringList({"https://c.test", "https://a.test", "https://b.test"}));
+}
+
+// A backend may send a picture as the list of its byte values, and real banners are hundreds of kilobytes:
+// far more elements than anyone else's message may hold.
+TEST(Banners, APictureOfSomeHundredKilobytesSentAsItsByteValuesShowsOnTheFrontCard) {
+    World world;
+    Player& player = world.addPhone();
+    QImage noise(420, 280, QImage::Format_RGB32);
+    std::mt19937 random(36);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, static_cast<QRgb>(random()) | 0xff000000);
+    const QByteArray file = Sprite(noise).encoded("png");
+    ASSERT_GT(file.size(), 300'000);
+    const Json banners = Json::array(
+        {{{"image", {{"data", png({4, 4}, Qt::blue).toBase64().toStdString()}}}, {"url", "https://a.test"}},
+         {{"image", {{"data", std::vector<uchar>(file.begin(), file.end())}}}, {"url", "https://b.test"}}});
+    player.network.stub("banner_ads", toText(banners));
+    player.launch();
+    const auto* carousel = player.panel("billboardPanel").property("banners").value<QObject*>();
+    ASSERT_EQ(carousel->property("cardCount").toInt(), 2);
+    const QImage shown = player.find("frontCard")->property("source").value<Sprite>().image();
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), noise);
+    EXPECT_EQ(colourOf(player, "behindCard"), Qt::blue);
+    player.tap("frontCard");
+    EXPECT_EQ(player.device.openedUrls, QStringList({"https://b.test"}));
 }
 
 TEST(Site, EveryLinkOfTheServerLeadsToAPage) {

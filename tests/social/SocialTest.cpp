@@ -157,14 +157,15 @@ TEST(Leaderboard, AFailedListCanBeRetriedAndALongOneBuildsOnlyTheRowsInSight) {
     EXPECT_FALSE(player.find("winnerCard"));
 
     Json players = Json::array();
-    for (int place = 0; place < 10'000; ++place)
-        players.push_back({{"name", "P" + std::to_string(place)}, {"coins", std::to_string(10'000 - place)}});
+    // Longer than a list in anyone else's message may be: the backend decides how many it ranks.
+    for (int place = 0; place < 20'000; ++place)
+        players.push_back({{"name", "P" + std::to_string(place)}, {"coins", std::to_string(20'000 - place)}});
     player.network.stub("fetchusersbycoins", toText(players));
     player.tap("retry");
-    EXPECT_EQ(rowCount(player, "rank_Panel"), 10'000);
+    EXPECT_EQ(rowCount(player, "rank_Panel"), 20'000);
     EXPECT_LT(player.find("list")->property("contentItem").value<QQuickItem*>()->childItems().size(), 30);
     QMetaObject::invokeMethod(player.find("list"), "positionViewAtEnd");
-    EXPECT_EQ(player.text("place10000/name"), "P9999");
+    EXPECT_EQ(player.text("place20000/name"), "P19999");
 }
 
 TEST(Sharing, TheWebsiteIsPassedOnAndTheInviteCodeOnlyShown) {

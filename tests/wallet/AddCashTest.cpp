@@ -139,9 +139,55 @@ TEST_F(Wallet, ASafePackTakesLabelPriceAndCoinsFromOneElement) {
     pressOnPage("Cancel");
     comeBack();
     comeBack();
-    EXPECT_EQ(player.text("message"), "Payment was cancelled.");
     EXPECT_EQ(requests(statusPath), 1U);
     EXPECT_EQ(appCoins(), 10'000);
+}
+
+// The add-cash panel's messages are its own. A safe pack that was not paid is forgotten with its error in the
+// log, and nothing stands between the player and the packs.
+TEST_F(Wallet, ASafePackThatWasNotPaidIsForgottenWithoutAWordAndTheNextBuyPlacesAnOrder) {
+    const struct {
+        /// The page's button, or none for the status reply below.
+        const char* button;
+        QByteArray reply;
+        const char* error;
+    } cases[] = {
+        {"Cancel", {}, "Order status: cancelled"},
+        {"Fail", {}, "Order status: failed"},
+        {nullptr, R"({"success":"true","payment_status":"Completed","error":"Spelt otherwise"})",
+         "Spelt otherwise"},
+        {nullptr, R"({"payment_status":"pending","error":"Not yet"})", "Not yet"},
+    };
+    player.tap("safeButton");
+    for (const auto& [button, reply, error] : cases) {
+        SCOPED_TRACE(error);
+        const std::size_t orders = requests("generate_order_id");
+        player.tap("buySafe2");
+        ASSERT_EQ(requests("generate_order_id"), orders + 1);
+        EXPECT_EQ(player.text("buySafe2"), "Waiting for your payment");
+        player.network.clearStubs();
+        if (button)
+            pressOnPage(button);
+        else
+            player.network.stub(statusPath, reply);
+        comeBack();
+        EXPECT_FALSE(player.find("message"));
+        EXPECT_EQ(player.text("buySafe2"), "Buy");
+        EXPECT_TRUE(CapturedLog::lines().contains(error));
+    }
+
+    // With the panel closed, the lobby says nothing either.
+    player.network.clearStubs();
+    player.tap("buySafe1");
+    player.tap("close");
+    pressOnPage("Cancel");
+    comeBack();
+    EXPECT_EQ(player.scene().ui.toast(), "");
+    player.tap("safeButton");
+    player.tap("buySafe1");
+    EXPECT_EQ(requests("generate_order_id"), std::size(cases) + 2);
+    EXPECT_EQ(appCoins(), 10'000);
+    EXPECT_EQ(serverCoins(), 10'000);
 }
 
 TEST_F(Wallet, ASafePackIsOrderedOnceUntilThePlayerComesBack) {

@@ -53,7 +53,7 @@ Task AdminManager::fetchLogic() {
     logInfo("BORIK:" + forLog(answer.body));
     // The backend may print a warning ahead of the record.
     const qsizetype brace = answer.body.indexOf('{');
-    const Json record = brace < 0 ? Json() : parseJson(answer.body.mid(brace));
+    const Json record = brace < 0 ? Json() : parseJson(answer.body.mid(brace), JsonLimits::answer);
     if (!record.is_object())
         co_return;
     logInfo(textAt(record, "andar_bahar") + "\n--------\n" + textAt(record, "seven_updown") +

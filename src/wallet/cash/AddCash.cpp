@@ -20,6 +20,14 @@ bool isFinal(const QString& status) {
     return status == "completed" || status == "failed" || status == "cancelled";
 }
 
+QString unpaidMessage(const QString& status) {
+    if (status == "failed")
+        return "Payment Failed! Please try again.";
+    if (status == "cancelled")
+        return "Payment was cancelled.";
+    return "Payment was not completed. If amount was deducted, coins will be added shortly.";
+}
+
 } // namespace
 
 void AddCash::onShown() {
@@ -178,7 +186,7 @@ Task AddCash::GetPaymentStatus(PendingOrder order) {
         logInfo("Payment not successful. Status: " + status + " | Error: " + error);
         // An abandoned order stays undecided, and is no news to a player who has closed the panel.
         if (isShown() || isFinal(status))
-            showUnpaid(status);
+            tell(unpaidMessage(status));
     }
     if (isFinal(status))
         forgetPendingOrder();

@@ -90,12 +90,3 @@ void PaymentPanel::showPurchase(int coins, int rupees, std::optional<int> server
     celebrate(QString("Amount of ₹ %1 added to your account.").arg(rupees));
     emit coinBurst(20);
 }
-
-void PaymentPanel::showUnpaid(const QString& paymentStatus) {
-    if (paymentStatus == "failed")
-        tell("Payment Failed! Please try again.");
-    else if (paymentStatus == "cancelled")
-        tell("Payment was cancelled.");
-    else
-        tell("Payment was not completed. If amount was deducted, coins will be added shortly.");
-}

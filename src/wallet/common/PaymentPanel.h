@@ -38,7 +38,6 @@ protected:
     /// Counts in coins that the server has credited for a payment of `rupees`, and says so. `serverBalance`
     /// is its own figure, if known.
     void showPurchase(int coins, int rupees, std::optional<int> serverBalance);
-    void showUnpaid(const QString& paymentStatus);
 
     rules::MoneyRules money_;
     /// An order is being created, so a second tap must not create another.

@@ -83,9 +83,9 @@ Task safeScript::GetPaymentStatus(QString id, Safe pack, Check check) {
     if (!decided && check == Check::OnShowing)
         co_return;
     forgetOrder();
+    // Only the add-cash panel tells of a payment that did not go through; the packs are simply free again.
     if (status != "completed") {
         logInfo(textAt(reply, "error"));
-        showUnpaid(status);
         co_return;
     }
     const std::optional<int> balance = co_await services_.coins.balance(services_.session.code());

@@ -4,8 +4,8 @@
 
 /// Sells the two fixed coin packs through the payment page. An order is held in memory only. It is checked
 /// when the player comes back from the browser, and forgotten then, or when the panel is shown again, which
-/// keeps it until it is decided. While its page is open no other order is placed; one whose page no browser
-/// opened is simply replaced by the next.
+/// keeps it until it is decided; one that was not paid is forgotten without a word. While its page is open
+/// no other order is placed; one whose page no browser opened is simply replaced by the next.
 class safeScript : public PaymentPanel {
     Q_OBJECT
     QML_NAMED_ELEMENT(SafeScript)
