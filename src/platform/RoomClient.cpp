@@ -99,9 +99,12 @@ void RoomClient::leaveRoom() {
     if (!inRoom() && state_ != State::Joining)
         return;
     write({{"op", "leave"}});
-    if (inRoom())
-        departure_ = place();
     callsHadAtDrop_.reset();
+    if (inRoom()) {
+        departure_ = place();
+        // The leave may die with the connection, and then the service tells of the calls it relayed.
+        callsHadAtDrop_ = std::move(callsHad_);
+    }
     forgetRoom();
     setState(State::Leaving);
 }
@@ -168,8 +171,11 @@ void RoomClient::receive(const QByteArray& text) {
         emit roomListUpdated({names.begin(), names.end()});
     } else if (operation == "call" && state_ == State::Leaving && departure_) {
         // Relayed before the service took the leave, so the one who settles the round may need it.
-        if (departure_->late.size() < mostLateCalls)
+        if (departure_->late.size() < mostLateCalls) {
             departure_->late.push_back(readCall(message));
+            if (const auto number = intAt(message, "n"); number && callsHadAtDrop_)
+                callsHadAtDrop_->emplace_back(departure_->late.back().sender, *number);
+        }
     } else if (operation == "returned" && state_ == State::Leaving && departure_) {
         // So may a return that the table never heard of.
         const int actor = intAt(message, "actor").value_or(0);

@@ -187,8 +187,9 @@ private:
     int callsSent_ = 0;
     /// The room left last and this client's actor in it, until the service says who remained.
     std::optional<RoomDeparture> departure_;
-    /// The sender and number of the newest calls that this client had in its room, and, from a drop until the
-    /// service answers, those it had when its connection dropped: the service tells which calls it relayed.
+    /// The sender and number of the newest calls that this client had in its room, and, from a drop or a
+    /// leave until the service answers, those it had when it stopped listening and those that reached it
+    /// since: should the connection drop, the service tells which calls it relayed.
     std::deque<std::pair<int, int>> callsHad_;
     std::optional<std::deque<std::pair<int, int>>> callsHadAtDrop_;
     RoomMessages* receiver_ = nullptr;
