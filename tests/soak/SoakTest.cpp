@@ -129,12 +129,10 @@ protected:
                 world.step();
         }
         // Should its own leave, or word of another's, still be on its way, it dies with the connection, and
-        // the service that knew what arrived stops: nobody can tell any more who left the round for good and
-        // who dropped out of it, and so who gives back what at the restart.
-        if (hasWordOnItsWay(away)) {
+        // the service that knew what arrived stops: the service started again tells from its record who left
+        // the round for good and who dropped out of it.
+        if (hasWordOnItsWay(away))
             ++leavesUnheardAtARestart;
-            undecidedLeg = true;
-        }
         network.offline = true;
         network.cutChannels();
         if (paused)
@@ -274,6 +272,10 @@ protected:
         "restarted before the member came back",
         "its member replaced by greeting the service again",
         "went as the last of its round",
+        "is away, and collects",
+        "The room passed on the result of this player's round after it went",
+        "The winner came back before the word of its win reached the room service",
+        "The room ended with its service before its round did",
     };
     int slowLegs = 0;
     int leavesTogether = 0;
@@ -281,8 +283,6 @@ protected:
     int killsAtTables = 0;
     int unseenDrops = 0;
     int leavesUnheardAtARestart = 0;
-    /// Whether the leg met a case that no client can decide, so that its sum shows nothing.
-    bool undecidedLeg = false;
     int leaversBeforeRestart = 0;
 
     const int seed = setting("CARDROOM_SEED", 1) + GetParam();
@@ -320,17 +320,14 @@ TEST_P(Soak, FourPlayersTapAtRandomOnABadNetwork) {
         const Faults faults = world.random.pick(weathers);
         const qint64 netBefore = tableNet();
         const qint64 idBefore = lastLedgerId();
-        undecidedLeg = false;
         playFor(90, games[leg % games.size()], faults);
         recover();
         expectNothingPaidTwice();
         // Between members, every coin paid in at a table is paid out again, however answers were lost or
         // garbled and connections or the server went down. A WebSocket message, though, is never lost or
         // garbled on a connection that stays up, and the tables may trust the room to pass theirs on whole,
-        // so legs that break that only show that nothing crashes and every screen has a way out. So do legs
-        // where a leave, or word of one, died with a connection just before a restart, which no client can
-        // decide.
-        if (faults.messagesWhole() && std::ranges::none_of(monkeys, &Monkey::playedBots) && !undecidedLeg) {
+        // so legs that break that only show that nothing crashes and every screen has a way out.
+        if (faults.messagesWhole() && std::ranges::none_of(monkeys, &Monkey::playedBots)) {
             ++judgedLegs;
             judgedMoves += static_cast<int>(lastLedgerId() - idBefore);
             EXPECT_EQ(tableNet(), netBefore)
