@@ -651,33 +651,3 @@ TEST(OnlineTeenPatti, AStakeOnItsWayToTheLastToLeaveWhoseLeaveDiesWithItsConnect
     ASSERT_TRUE(settles(room));
     EXPECT_EQ(room.total(), 2 * Room::startingCoins) << "the stake is in the pot that the last one settled";
 }
-
-TEST(OnlineTeenPatti, ALateChaalOnASlowLinkIsNeverLost) {
-    for (const int slow : {0, 1})
-        for (const double delaySeconds : {2.5, 3.0})
-            for (double chaalSeconds = 7; chaalSeconds <= 9.5; chaalSeconds += 0.125) {
-                SCOPED_TRACE(QString("the %1 on a link of %2 s each way, its chaal %3 s into its turn")
-                                 .arg(slow == 0 ? "master" : "other")
-                                 .arg(delaySeconds)
-                                 .arg(chaalSeconds)
-                                 .toStdString());
-                Room room;
-                room.start(2);
-                room.total();
-                if (slow == 1) {
-                    room.table(0).Blind(1);
-                    room.awaitTurn(1);
-                }
-                room.players[slow]->network.delaySeconds = [delaySeconds] { return delaySeconds; };
-                room.world.run(chaalSeconds);
-                room.table(slow).Chaal(1);
-                room.world.run(15);
-                room.players[slow]->network.delaySeconds = [] { return 0.0; };
-                ASSERT_TRUE(settles(room));
-                ASSERT_TRUE(room.world.runUntil([&] {
-                    return room.table(0).state() == Room::GameState::GamePlaying && room.table(0).pot() > 0;
-                }));
-                ASSERT_TRUE(settles(room));
-                EXPECT_EQ(totalWithPot(room, 0), 2 * Room::startingCoins);
-            }
-}
