@@ -201,7 +201,9 @@ HttpResponse AccountRoutes::updateProfile(const Json& body) {
 }
 
 HttpResponse AccountRoutes::moveCoins(const Json& body, const QString& payer) {
-    const auto amount = intAt(body, "amount");
+    // A JSON integer, as the app writes it: the lenient reader took text, exponents and fractions too close
+    // to a whole number to tell from it.
+    const auto amount = decode<int>(at(body, "amount"));
     const QString action = textAt(body, "action");
     if (!amount || *amount <= 0 || (action != "credit" && action != "debit"))
         return refusal("A coin move is a credit or a debit of a whole, positive amount");

@@ -86,6 +86,16 @@ TEST(Accounts, ACoinMoveThatIsNotSoundMovesNothing) {
                       "A coin move is a credit or a debit of a whole, positive amount");
         }
     }
+    // The app writes a JSON integer. Each of these, as written on the wire, was taken for a whole amount.
+    const QUrl url(world.backend().apiRoot() + "updateuserscoinapi.php");
+    for (const char* amount :
+         {R"("1e3")", "1e3", R"(" 7 ")", R"("+8")", R"("12")", "4.0e0", "5.0", "0.9999999999999999999"}) {
+        const QByteArray body =
+            QString(R"({"code":"%1","amount":%2,"action":"credit"})").arg(code, amount).toUtf8();
+        const Json answer = world.server->handle(url.port(), {"POST", url, body, "application/json"}).json();
+        EXPECT_EQ(textAt(answer, "message"), "A coin move is a credit or a debit of a whole, positive amount")
+            << amount;
+    }
     EXPECT_EQ(world.coinsOf(code), 10000);
     EXPECT_EQ(
         world.backend().db.row("SELECT count(*) n FROM ledger WHERE code = ?", {code}).value()["n"].toInt(),
