@@ -91,12 +91,14 @@ HttpResponse SocialRoutes::takeMessage(const Json& body) {
     if (!account || message.isEmpty() || message.size() > longestMessage)
         return errorReply(400, "That is not a message from a player");
     // Every message is written to the disk and to the console, so one account may send a few a minute; and as
-    // a flood could come from many accounts, all of them together may send a few a second.
+    // a flood could come from many accounts, all of them together may send a few a second. A refusal counts
+    // against neither share, so an account past its own takes nothing from the others.
     const double nowSeconds = backend_.clock.nowSeconds();
-    if (!accountMessages_.take(account->code, nowSeconds))
+    if (!accountMessages_.allows(account->code, nowSeconds))
         return errorReply(429, tooManyAttempts);
     if (!allMessages_.take({}, nowSeconds))
         return errorReply(429, serverBusy);
+    accountMessages_.take(account->code, nowSeconds);
 
     const auto add = [this, &account](const QString& sender, const QString& text) {
         backend_.db.run("INSERT INTO chat_messages (email, sender, message) VALUES (?, ?, ?)",

@@ -15,11 +15,11 @@ struct Writer {
                                         "not a hash");
     }
 
+    /// Gives the status of the answer, which it keeps.
     int send(const QString& message = QString(1000, 'm')) {
-        return world
-            .post("chat/message_from_player_api.php",
-                  {{"user_email", email}, {"message", message}, {"sender", "player"}})
-            .status;
+        answer = world.post("chat/message_from_player_api.php",
+                            {{"user_email", email}, {"message", message}, {"sender", "player"}});
+        return answer.status;
     }
     Json conversation() {
         return at(world.get("chat/get_all_messages_api.php", {{"user_email", email}}).json(), "messages");
@@ -27,6 +27,7 @@ struct Writer {
 
     World& world;
     const QString email;
+    HttpResponse answer;
 };
 
 int storedMessages(World& world) {
@@ -36,31 +37,39 @@ int storedMessages(World& world) {
 } // namespace
 
 // Anyone may write to support, and every message is written to the disk and to the console: one account may
-// send a few a minute, and all of them together a few a second.
+// send a few a minute, and all of them together a few a second. A refusal counts against neither.
 TEST(SupportChat, EachAccountSendsAFewMessagesAMinuteAndAllOfThemAFewASecond) {
     World world;
-    Writer asha(world, 1), ravi(world, 2);
-    for (int message = 0; message < SocialRoutes::mostMessagesPerAccountAMinute; ++message) {
-        ASSERT_EQ(asha.send(), 200) << message;
+    const auto message = [](const HttpResponse& answer) { return textAt(answer.json(), "message"); };
+    Writer asha(world, 1);
+    for (int sent = 0; sent < SocialRoutes::mostMessagesPerAccountAMinute; ++sent) {
+        ASSERT_EQ(asha.send(), 200) << sent;
         world.run(1.1);
     }
     EXPECT_EQ(asha.send(), 429);
-    EXPECT_EQ(ravi.send(), 200) << "another account has its own share";
+    EXPECT_EQ(message(asha.answer), "Too many attempts; try again in a minute");
+
+    // In one second: the refusals of one past its share take nothing from the others'.
+    for (int sent = 0; sent < 20; ++sent)
+        ASSERT_EQ(asha.send(), 429);
+    std::vector<std::unique_ptr<Writer>> others;
+    for (int number = 2; number < 2 + SocialRoutes::mostMessagesASecond; ++number)
+        EXPECT_EQ(others.emplace_back(std::make_unique<Writer>(world, number))->send(), 200) << number;
+    Writer late(world, 100);
+    EXPECT_EQ(late.send(), 429);
+    EXPECT_EQ(message(late.answer), "The server is busy; try again in a moment");
+
+    // That refusal left its account's share whole.
+    for (int sent = 0; sent < SocialRoutes::mostMessagesPerAccountAMinute; ++sent) {
+        world.run(1.1);
+        ASSERT_EQ(late.send(), 200) << sent;
+    }
+    EXPECT_EQ(late.send(), 429);
     world.run(61);
     EXPECT_EQ(asha.send(), 200) << "a new minute brings a new share";
 
-    world.run(1.1);
-    std::vector<std::unique_ptr<Writer>> many;
-    std::vector<int> statuses;
-    for (int number = 3; number < 3 + SocialRoutes::mostMessagesASecond + 2; ++number)
-        statuses.push_back(many.emplace_back(std::make_unique<Writer>(world, number))->send());
-    EXPECT_EQ(std::ranges::count(statuses, 200), SocialRoutes::mostMessagesASecond);
-    EXPECT_EQ(statuses.back(), 429);
-    world.run(1.1);
-    EXPECT_EQ(many.back()->send(), 200);
-
     // What was refused was neither kept nor printed.
-    const int taken = SocialRoutes::mostMessagesPerAccountAMinute + 3 + SocialRoutes::mostMessagesASecond;
+    const int taken = 2 * SocialRoutes::mostMessagesPerAccountAMinute + SocialRoutes::mostMessagesASecond + 1;
     EXPECT_EQ(world.backend()
                   .db.row("SELECT count(*) n FROM chat_messages WHERE sender = 'player'")
                   .value()["n"]
