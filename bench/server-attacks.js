@@ -6,9 +6,10 @@
 // Without --attach it starts the server with a fresh data folder, on the given ports or on free ones. Each attack runs in turn. While it
 // runs, a balance request and a connection with the right token (Socket.IO and the room service by turns) are
 // timed every 50 ms. One JSON line an attack gives the worst time of each, whether one ever failed, and the
-// server's resident memory before, at its peak during, and 3 s after the attack. The idle connections meet a
-// server held to 300 descriptors (--idle-limit N) by prlimit for that attack alone. Every loop is bounded, and all
-// traffic stays on loopback. It needs the packages of tests/peers (npm ci --prefix tests/peers).
+// server's resident memory before, at its peak during, and 3 s after the attack, and what the server it started
+// wrote to its console meanwhile (null with --attach). The idle connections meet a server held to 300 descriptors
+// (--idle-limit N) by prlimit for that attack alone. Every loop is bounded, and all traffic stays on loopback. It
+// needs the packages of tests/peers (npm ci --prefix tests/peers).
 
 "use strict";
 const path = require("path");
@@ -170,9 +171,19 @@ class Bench {
     return null;
   }
 
+  /// What the server has written to its console so far, when it writes to a file that this bench opened.
+  logBytes() {
+    try {
+      return this.logFile ? fs.statSync(this.logFile).size : null;
+    } catch {
+      return null;
+    }
+  }
+
   async run(name, attack) {
     const settled = await this.settle();
     const before = residentMb(this.pid);
+    const logBefore = this.logBytes();
     const stop = this.watch();
     let extra = {};
     try {
@@ -182,7 +193,11 @@ class Bench {
     }
     const figures = await stop();
     await sleep(3000);
-    const line = { attack: name, answered_again_ms_before: settled, ...figures, rss_before_mb: before, rss_after_mb: residentMb(this.pid), ...extra };
+    const logAfter = this.logBytes();
+    const line = {
+      attack: name, answered_again_ms_before: settled, ...figures, rss_before_mb: before, rss_after_mb: residentMb(this.pid),
+      console_log_kb: logBefore === null || logAfter === null ? null : round((logAfter - logBefore) / 1024), ...extra,
+    };
     line.rss_peak_mb = Math.max(line.rss_peak_mb, before ?? 0, line.rss_after_mb ?? 0);
     line.server_alive = residentMb(this.pid) !== null;
     console.log(JSON.stringify(line));
@@ -818,6 +833,109 @@ const started = Date.now();
   },
 };
 
+/// Signs up `count` accounts of its own and gives their e-mail addresses.
+async function accounts(bench, count, label) {
+  const number = Date.now() % 1e7;
+  const emails = [];
+  for (let index = 0; index < count; ++index) {
+    const email = `${label}${number}-${index}@example.invalid`;
+    const answer = await request(bench.api, "POST", "signupapi.php", { fullname: "Bench", email, phone: String(7e9 + number * 100 + index), password: "bench" }, 20000);
+    if (JSON.parse(answer.body).status === "success")
+      emails.push(email);
+  }
+  return emails;
+}
+
+// Work that ordinary routes and room operations did for anyone: writing to support, and matching a random join.
+const routeAttacks = {
+  // 8 keep-alive connections, each for an account of its own, posting messages of 1,000 characters for a
+  // minute: every message was stored, printed and looked up among all the others.
+  async "support-chat"() {
+    const emails = await accounts(this, 9, "chat");
+    const database = path.join(this.dataFolder ?? "", "cardroom.sqlite");
+    const bytesOf = (suffix) => { try { return fs.statSync(database + suffix).size; } catch { return 0; } };
+    const before = bytesOf("") + bytesOf("-wal");
+    const agent = new http.Agent({ keepAlive: true, maxSockets: 8 });
+    const post = (email) => new Promise((resolve) => {
+      const data = Buffer.from(JSON.stringify({ user_email: email, message: "m".repeat(1000), sender: "player" }));
+      const outgoing = http.request({ host, port: this.api, method: "POST", path: "/chat/message_from_player_api.php", agent,
+        headers: { "Content-Type": "application/json", "Content-Length": data.length } }, (answer) => {
+        answer.resume();
+        answer.on("end", () => resolve(answer.statusCode));
+      });
+      outgoing.setTimeout(probeLimitMs, () => outgoing.destroy(new Error("no answer in time")));
+      outgoing.on("error", () => resolve(0));
+      outgoing.end(data);
+    });
+    const statuses = {};
+    const answeredAt = [];
+    const started = Date.now();
+    await Promise.all(emails.slice(0, 8).map(async (email) => {
+      while (Date.now() - started < 60000) {
+        const status = await post(email);
+        statuses[status] = (statuses[status] ?? 0) + 1;
+        answeredAt.push(Date.now() - started);
+      }
+    }));
+    agent.destroy();
+    const perSecond = (from, to) => round(answeredAt.filter((ms) => ms >= from && ms < to).length / ((to - from) / 1000));
+    const after = await post(emails[8]);
+    return {
+      accounts: 8, messages_answered: answeredAt.length, statuses, answered_per_second_first_10s: perSecond(0, 10000),
+      answered_per_second_last_10s: perSecond(50000, 60000), stored_messages_growth_kb: this.dataFolder ? round((bytesOf("") + bytesOf("-wal") - before) / 1024) : null,
+      another_account_after: after,
+    };
+  },
+
+  // 1,000 rooms that each list 16 properties, and 20 clients that each ask for a random join 100 times a second,
+  // within a member's share, for what no room holds: every join compared every property of every room.
+  async "join-random"() {
+    const send = (socket, message) => isOpen(socket) && socket.send(JSON.stringify(message));
+    const hello = (socket) => send(socket, { op: "hello", version: "random" });
+    const properties = (last) => {
+      const all = {};
+      for (let index = 0; index < 15; ++index)
+        all["p" + index] = "the same in every room";
+      all.p15 = last;
+      return all;
+    };
+    const listed = Object.keys(properties(0));
+    const rooms = await openMany(1000, 100, (index) => openWebSocket(this.roomsUrl(), (socket) => {
+      hello(socket);
+      send(socket, { op: "create", maxPlayers: 4, listed, properties: properties(index) });
+    }));
+    const answers = { joined: 0, joinFailed: 0 };
+    const joiners = await openMany(20, 20, () => openWebSocket(this.roomsUrl(), (socket) => {
+      hello(socket);
+      socket.on("message", (data) => {
+        const op = JSON.parse(data.toString()).op;
+        if (op in answers)
+          ++answers[op];
+      });
+    }));
+    await sleep(1000);
+    let sent = 0;
+    const started = Date.now();
+    while (Date.now() - started < 15000) {
+      for (const joiner of joiners)
+        for (let index = 0; index < 10 && isOpen(joiner); ++index, ++sent)
+          send(joiner, { op: "joinRandom", maxPlayers: 4, properties: properties(-1) });
+      await sleep(100);
+    }
+    await sleep(1000);
+    const failedBefore = answers.joinFailed;
+    await sleep(1000);
+    send(joiners[0], { op: "joinRandom", maxPlayers: 4, properties: properties(500) });
+    await sleep(1000);
+    const figures = {
+      rooms: rooms.length, joiners: joiners.length, joins_sent: sent, join_failed_answers: failedBefore,
+      matching_join_entered: answers.joined === 1, joiners_still_open: joiners.filter(isOpen).length,
+    };
+    closeAll([...rooms, ...joiners]);
+    return figures;
+  },
+};
+
 async function main() {
   const attach = option("--attach");
   const only = option("--only")?.[0]?.split(",");
@@ -831,8 +949,13 @@ async function main() {
     const ports = given ? { api: given[0], socket: given[1], rooms: given[2] }
       : { api: await freePort(), socket: await freePort(), rooms: await freePort() };
     const dataFolder = fs.mkdtempSync(path.join(os.tmpdir(), "cardroom-bench-"));
-    child = spawn(program, ["--api-port", ports.api, "--socket-port", ports.socket, "--rooms-port", ports.rooms, "--data-dir", dataFolder].map(String), { stdio: "ignore" });
+    // The console goes to a file, which the server never waits for as it might for a pipe that is read late.
+    const logFile = path.join(dataFolder, "console.log");
+    const log = fs.openSync(logFile, "w");
+    child = spawn(program, ["--api-port", ports.api, "--socket-port", ports.socket, "--rooms-port", ports.rooms, "--data-dir", dataFolder].map(String), { stdio: ["ignore", log, log] });
+    fs.closeSync(log);
     bench = new Bench(ports, child.pid, dataFolder);
+    bench.logFile = logFile;
     for (let tries = 0; tries < 100; ++tries) {
       if (await request(ports.api, "GET", "fetchmessageapi.php").then(() => true, () => false))
         break;
@@ -841,7 +964,7 @@ async function main() {
   }
   try {
     await bench.account();
-    for (const [name, attack] of Object.entries({ ...attacks, ...boundAttacks, ...parsingAttacks }))
+    for (const [name, attack] of Object.entries({ ...attacks, ...boundAttacks, ...parsingAttacks, ...routeAttacks }))
       if (!only || only.includes(name)) {
         if (residentMb(bench.pid) === null) {
           console.log(JSON.stringify({ attack: name, skipped: "the server is gone" }));

@@ -14,9 +14,6 @@ constexpr int mostLoginsPerAccount = 10;
 constexpr int mostPasswordsPerConnection = 20;
 constexpr double attemptWindowSeconds = 60;
 
-const QString tooManyAttempts = "Too many attempts; try again in a minute";
-const QString busy = "The server is busy; try again in a moment";
-
 HttpResponse notAnObject() {
     return errorReply(400, "The body must be a JSON object");
 }
@@ -115,7 +112,7 @@ void AccountRoutes::signUp(const Request& request, const Router::Reply& reply) {
         return reply(refusal("This phone number is already registered"));
     // A refusal for want of room counts against no one's share.
     if (!backend_.accounts.mayHash())
-        return reply(refusal(busy));
+        return reply(refusal(serverBusy));
     if (!connectionMayTry(request))
         return reply(refusal(tooManyAttempts));
 
@@ -129,7 +126,7 @@ void AccountRoutes::signUp(const Request& request, const Router::Reply& reply) {
             }
         });
     if (!started)
-        reply(refusal(busy));
+        reply(refusal(serverBusy));
 }
 
 HttpResponse AccountRoutes::finishSignUp(const Account& details,
@@ -156,7 +153,7 @@ void AccountRoutes::logIn(const Request& request, const Router::Reply& reply) {
     if (!account)
         return reply(refusal("Invalid Login Credentials"));
     if (!backend_.accounts.mayHash())
-        return reply(refusal(busy));
+        return reply(refusal(serverBusy));
     if (!accountAttempts_.take(account->code, backend_.clock.nowSeconds()) || !connectionMayTry(request))
         return reply(refusal(tooManyAttempts));
     const bool started = backend_.accounts.authenticate(
@@ -164,7 +161,7 @@ void AccountRoutes::logIn(const Request& request, const Router::Reply& reply) {
             reply(checked ? describe(*checked) : refusal("Invalid Login Credentials"));
         });
     if (!started)
-        reply(refusal(busy));
+        reply(refusal(serverBusy));
 }
 
 HttpResponse AccountRoutes::profile(const Json& body) {
@@ -201,7 +198,9 @@ HttpResponse AccountRoutes::updateProfile(const Json& body) {
 }
 
 HttpResponse AccountRoutes::moveCoins(const Json& body, const QString& payer) {
-    const auto amount = intAt(body, "amount");
+    // A JSON integer, as the app writes it: the lenient reader took text, exponents and fractions too close
+    // to a whole number to tell from it.
+    const auto amount = decode<int>(at(body, "amount"));
     const QString action = textAt(body, "action");
     if (!amount || *amount <= 0 || (action != "credit" && action != "debit"))
         return refusal("A coin move is a credit or a debit of a whole, positive amount");

@@ -19,6 +19,12 @@ bool AttemptWindows::take(const QString& key, double nowSeconds) {
     return true;
 }
 
+bool AttemptWindows::allows(const QString& key, double nowSeconds) const {
+    const auto found = windows_.constFind(key);
+    return found == windows_.cend() || nowSeconds - found->startSeconds >= windowSeconds_ ||
+           found->attempts < mostAttempts_;
+}
+
 void AttemptWindows::makeRoom(double nowSeconds) {
     if (windows_.size() < mostKeys_)
         return;

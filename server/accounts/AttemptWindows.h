@@ -15,6 +15,8 @@ public:
 
     /// Counts a try at `nowSeconds`; false, counting nothing, when the key has had its share of its window.
     bool take(const QString& key, double nowSeconds);
+    /// Whether `take` would count a try now, counting nothing.
+    bool allows(const QString& key, double nowSeconds) const;
 
 private:
     struct Window {

@@ -21,6 +21,24 @@ Database::Database(const QString& folder)
         throw DatabaseError(connection_.lastError().text().toStdString());
     run("PRAGMA journal_mode = WAL");
     run("PRAGMA synchronous = FULL");
+    if (!folder.isEmpty())
+        checkFile();
+}
+
+// A damaged page fails only the statements that touch it, so without this check a server whose accounts
+// table is damaged would start, say that it is ready and answer every balance with an error.
+void Database::checkFile() {
+    QString finding;
+    try {
+        const auto found = row("PRAGMA quick_check(1)");
+        finding = found && !found->isEmpty() ? found->begin().value().toString() : "no answer";
+    } catch (const DatabaseError& error) {
+        finding = error.what();
+    }
+    if (finding != "ok")
+        throw DatabaseError(
+            qUtf8Printable(QString("its file %1 is damaged, and SQLite's check of it says \"%2\"")
+                               .arg(connection_.databaseName(), finding.simplified().left(200))));
 }
 
 Database::~Database() {

@@ -37,6 +37,8 @@ public:
     std::optional<Row> row(const char* sql, const QVariantList& values = {});
 
 private:
+    /// Throws when SQLite finds the file damaged.
+    void checkFile();
     QSqlQuery execute(const char* sql, const QVariantList& values);
 
     friend class Transaction;

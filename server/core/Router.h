@@ -21,6 +21,9 @@ HttpResponse jsonReply(const Json& body, int status = 200);
 HttpResponse refusal(const QString& message);
 /// An HTTP error status.
 HttpResponse errorReply(int status, const QString& message);
+/// The refusals of a client past its share of tries, and of one that finds a bound for all clients reached.
+inline const QString tooManyAttempts = "Too many attempts; try again in a minute";
+inline const QString serverBusy = "The server is busy; try again in a moment";
 HttpResponse pngReply(const QByteArray& bytes);
 /// A whole web page in the app's colours. `bodyHtml` must have outside text escaped already.
 HttpResponse pageReply(const QString& title, const QString& bodyHtml, int status = 200);

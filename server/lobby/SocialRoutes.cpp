@@ -15,6 +15,7 @@ SocialRoutes::SocialRoutes(Backend& backend) : backend_(backend) {
     backend.db.run(R"(CREATE TABLE IF NOT EXISTS chat_messages (
         id INTEGER PRIMARY KEY, email TEXT NOT NULL COLLATE NOCASE, sender TEXT NOT NULL,
         message TEXT NOT NULL))");
+    backend.db.run("CREATE INDEX IF NOT EXISTS chat_messages_by_email ON chat_messages (email, id)");
 
     const auto route = [this](HttpResponse (SocialRoutes::*answer)(const Json&)) {
         return [this, answer](const Request& request) { return (this->*answer)(request.json); };
@@ -89,16 +90,32 @@ HttpResponse SocialRoutes::takeMessage(const Json& body) {
     // The app takes any answer but an error status for a delivered message.
     if (!account || message.isEmpty() || message.size() > longestMessage)
         return errorReply(400, "That is not a message from a player");
+    // Every message is written to the disk and to the console, so one account may send a few a minute; and as
+    // a flood could come from many accounts, all of them together may send a few a second. A refusal counts
+    // against neither share, so an account past its own takes nothing from the others.
+    const double nowSeconds = backend_.clock.nowSeconds();
+    if (!accountMessages_.allows(account->code, nowSeconds))
+        return errorReply(429, tooManyAttempts);
+    if (!allMessages_.take({}, nowSeconds))
+        return errorReply(429, serverBusy);
+    accountMessages_.take(account->code, nowSeconds);
 
     const auto add = [this, &account](const QString& sender, const QString& text) {
         backend_.db.run("INSERT INTO chat_messages (email, sender, message) VALUES (?, ?, ?)",
                         {account->email, sender, text});
     };
-    const bool first = !backend_.db.row("SELECT id FROM chat_messages WHERE email = ?", {account->email});
+    Transaction transaction(backend_.db);
+    const bool first =
+        !backend_.db.row("SELECT id FROM chat_messages WHERE email = ? LIMIT 1", {account->email});
     add("player", message);
     if (first)
         add("support", "Automatic reply: thank you! Whoever runs this local server can read your message on "
                        "its console. The help pages are in the menu.");
+    // As the usage reports are: a flood replaces old messages rather than filling the disk that the ledger
+    // needs.
+    backend_.db.run("DELETE FROM chat_messages WHERE id <= (SELECT max(id) FROM chat_messages) - ?",
+                    {mostChatMessages});
+    transaction.commit();
     // As JSON text, so that a message can neither forge a line nor steer the terminal.
     backend_.console("Support message: " + toText({{"from", account->email}, {"message", message}}));
     return jsonReply({{"status", "success"}, {"message", "Message sent"}});

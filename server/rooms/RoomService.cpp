@@ -242,6 +242,7 @@ void RoomService::receive(Client& client, const Json& message) {
         handOver(client, intAt(message, "actor").value_or(0));
     } else if (client.room && operation == "close" && client.actor == client.room->master) {
         client.room->open = false;
+        offerPlaces(*client.room);
         listRooms();
     } else {
         logWarning("The room service dropped a message \"" + operation.left(32) +
@@ -272,18 +273,18 @@ void RoomService::join(Client& client, const QString& operation, const Json& mes
 
 RoomService::Room* RoomService::findRandom(const Client& client, const Json& message) {
     const Json& wanted = at(message, "properties");
-    std::vector<Room*> matches;
-    if (std::ssize(wanted) > mostListedProperties)
+    const auto maxPlayers = intAt(message, "maxPlayers");
+    if (!maxPlayers || !(wanted.is_object() || wanted.is_null()) || std::ssize(wanted) > mostListedProperties)
         return nullptr;
-    for (auto& [name, room] : rooms_) {
-        bool fits = room.hasPlace() && room.version == client.version &&
-                    intAt(message, "maxPlayers") == room.maxPlayers;
-        for (const auto& property : wanted.items())
-            fits = fits && at(room.listed, property.key()) == property.value();
-        if (fits)
-            matches.push_back(&room);
-    }
-    return matches.empty() ? nullptr : random_.pick(matches);
+    const auto name = randomJoins_.pick(client.version, *maxPlayers, wanted, random_);
+    return name ? &rooms_.at(*name) : nullptr;
+}
+
+void RoomService::offerPlaces(const Room& room) {
+    if (room.hasPlace())
+        randomJoins_.add(room.name, room.version, room.maxPlayers, room.listed);
+    else
+        randomJoins_.remove(room.name);
 }
 
 RoomService::Room* RoomService::create(const Client& client, const QString& name, const Json& message) {
@@ -319,6 +320,7 @@ void RoomService::enter(Client& client, Room& room) {
     for (const auto& [sender, text] : room.buffered)
         deliver(client, text);
     checkMembers(room);
+    offerPlaces(room);
     listRooms();
     emit membershipChanged();
 }
@@ -345,8 +347,10 @@ void RoomService::leave(Client& client, bool dropped) {
     }
     if (room->members.empty()) {
         record_.closed(identity_, room->number);
+        randomJoins_.remove(room->name);
         rooms_.erase(QString(room->name));
     } else {
+        offerPlaces(*room);
         if (room->master == client.actor)
             room->master = room->members.front()->actor;
         tell(*room,

@@ -7,6 +7,7 @@
 #include "platform/Task.h"
 #include "rules/Games.h"
 #include "rules/Random.h"
+#include "server/rooms/RandomJoins.h"
 #include "server/rooms/RoomRecord.h"
 
 #include <deque>
@@ -119,6 +120,8 @@ private:
     void receive(Client& client, const Json& message);
     void join(Client& client, const QString& operation, const Json& message);
     Room* findRandom(const Client& client, const Json& message);
+    /// Tells the random joins whether the room has a free place.
+    void offerPlaces(const Room& room);
     Room* create(const Client& client, const QString& name, const Json& message);
     void enter(Client& client, Room& room);
     /// `dropped` when its connection closed, rather than it asking to leave.
@@ -161,6 +164,7 @@ private:
     bool listsDue_ = false;
     Scope scope_;
     std::map<QString, Room> rooms_;
+    RandomJoins randomJoins_;
     /// The latest departures, by key, and these keys the oldest first; with those of earlier services.
     std::map<QString, Departure> departures_;
     std::deque<QString> departureOrder_;

@@ -2,10 +2,12 @@
 #include "tests/support/Processes.h"
 #include "tests/support/World.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTcpSocket>
 
+#include <csignal>
 #include <thread>
 
 namespace {
@@ -84,6 +86,16 @@ TEST(Accounts, ACoinMoveThatIsNotSoundMovesNothing) {
                       "A coin move is a credit or a debit of a whole, positive amount");
         }
     }
+    // The app writes a JSON integer. Each of these, as written on the wire, was taken for a whole amount.
+    const QUrl url(world.backend().apiRoot() + "updateuserscoinapi.php");
+    for (const char* amount :
+         {R"("1e3")", "1e3", R"(" 7 ")", R"("+8")", R"("12")", "4.0e0", "5.0", "0.9999999999999999999"}) {
+        const QByteArray body =
+            QString(R"({"code":"%1","amount":%2,"action":"credit"})").arg(code, amount).toUtf8();
+        const Json answer = world.server->handle(url.port(), {"POST", url, body, "application/json"}).json();
+        EXPECT_EQ(textAt(answer, "message"), "A coin move is a credit or a debit of a whole, positive amount")
+            << amount;
+    }
     EXPECT_EQ(world.coinsOf(code), 10000);
     EXPECT_EQ(
         world.backend().db.row("SELECT count(*) n FROM ledger WHERE code = ?", {code}).value()["n"].toInt(),
@@ -142,6 +154,40 @@ TEST(ServerProgram, ABadOptionOrABusyPortGetsOneLine) {
         EXPECT_EQ(child.exitCode(), 2);
         EXPECT_EQ(child.output.count('\n'), 1) << child.output.toStdString();
     }
+}
+
+// SQLite reads a page only when a statement needs it, so a damaged file opens and the server would say that
+// it is ready, then fail every request that touches the page.
+TEST(ServerProgram, ADamagedDatabaseIsRefusedAtStartInOneLineThatNamesItsFile) {
+    const QTemporaryDir folder;
+    const int apiPort = freePort();
+    const QStringList arguments = {
+        "--api-port",   QString::number(apiPort),    "--socket-port", QString::number(freePort()),
+        "--rooms-port", QString::number(freePort()), "--data-dir",    folder.path()};
+    {
+        Child first(ServerProgram::path(), arguments);
+        ASSERT_TRUE(first.prints("ready\n")) << first.output.toStdString();
+        ASSERT_EQ(textAt(postTo(localRoot(apiPort) + "signupapi.php/", asha.toJson()).json(), "status"),
+                  "success");
+        ::kill(static_cast<pid_t>(first.pid()), SIGTERM);
+        ASSERT_EQ(first.exitCode(), 0);
+    }
+    const QString file = folder.path() + "/cardroom.sqlite";
+    ASSERT_FALSE(QFile::exists(file + "-wal")) << "everything is in the file itself";
+    QFile damaged(file);
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    const QByteArray header = damaged.read(100);
+    const int pageBytes = (quint8(header[16]) << 8) | quint8(header[17]);
+    ASSERT_GT(damaged.size(), 2 * pageBytes);
+    damaged.seek(pageBytes);
+    damaged.write(QByteArray(pageBytes, 0));
+    damaged.close();
+
+    Child second(ServerProgram::path(), arguments);
+    EXPECT_EQ(second.exitCode(20'000), 2) << second.output.toStdString();
+    EXPECT_EQ(second.output.count('\n'), 1) << second.output.toStdString();
+    EXPECT_TRUE(second.output.contains(file + " is damaged")) << second.output.toStdString();
+    EXPECT_FALSE(second.output.contains("ready"));
 }
 
 TEST(Accounts, ACoinMoveWaitsForAnotherWriterToLetGoOfTheDatabase) {

@@ -335,3 +335,152 @@ TEST(RoomLimits, ARoomThatNamesThousandsOfListedPropertiesCostsNoMoreThanOneThat
     world.run(0.1);
     EXPECT_EQ(joiner.heard(R"("op":"joined")").size(), 1);
 }
+
+// A random join looked through every room that stood, comparing each of the properties it asked for.
+TEST(RoomLimits, ARandomJoinCostsNoMoreWhenAThousandRoomsStandThatListSixteenProperties) {
+    World world;
+    MemoryNetwork network(world.clock, world.server);
+    const auto properties = [](const Json& last) {
+        Json all = Json::object();
+        for (int index = 0; index < 15; ++index)
+            all["p" + std::to_string(index)] = "the same in every room";
+        all["p15"] = last;
+        return all;
+    };
+    Json listed = Json::array();
+    for (int index = 0; index < 16; ++index)
+        listed.push_back("p" + std::to_string(index));
+    std::vector<std::unique_ptr<Peer>> creators;
+    for (int room = 0; room < 1000; ++room)
+        creators.push_back(std::make_unique<Peer>(network, roomsUrl(world)));
+    std::vector<std::unique_ptr<Peer>> joiners;
+    for (int joiner = 0; joiner < 10; ++joiner)
+        joiners.push_back(std::make_unique<Peer>(network, roomsUrl(world)));
+    world.run(0.1);
+    for (int room = 0; room < 1000; ++room) {
+        creators[room]->send({{"op", "hello"}, {"version", "1"}});
+        creators[room]->send(
+            {{"op", "create"}, {"maxPlayers", 4}, {"listed", listed}, {"properties", properties(room)}});
+    }
+    for (const auto& joiner : joiners)
+        joiner->send({{"op", "hello"}, {"version", "1"}});
+    world.run(0.1);
+    ASSERT_EQ(creators.back()->heard(R"("op":"joined")").size(), 1);
+
+    // Every room has all but the last of the properties asked for.
+    QElapsedTimer clock;
+    clock.start();
+    for (int join = 0; join < 100; ++join)
+        for (const auto& joiner : joiners)
+            joiner->send({{"op", "joinRandom"}, {"maxPlayers", 4}, {"properties", properties(-1)}});
+    world.run(0.05);
+    const qint64 joiningMs = clock.elapsed();
+    for (const auto& joiner : joiners)
+        EXPECT_EQ(joiner->heard("joinFailed").size(), 100);
+    EXPECT_LT(joiningMs, 100) << "1,000 random joins";
+
+    world.run(1);
+    joiners[0]->send({{"op", "joinRandom"}, {"maxPlayers", 4}, {"properties", properties(700)}});
+    world.run(0.05);
+    EXPECT_EQ(creators[700]->heard(R"("op":"entered")").size(), 1) << "the one room that matches";
+}
+
+namespace {
+
+/// Where a random join took a new client: the name of the room, or "none". The client leaves at once.
+QString randomJoin(World& world, MemoryNetwork& network, const Json& wanted, int maxPlayers = 2,
+                   const QString& version = "1") {
+    Peer joiner(network, roomsUrl(world));
+    world.run(0.05);
+    joiner.send({{"op", "hello"}, {"version", version}});
+    joiner.send({{"op", "joinRandom"}, {"maxPlayers", maxPlayers}, {"properties", wanted}});
+    world.run(0.05);
+    const QByteArrayList joined = joiner.heard(R"("op":"joined")");
+    joiner.channel->close();
+    world.run(0.05);
+    return joined.empty() ? "none" : textAt(parseJson(joined.front()), "room");
+}
+
+} // namespace
+
+TEST(RoomLimits, ARandomJoinEntersARoomWithAFreePlaceOfItsVersionAndSizeThatListsWhatItAsksFor) {
+    World world;
+    MemoryNetwork network(world.clock, world.server);
+    std::map<QString, std::unique_ptr<Peer>> masters;
+    const auto open = [&](const QString& name, const QString& version, int maxPlayers, int boot) {
+        auto& master = masters[name] = std::make_unique<Peer>(network, roomsUrl(world));
+        world.run(0.05);
+        master->send({{"op", "hello"}, {"version", version}});
+        master->send({{"op", "joinOrCreate"},
+                      {"room", name},
+                      {"maxPlayers", maxPlayers},
+                      {"listed", {"gm", "boot"}},
+                      {"properties", {{"gm", 1}, {"boot", boot}}}});
+        world.run(0.05);
+    };
+    open("a", "1", 2, 100);
+    open("b", "1", 2, 200);
+    open("c", "2", 2, 100);
+    open("d", "1", 4, 100);
+
+    const struct {
+        Json wanted;
+        int maxPlayers;
+        QString version;
+        QString room;
+    } cases[] = {
+        {{{"gm", 1}, {"boot", 100}}, 2, "1", "a"},
+        {{{"boot", 200}}, 2, "1", "b"},
+        {parseJson(R"({"gm":1.0,"boot":1e2})"), 2, "1", "a"},
+        {{{"boot", 100}, {"unlisted", nullptr}}, 2, "1", "a"},
+        {{{"boot", 100}, {"gm", nullptr}}, 2, "1", "none"},
+        {{{"boot", 300}}, 2, "1", "none"},
+        {{{"gm", "1"}, {"boot", 100}}, 2, "1", "none"},
+        {{{"boot", 100}}, 4, "1", "d"},
+        {{{"boot", 100}}, 3, "1", "none"},
+        {{{"boot", 100}}, 2, "2", "c"},
+        {Json::array({1, 100}), 2, "1", "none"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(randomJoin(world, network, each.wanted, each.maxPlayers, each.version), each.room)
+            << each.wanted.dump();
+
+    // A room is offered as its places fill and free, it closes, and it ends.
+    Peer second(network, roomsUrl(world));
+    world.run(0.05);
+    second.send({{"op", "hello"}, {"version", "1"}});
+    second.send({{"op", "joinOrCreate"}, {"room", "a"}, {"maxPlayers", 2}});
+    world.run(0.05);
+    EXPECT_EQ(randomJoin(world, network, {{"boot", 100}}), "none") << "a is full";
+    second.send({{"op", "leave"}});
+    world.run(0.05);
+    EXPECT_EQ(randomJoin(world, network, {{"boot", 100}}), "a");
+    masters["b"]->send({{"op", "close"}});
+    world.run(0.05);
+    EXPECT_EQ(randomJoin(world, network, {{"boot", 200}}), "none") << "b is closed";
+    masters.erase("a");
+    world.run(0.05);
+    EXPECT_EQ(randomJoin(world, network, {{"boot", 100}}), "none") << "a is gone";
+    open("a", "1", 2, 300);
+    EXPECT_EQ(randomJoin(world, network, {{"boot", 300}}), "a") << "another room a";
+    EXPECT_EQ(randomJoin(world, network, {{"boot", 100}}), "none");
+}
+
+// More rooms match than a join compares; it still enters each of them as often as any other.
+TEST(RoomLimits, ARandomJoinIsDrawnUniformlyAmongManyRoomsThatMatch) {
+    World world;
+    MemoryNetwork network(world.clock, world.server);
+    std::vector<std::unique_ptr<Peer>> masters;
+    for (int room = 0; room < 40; ++room)
+        masters.push_back(std::make_unique<Peer>(network, roomsUrl(world)));
+    world.run(0.05);
+    for (int room = 0; room < 40; ++room)
+        createRoom(world, *masters[room], QString("room %1").arg(room));
+    std::map<QString, int> entered;
+    for (int join = 0; join < 400; ++join)
+        ++entered[randomJoin(world, network, Json::object(), 4)];
+    EXPECT_EQ(std::ssize(entered), 40);
+    EXPECT_FALSE(entered.contains("none"));
+    for (const auto& [room, times] : entered)
+        EXPECT_LE(times, 25) << room.toStdString();
+}

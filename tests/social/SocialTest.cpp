@@ -110,9 +110,10 @@ TEST(Chat, MessagesAreSentOnceAndPolledOnlyWhileThePanelIsOpen) {
     world.run(20);
     EXPECT_EQ(fetches(), 4U);
 
+    // Longer than one account may write in a few minutes.
     for (int line = 0; line < 30; ++line)
-        world.post("chat/message_from_player_api.php",
-                   {{"user_email", player.email}, {"message", "Line " + std::to_string(line)}});
+        world.backend().db.run("INSERT INTO chat_messages (email, sender, message) VALUES (?, 'player', ?)",
+                               {player.email, QString("Line %1").arg(line)});
     player.tap("mailButton");
     EXPECT_TRUE(player.sees("Line 29")) << "a long conversation opens at its newest message";
     player.tap("close");
