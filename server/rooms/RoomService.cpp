@@ -335,7 +335,11 @@ void RoomService::leave(Client& client, bool dropped) {
     departure.departed = true;
     departure.lastCall = client.lastCall;
     if (dropped)
-        departure.relayed.assign(client.relayedTo.begin(), client.relayedTo.end());
+        for (const auto& [text, mine] : client.relayedTo) {
+            Json call = parseJson(text);
+            call["mine"] = mine;
+            departure.relayed.push_back(toText(call));
+        }
     client.relayedTo.clear();
     for (const Client* member : room->members)
         departure.remaining.push_back(member->actor);
@@ -455,9 +459,9 @@ void RoomService::relay(Client& sender, const Json& message) {
         keepForAway(*sender.room, textAt(message, "name"), text);
     for (Client* member : sender.room->members)
         if (member != &sender) {
-            member->relayedTo.push_back(text);
+            member->relayedTo.emplace_back(text, member->lastCall);
             keepNewest(member->relayedTo, mostRelayedKept, mostRelayedBytes,
-                       [](const QByteArray& kept) { return kept.size(); });
+                       [](const auto& kept) { return kept.first.size(); });
         }
     if (at(message, "buffered") != true)
         return;

@@ -86,7 +86,9 @@ private:
         /// The names of the calls that end a round in its room, which are kept for it should it go.
         std::vector<QString> results;
         /// The newest calls relayed to it in its room, the last of which may have died with its connection.
-        std::deque<QByteArray> relayedTo;
+        /// Each with the number of the client's own last call that had reached the room by then, which tells
+        /// a client launched again which of them came after a call of its own.
+        std::deque<std::pair<QByteArray, int>> relayedTo;
     };
 
     using Departure = RoomPlace;

@@ -27,7 +27,8 @@ Json describe(const char* operation, const RoomOptions& options) {
 }
 
 RoomCall readCall(const Json& call) {
-    return {intAt(call, "actor").value_or(0), textAt(call, "name"), at(call, "args")};
+    return {intAt(call, "actor").value_or(0), textAt(call, "name"), at(call, "args"),
+            decode<int>(at(call, "n")), decode<int>(at(call, "mine"))};
 }
 
 /// The number of the last of `actor`'s calls in a list of [actor, number] pairs.
@@ -276,15 +277,15 @@ void RoomClient::readDeparture(const Json& message) {
     if (answers && remaining && lastCall) {
         departure->remaining = remaining;
         departure->lastCall = lastCall;
+        for (const Json& call : at(message, "relayed"))
+            if (departure->relayed.size() < mostLateCalls)
+                departure->relayed.push_back(readCall(call));
         // Relayed before the connection dropped, and never had: they died with it.
         if (const auto had = std::exchange(callsHadAtDrop_, std::nullopt))
-            for (const Json& call : at(message, "relayed")) {
-                const int sender = intAt(call, "actor").value_or(0);
-                const auto number = intAt(call, "n");
-                if (number && sender > 0 && departure->late.size() < mostLateCalls &&
-                    std::ranges::find(*had, std::pair{sender, *number}) == had->end())
-                    departure->late.push_back(readCall(call));
-            }
+            for (const RoomCall& call : departure->relayed)
+                if (call.number && call.sender > 0 && departure->late.size() < mostLateCalls &&
+                    std::ranges::find(*had, std::pair{call.sender, *call.number}) == had->end())
+                    departure->late.push_back(call);
     }
     callsHadAtDrop_.reset();
     // The service keeps nothing but such calls after a departure, and a relaunched app, which has joined

@@ -23,6 +23,11 @@ struct RoomCall {
     int sender = 0;
     QString name;
     Json arguments;
+    /// The sender's number for it, where the service says.
+    std::optional<int> number;
+    /// Of a call that the service relayed to this client: the number of this client's own last call that
+    /// had reached the room by then, where the service says.
+    std::optional<int> mine;
 };
 
 /// Who was still in a room just after this client left it, as the room service saw it.
@@ -50,6 +55,9 @@ struct RoomDeparture {
     /// The calls that end a round, of those that this client's table never took in: among `late`, then
     /// `after`. The first is the end of the round that this client was in.
     std::vector<RoomCall> results;
+    /// Of a member whose connection dropped: the newest calls that the service relayed to it, whether or not
+    /// they reached it. A client launched again cannot tell which of them it had.
+    std::vector<RoomCall> relayed;
     /// The members that greeted the service again after a drop while this client's leave was on its way, each
     /// with the number of the last of this client's calls that the service had passed on by then.
     std::vector<std::pair<int, int>> returns;

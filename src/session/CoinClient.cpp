@@ -144,7 +144,8 @@ void CoinClient::oweIfResultNames(const ResultClaim& claim, const RoomDeparture&
          .room = place.room,
          .actor = place.actor,
          .key = place.key,
-         .share = claim.share});
+         .share = claim.share,
+         .since = claim.since});
 }
 
 void CoinClient::decideUnlessRoomEnds(const std::function<std::optional<bool>(const Entry&)>& decides) {
@@ -218,7 +219,7 @@ void CoinClient::standAsLeaver(const RoomDeparture& place, const QString& code, 
         if (entry.kind == Kind::RefundIfRoomEnds)
             standingRefunds.push_back(entry.move);
         else if (entry.kind == Kind::IfResultNames)
-            standingResult = ResultClaim{entry.move.code, entry.share};
+            standingResult = ResultClaim{entry.move.code, entry.share, entry.since};
         else if (entry.kind == Kind::IfUnheard)
             standingUnheard = entry.words;
         else
@@ -296,7 +297,8 @@ void CoinClient::roomDeparted(const RoomDeparture& departure) {
         });
     // A room that ended with its service before its round did holds no round to settle, and every stake in
     // it goes back instead.
-    const bool roundGone = departure.after && departure.ended && departure.results.empty();
+    const bool roundGone =
+        departure.after && departure.ended && departure.results.empty() && !resultOf(departure);
     bool settledAsLast = false;
     std::vector<qint64> decided = filedAt(departure, Kind::IfLastToLeave);
     std::ranges::copy(filedAt(departure, Kind::IfUnheard), std::back_inserter(decided));
@@ -366,6 +368,20 @@ void CoinClient::makeOwed(qint64 id, int amount, const QString& why) {
     checkMoves(entry.move.code);
 }
 
+std::optional<RoomCall> CoinClient::resultOf(const RoomDeparture& departure) const {
+    for (const qint64 id : filedAt(departure, Kind::IfResultNames)) {
+        const Entry& entry = entries_.at(id);
+        for (const RoomCall& call : departure.relayed)
+            if (call.name == entry.share.call && call.mine && *call.mine >= entry.since)
+                return call;
+        if (departure.after)
+            for (const RoomCall& call : *departure.after)
+                if (call.name == entry.share.call)
+                    return call;
+    }
+    return std::nullopt;
+}
+
 void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLate, bool settledAsLast) {
     const std::vector<qint64> shares = filedAt(departure, Kind::IfResultNames);
     const std::vector<qint64> unlessHeard = filedAt(departure, Kind::UnlessHeard);
@@ -378,7 +394,10 @@ void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLa
             erase(id);
         return;
     }
-    const RoomCall* result = departure.results.empty() ? nullptr : &departure.results.front();
+    const std::optional<RoomCall> claimed = resultOf(departure);
+    const RoomCall* result = claimed                     ? &*claimed
+                             : departure.results.empty() ? nullptr
+                                                         : &departure.results.front();
     // Of the local player's own share: a result read from late calls, or the pot it settled as the last of
     // the round, has been collected already.
     for (const qint64 id : shares) {
@@ -632,9 +651,12 @@ QString CoinClient::readPlace(const Json& item, Entry& entry) {
                    : QString();
     if (entry.kind == Kind::IfResultNames) {
         const auto share = decode<std::vector<int>>(at(item, "share"));
-        if (!share || share->size() != 2 || share->at(0) < -1 || share->at(1) < 0)
+        const auto call = decode<QString>(at(item, "result"));
+        if (!share || share->size() != 3 || share->at(0) < -1 || share->at(1) < 0 || share->at(2) <= 0 ||
+            !call)
             return "a damaged share of a result";
-        entry.share = {entry.move.amount, share->at(0), share->at(1)};
+        entry.share = {*call, entry.move.amount, share->at(0), share->at(1)};
+        entry.since = share->at(2);
     }
     if (!waitsOnDeparture(entry))
         return {};
@@ -699,8 +721,10 @@ void CoinClient::save() {
         }
         if (!entry.others.empty())
             item["others"] = entry.others;
-        if (entry.kind == Kind::IfResultNames)
-            item["share"] = {entry.share.amountArgument, entry.share.ifNobody};
+        if (entry.kind == Kind::IfResultNames) {
+            item["share"] = {entry.share.amountArgument, entry.share.ifNobody, entry.since};
+            item["result"] = entry.share.call;
+        }
         if (!entry.words.empty()) {
             Json words = Json::array();
             for (const StakeWord& word : entry.words)

@@ -34,6 +34,8 @@ struct LastMove {
 /// What the result of a round pays the local player, read from the call that ends it, whose first argument
 /// names the winner; a winner of 0 is nobody, and then every entry goes back.
 struct ResultShare {
+    /// The name of the call.
+    QString call;
     /// Paid to the named winner: the amount that the call gives as its argument `amountArgument`, up to
     /// `most`; with no such argument, `most`.
     int most = 0;
@@ -49,6 +51,9 @@ struct ResultShare {
 struct ResultClaim {
     QString code;
     ResultShare share;
+    /// The number of the local player's first call of the round, which carried its first stake: a result
+    /// that the service relayed to it after that call had reached the room is of this round.
+    int since = 0;
 
     bool operator==(const ResultClaim&) const = default;
 };
@@ -229,8 +234,10 @@ private:
         /// The local player's stakes that the move leaves out, or is made of, unless the room heard of them.
         /// Of a move owed unless heard: the win and the number of the call that announced it.
         std::vector<StakeWord> words;
-        /// Of a move owed if the result names the local player: how it is read. The move's amount is `most`.
+        /// Of a move owed if the result names the local player: how it is read, and from which of this
+        /// client's calls on. The move's amount is `most`.
         ResultShare share;
+        int since = 0;
         /// Stands for a leave that has not happened; not decided by any departure until the app restarts.
         bool standing = false;
         /// Of a stake: what becomes of it once it has landed.
@@ -283,6 +290,11 @@ private:
     /// What the service's record says of the moves filed at the place that `departure` answers for: the
     /// round's result and whether the room ended with its service decide them.
     void decideFromRecord(const RoomDeparture& departure, bool settledLate, bool settledAsLast);
+    /// The result of the local player's round in the room that `departure` answers for, if the service
+    /// tells of it: a call relayed to the player after its first stake of the round had reached the room,
+    /// which its table never took in, since it would have settled the claim; or else one that came after
+    /// it went.
+    std::optional<RoomCall> resultOf(const RoomDeparture& departure) const;
     /// Of the moves filed at the place that `departure` answers for, of the kind: the ids.
     std::vector<qint64> filedAt(const RoomDeparture& departure, Kind kind) const;
     /// Turns a move that waited into one that is owed, and says why.

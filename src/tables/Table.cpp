@@ -130,9 +130,10 @@ void Table::leaveWinUnacknowledged(const CraditMapper& win, int actor, int call)
 }
 
 void Table::claimResult(const ResultShare& share) {
-    if (!rooms_.keepsRecord())
+    // Without a stake whose word went out, nothing tells this round's result from an earlier one's.
+    if (!rooms_.keepsRecord() || stakeWords_.empty())
         return;
-    const ResultClaim claim{rooms_.nickName(), share};
+    const ResultClaim claim{rooms_.nickName(), share, stakeWords_.front().call};
     if (standing_)
         standingResult_ = claim;
     else

@@ -778,3 +778,31 @@ TEST_F(RummyCoins, AnEntryOfAPlayerAwayWhileItsPotIsPaidStaysPaidWhenTheServiceR
             player.phone.kill();
     }
 }
+
+TEST_F(RummyCoins, AWinnerWhoseAppIsKilledBeforeItHearsOfItsWinCollectsItWhenLaunchedAgain) {
+    deal(3);
+    std::vector<QString> codes;
+    for (const RummyPlayer& player : players)
+        codes.push_back(player.phone.code());
+    RummyPlayer& winner = players[2];
+    // The word of its win dies on its way to it, with its app.
+    bool announced = false;
+    winner.phone.network.tamperMessage = [&announced](const QUrl&, QByteArray& text) {
+        if (text.contains("PlayerWon")) {
+            announced = true;
+            text.clear();
+        }
+    };
+    declare(winner);
+    ASSERT_TRUE(world.runUntil([&] { return announced; }));
+    winner.phone.kill();
+    winner.phone.network.tamperMessage = {};
+    world.run(3);
+    winner.phone.launch();
+    ASSERT_TRUE(settles());
+    EXPECT_EQ(world.coinsOf(codes[2]), startingCoins + 2 * entry) << "every entry, once";
+    int sum = players[0].table().pot();
+    for (const QString& code : codes)
+        sum += world.coinsOf(code) - startingCoins;
+    EXPECT_EQ(sum, 0);
+}

@@ -651,3 +651,31 @@ TEST(OnlineTeenPatti, AStakeOnItsWayToTheLastToLeaveWhoseLeaveDiesWithItsConnect
     ASSERT_TRUE(settles(room));
     EXPECT_EQ(room.total(), 2 * Room::startingCoins) << "the stake is in the pot that the last one settled";
 }
+
+TEST(OnlineTeenPatti, AWinnerWhoseAppIsKilledBeforeItHearsOfItsWinCollectsItWhenLaunchedAgain) {
+    for (const bool restarts : {false, true}) {
+        SCOPED_TRACE(restarts ? "the room service restarts before it is launched again" : "the same service");
+        Room room;
+        room.start(2);
+        room.total();
+        Player& winner = *room.players[1];
+        winner.network.delaySeconds = [] { return 0.5; };
+        room.table(0).Pack();
+        // The word of its win is on its way to it when its app dies.
+        ASSERT_TRUE(
+            room.world.runUntil([&] { return room.table(0).state() == Room::GameState::GameRestart; }));
+        room.world.run(0.2);
+        winner.kill();
+        winner.network.delaySeconds = [] { return 0.0; };
+        room.world.run(3);
+        if (restarts) {
+            room.world.stopServer();
+            room.world.run(1);
+            room.world.startServer();
+        }
+        winner.launch();
+        ASSERT_TRUE(settles(room));
+        EXPECT_EQ(room.coins(1), 10000 - 100 + 200) << "the pot, once";
+        EXPECT_EQ(totalWithPot(room, 0), 2 * Room::startingCoins);
+    }
+}

@@ -84,7 +84,7 @@ void CardManager::settleAsIfLost() {
     giveBackLeaversIfRoomEnds(stakes);
     if (const auto self = std::ranges::find(entrants_, localActor_, &Entrant::actor);
         self != entrants_.end() && self->paid)
-        claimResult({.most = pot(), .ifNobody = entry()});
+        claimResult({.call = "PlayerWon", .most = pot(), .ifNobody = entry()});
 }
 
 /// By the seats, which still show who was in the room when the connection to it dropped.
@@ -425,6 +425,8 @@ void CardManager::PlayerWon(int sender, int actorno) {
     const auto winner = actorno == nobody ? std::nullopt : std::optional(actorno);
     CARDROOM_ASSERT(!round_ || pot() == entry() * std::ssize(payers()),
                     "the pot that is paid out holds the entries that were taken, and no others");
+    // The share takes the place of what stood for the round, in one write of the journal.
+    const CoinClient::OneWrite write(services_.coins);
     if (collect(winner))
         rpc("ShareCollected", RpcTarget::Others);
     potClosed();

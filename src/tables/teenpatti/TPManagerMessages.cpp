@@ -211,6 +211,9 @@ void TPManager::AddWiningMoneytoServer(int sender, int actor, int amount) {
     if (!isPot(amount) || (!round_.isEmpty() && !(awaitsPayOut() && round_.includes(actor))))
         return drop("AddWiningMoneytoServer");
     enter(GameState::GameRestart);
+    // The win takes the place of what stood for the round, in one write of the journal: an app killed in
+    // between would lose it or collect it again when launched.
+    const CoinClient::OneWrite write(services_.coins);
     // The master that pays counted its own stakes, whether or not their word has gone out yet.
     potSettled(sender == me());
     TotalTableMoney = amount;
