@@ -189,8 +189,7 @@ class HttpConnection : public QObject {
 public:
     HttpConnection(HttpListener& listener, QTcpSocket* socket)
         : QObject(&listener), listener_(listener), all_(listener.connections_), socket_(socket) {
-        all_.byQuiet_.push_back(this);
-        place_ = std::prev(all_.byQuiet_.end());
+        all_.quiet_.heard(this);
         socket_->setParent(this);
         socket_->setReadBufferSize(readAhead);
         timer_.setSingleShot(true);
@@ -245,6 +244,10 @@ public:
                (stage_ == Stage::Head && hasUnread());
     }
 
+    /// Whether its request has begun and not all of its head has come: such a request gives way to a newer
+    /// one at the bound, since a client's head comes all at once.
+    bool unfinishedHead() const { return started_ && stage_ == Stage::Head; }
+
 private:
     enum class Stage {
         Head,
@@ -262,16 +265,17 @@ private:
 
     const HttpLimits& limits() const { return all_.limits; }
 
-    /// Whether a request has begun, counted across the connections.
+    /// Whether a request has begun, counted among the listener's.
     void setStarted(bool started) {
-        if (std::exchange(started_, started) != started)
-            started ? ++all_.requests_ : --all_.requests_;
+        if (std::exchange(started_, started) == started)
+            return;
+        if (started)
+            listener_.requests_.heard(this);
+        else
+            listener_.requests_.forget(this);
     }
 
-    void leaveList() {
-        if (place_ != all_.byQuiet_.end())
-            all_.byQuiet_.erase(std::exchange(place_, all_.byQuiet_.end()));
-    }
+    void leaveList() { all_.quiet_.forget(this); }
 
     /// Whether the client has sent what has not been read yet: the system holds a request that has begun
     /// while a burst of new connections is taken in.
@@ -288,14 +292,13 @@ private:
 
     /// This connection is the one that makes room first, since it is closing anyway.
     void closing() {
-        if (place_ != all_.byQuiet_.end())
-            all_.byQuiet_.splice(all_.byQuiet_.begin(), all_.byQuiet_, place_);
+        all_.quiet_.first(this);
     }
 
     /// This connection is the one heard from last.
     void heard() {
-        if (place_ != all_.byQuiet_.end())
-            all_.byQuiet_.splice(all_.byQuiet_.end(), all_.byQuiet_, place_);
+        if (all_.quiet_.contains(this))
+            all_.quiet_.heard(this);
     }
 
     void waitIdle() {
@@ -344,7 +347,7 @@ private:
         if (socket_->bytesAvailable() == 0)
             return false;
         if (!started_) {
-            if (all_.requests_ >= limits().mostRequests) {
+            if (listener_.requests_.size() >= limits().mostRequests && !listener_.makeRoomForRequest()) {
                 drop();
                 return false;
             }
@@ -631,7 +634,6 @@ private:
     HttpConnections& all_;
     const QPointer<QTcpSocket> socket_;
     const QTcpSocket* const socketKey_ = socket_.get();
-    std::list<HttpConnection*>::iterator place_;
     QTimer timer_;
     Stage stage_ = Stage::Head;
     bool started_ = false;
@@ -652,8 +654,9 @@ HttpConnections::HttpConnections(const HttpLimits& limits) : limits(limits) {}
 HttpConnections::~HttpConnections() = default;
 
 bool HttpConnections::dropQuietest() {
-    const auto quietest = std::ranges::find_if_not(byQuiet_, &HttpConnection::busy);
-    if (quietest == byQuiet_.end())
+    const auto quietest =
+        quiet_.quietest([](const HttpConnection* connection) { return !connection->busy(); });
+    if (!quietest)
         return false;
     (*quietest)->drop();
     return true;
@@ -698,6 +701,14 @@ void HttpListener::welcome() {
         }
         new HttpConnection(*this, socket);
     }
+}
+
+bool HttpListener::makeRoomForRequest() {
+    const auto oldest = requests_.quietest(&HttpConnection::unfinishedHead);
+    if (!oldest)
+        return false;
+    (*oldest)->drop();
+    return true;
 }
 
 void HttpListener::handOver(QTcpSocket* socket) {

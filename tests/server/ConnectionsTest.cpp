@@ -76,6 +76,33 @@ qint64 ordinaryRequest(const ServerProgram& server, int limitMs = 5'000) {
 
 const QByteArray ask = "GET /nothing HTTP/1.1\r\nHost: localhost\r\n\r\n";
 
+/// The two WebSocket services, each with the first message a client sends and a part of the answer to it.
+struct WebSocketService {
+    int port;
+    QByteArray path;
+    QByteArray greeting;
+    QByteArray answer;
+};
+
+std::vector<WebSocketService> webSocketServices(const ServerProgram& server) {
+    return {{server.roomsPort, "/", R"({"op":"hello","version":"1"})", R"("op":"ready")"},
+            {server.socketPort, QByteArray("/socket.io/?EIO=4&transport=websocket&token=") + defaults::token,
+             "40", "40{"}};
+}
+
+/// Whether a WebSocket client of the service is answered, as an ordinary one is.
+bool isAnswered(const WebSocketService& service, int limitMs = 3'000) {
+    QWebSocket webSocket;
+    bool answered = false;
+    QObject::connect(&webSocket, &QWebSocket::connected,
+                     [&] { webSocket.sendTextMessage(QString::fromUtf8(service.greeting)); });
+    QObject::connect(&webSocket, &QWebSocket::textMessageReceived, [&](const QString& message) {
+        answered = answered || message.contains(service.answer);
+    });
+    webSocket.open(QUrl("ws://127.0.0.1:" + QString::number(service.port) + service.path));
+    return waitUntil([&] { return answered; }, limitMs);
+}
+
 } // namespace
 
 TEST(ServerConnections, ABodyOverTheLimitIsRefusedAsSoonAsItIsKnownAndNeverHeld) {
@@ -527,4 +554,41 @@ TEST(ServerConnections, NewConnectionsNeverPushOutARequestUnderWay) {
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->status, 200);
     }
+}
+
+// An ordinary client sends a request's head at once, so a request whose head does not come gives way to a
+// newer one at the bound; and a flood of them on one port leaves the others their own bound.
+TEST(ServerConnections, UnfinishedHeadsGiveWayToNewRequestsAndLeaveTheOtherPortsAlone) {
+    ServerProgram server;
+    bool flooding = true;
+    int closes = 0;
+    std::vector<std::unique_ptr<QTcpSocket>> flood;
+    for (int index = 0; index < 200; ++index) {
+        QTcpSocket* socket = flood.emplace_back(std::make_unique<QTcpSocket>()).get();
+        QObject::connect(socket, &QTcpSocket::connected, [socket] { socket->write("P"); });
+        QObject::connect(socket, &QTcpSocket::disconnected, [socket, &flooding, &closes, &server] {
+            ++closes;
+            if (flooding)
+                QMetaObject::invokeMethod(
+                    socket,
+                    [socket, &server] {
+                        socket->connectToHost(QHostAddress::LocalHost, quint16(server.apiPort));
+                    },
+                    Qt::QueuedConnection);
+        });
+        socket->connectToHost(QHostAddress::LocalHost, quint16(server.apiPort));
+    }
+    ASSERT_TRUE(waitUntil([&closes] { return closes > 500; }, 5'000)) << "the flood is under way";
+
+    QElapsedTimer clock;
+    clock.start();
+    for (int round = 0; clock.elapsed() < 3'000; ++round) {
+        const qint64 ordinary = ordinaryRequest(server, 3'000);
+        EXPECT_GE(ordinary, 0) << round;
+        EXPECT_LT(ordinary, 1'000) << round;
+        const auto services = webSocketServices(server);
+        EXPECT_TRUE(isAnswered(services[round % 2])) << round << " " << services[round % 2].port;
+    }
+    EXPECT_GT(closes, 1'000) << "the unfinished heads gave way to one another all along";
+    flooding = false;
 }
