@@ -1,6 +1,7 @@
 #include "server/core/SocketIoServer.h"
 
 #include "platform/Log.h"
+#include "rules/Invariant.h"
 
 #include <QUrlQuery>
 
@@ -96,6 +97,7 @@ void SocketIoServer::dropStalled() {
 
 void SocketIoServer::drop(PeerId id) {
     peers_.erase(id);
+    quiet_.forget(id);
 }
 
 void SocketIoServer::receiveWaiting(PeerId id, const QByteArray& frame) {
@@ -123,6 +125,7 @@ void SocketIoServer::receive(PeerId id, const QByteArray& frame) {
     } else if (packet->kind == Kind::Close || packet->kind == Kind::Disconnect) {
         drop(id);
     } else if (packet->kind == Kind::Event) {
+        quiet_.heard(id);
         dispatch(id, *packet);
     }
 }
@@ -133,11 +136,17 @@ void SocketIoServer::admit(PeerId id) {
         return found->second.channel->send(
             socketio::encode({Kind::ConnectError, {{"message", "Invalid token"}}}));
     if (peers_.size() >= mostPeers) {
-        waiting_.erase(found);
-        return warnFull_("The Socket.IO endpoint is full and closed a new connection.");
+        // As the HTTP connections do, the one that has been quiet longest makes room.
+        const auto quietest = quiet_.quietest([](PeerId) { return true; });
+        CARDROOM_ASSERT(quietest.has_value(), "every admitted Socket.IO peer is in the quiet order");
+        drop(*quietest);
+        warnFull_(
+            "The Socket.IO endpoint is full, and closed the peer that sent no event for longest to let a "
+            "new one in.");
     }
     Peer& peer = peers_[id] = std::move(found->second);
     waiting_.erase(found);
+    quiet_.heard(id);
     peer.channel->send(socketio::encode({Kind::Connect, {{"sid", QString::number(id)}}}));
     emit peerConnected(id);
 }

@@ -3,6 +3,7 @@
 #include "platform/FrameClock.h"
 #include "platform/Network.h"
 #include "platform/SocketIoCodec.h"
+#include "server/core/QuietOrder.h"
 #include "server/core/SendingBudget.h"
 #include "server/core/ThrottledWarning.h"
 
@@ -13,8 +14,9 @@ namespace server {
 /// The Socket.IO endpoint. It admits the clients that bring the token, pings them, hands their events to the
 /// features that registered for them, and sends events to one client or to all. Until a client is admitted
 /// nothing but its request to connect is read, and one that is not admitted within a few seconds is closed;
-/// only admitted clients count toward the limit. A client that does not read what it is sent is cut off, and
-/// what clients send beyond their share of a second, each and all together, is dropped.
+/// only admitted clients count toward the limit, and at the limit the one that has sent no event for longest
+/// makes room for a newcomer. A client that does not read what it is sent is cut off, and what clients send
+/// beyond their share of a second, each and all together, is dropped.
 class SocketIoServer : public QObject {
     Q_OBJECT
 
@@ -63,6 +65,8 @@ private:
     std::vector<PeerId> stalled_;
     PeerId lastId_ = 0;
     std::map<QString, Handler> handlers_;
+    /// The admitted peers, the one that sent an event longest ago first.
+    QuietOrder<PeerId> quiet_;
     SendingBudget budget_;
     ThrottledWarning warnUnreadable_{clock_};
     ThrottledWarning warnUnknown_{clock_};

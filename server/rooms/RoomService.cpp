@@ -79,6 +79,7 @@ void RoomService::accept(ChannelPtr channel) {
             return greet(id, text);
         Client& client = found->second;
         client.heard = true;
+        quiet_.heard(id);
         if (!withinBudget(client, text.size()))
             return;
         receive(client, text.size() > largestMessageBytes ? Json() : parseJson(text));
@@ -106,8 +107,15 @@ void RoomService::greet(qint64 id, const QByteArray& text) {
     const Json message = text.size() > largestHelloBytes ? Json() : parseJson(text);
     if (textAt(message, "op") != "hello")
         return warnClosed_("The room service closed a connection that did not begin with a hello.");
-    if (clients_.size() >= mostClients)
-        return warnClosed_("The room service is full and closed a new connection.");
+    if (clients_.size() >= mostClients) {
+        // As the HTTP connections do, the quietest makes room; a member of a room never does.
+        const auto quietest = quiet_.quietest([this](qint64 other) { return !clients_.at(other).room; });
+        if (!quietest)
+            return warnClosed_("The room service is full and closed a new connection.");
+        stall(clients_.at(*quietest), "was quiet longest outside a room, to let a new one in");
+        dropStalled();
+    }
+    quiet_.heard(id);
     Client& client = clients_[id];
     client.id = id;
     client.channel = std::move(channel);
@@ -121,6 +129,7 @@ void RoomService::drop(qint64 id) {
         return;
     leave(found->second, true);
     clients_.erase(found);
+    quiet_.forget(id);
 }
 
 void RoomService::dropStalled() {

@@ -7,6 +7,7 @@
 #include "platform/Task.h"
 #include "rules/Games.h"
 #include "rules/Random.h"
+#include "server/core/QuietOrder.h"
 #include "server/core/SendingBudget.h"
 #include "server/core/ThrottledWarning.h"
 
@@ -29,7 +30,8 @@ namespace server {
 /// A connection counts as a client once it has said hello, and is closed if it does not within a few seconds.
 /// A client that has been silent for a while is pinged, and closed when it does not answer either; one that
 /// does not read what it is sent is cut off, and what clients send beyond their share of a second, each and
-/// all together, is dropped. The lobby's list goes out only when it has changed, at most a few times a
+/// all together, is dropped. At the limit of clients, the one that has been quiet longest outside any room
+/// makes room for a newcomer. The lobby's list goes out only when it has changed, at most a few times a
 /// second.
 class RoomService : public QObject {
     Q_OBJECT
@@ -150,6 +152,8 @@ private:
     std::map<qint64, Client> clients_;
     std::vector<qint64> stalled_;
     bool listsDue_ = false;
+    /// The clients, the one heard from longest ago first.
+    QuietOrder<qint64> quiet_;
     SendingBudget budget_;
     ThrottledWarning warnDropped_{clock_};
     ThrottledWarning warnClosed_{clock_};

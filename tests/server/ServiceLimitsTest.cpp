@@ -336,6 +336,69 @@ TEST(RoomLimits, ARoomThatNamesThousandsOfListedPropertiesCostsNoMoreThanOneThat
     EXPECT_EQ(joiner.heard(R"("op":"joined")").size(), 1);
 }
 
+// At the limit, as on the HTTP side, the client that has been quiet longest makes way for a newcomer; a
+// member of a room never does, however quiet.
+TEST(RoomLimits, AtTheLimitTheClientQuietLongestOutsideARoomMakesWayForANewcomer) {
+    World world;
+    MemoryNetwork network(world.clock, world.server);
+    std::vector<std::unique_ptr<Peer>> clients;
+    // In fours of 500, since those that have not said hello yet are bounded too.
+    for (int index = 0; index < 2000; ++index) {
+        clients.push_back(std::make_unique<Peer>(network, roomsUrl(world)));
+        if (index % 500 == 499) {
+            world.run(0.1);
+            for (int hello = index - 499; hello <= index; ++hello)
+                hello == 0 ? createRoom(world, *clients[0], "quiet table")
+                           : clients[hello]->send({{"op", "hello"}, {"version", "1"}});
+            world.run(0.1);
+        }
+    }
+    clients[2]->send({{"op", "lobby"}});
+    world.run(0.1);
+
+    std::vector<std::unique_ptr<Peer>> newcomers;
+    for (const int goes : {1, 3}) {
+        Peer& newcomer = *newcomers.emplace_back(std::make_unique<Peer>(network, roomsUrl(world)));
+        world.run(0.1);
+        newcomer.send({{"op", "hello"}, {"version", "1"}});
+        world.run(0.2);
+        EXPECT_EQ(newcomer.heard(R"("op":"ready")").size(), 1) << goes;
+        EXPECT_TRUE(clients[goes]->closed) << goes;
+        EXPECT_EQ(std::ranges::count_if(clients, [](const auto& client) { return client->closed; }),
+                  goes == 1 ? 1 : 2);
+    }
+    EXPECT_FALSE(clients[0]->closed) << "a member of a room";
+    EXPECT_FALSE(clients[2]->closed) << "heard from since";
+}
+
+TEST(SocketIoLimits, AtTheLimitThePeerThatSentNoEventForLongestMakesWayForANewcomer) {
+    World world;
+    MemoryNetwork network(world.clock, world.server);
+    const QString token = world.backend().options.token;
+    std::vector<std::unique_ptr<Peer>> peers;
+    // In fours of 500, since those not admitted yet are bounded too.
+    for (int index = 0; index < 2000; ++index) {
+        peers.push_back(std::make_unique<Peer>(network, socketUrl(world, token)));
+        if (index % 500 == 499) {
+            world.run(0.1);
+            for (int admitted = index - 499; admitted <= index; ++admitted)
+                peers[admitted]->channel->send("40");
+            world.run(0.1);
+        }
+    }
+    peers[0]->channel->send(R"(42["rmbot"])");
+    world.run(0.1);
+
+    Peer newcomer(network, socketUrl(world, token));
+    world.run(0.1);
+    newcomer.channel->send("40");
+    world.run(0.2);
+    EXPECT_EQ(newcomer.heard("40{").size(), 1);
+    EXPECT_TRUE(peers[1]->closed);
+    EXPECT_FALSE(peers[0]->closed) << "it sent an event since";
+    EXPECT_EQ(std::ranges::count_if(peers, [](const auto& peer) { return peer->closed; }), 1);
+}
+
 // A Socket.IO peer has a share of a second as a room client does, and what it sets off is warned of only a
 // few times a second, however much it sends.
 TEST(SocketIoLimits, WhatAPeerSendsBeyondItsShareOfASecondIsDroppedAndWarnedOfAFewTimesASecond) {
