@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "server/core/Router.h"
+#include "server/core/WebSocketCarrier.h"
 
 #include <QPointer>
 #include <QTcpSocket>
@@ -208,6 +209,8 @@ public:
     }
 
     QTcpSocket* socket() const { return socket_; }
+    /// What watches the socket once it is handed to the WebSocket server.
+    WebSocketCarrier* carrier() const { return carrier_; }
 
     /// Closes at once; the connection goes at the end of the event.
     void drop() {
@@ -388,6 +391,9 @@ private:
             connect(socket_, &QTcpSocket::disconnected, this, &HttpConnection::drop);
             socket_->setReadBufferSize(0);
             listener_.upgrading_[socketKey_] = this;
+            // Before the WebSocket server reads the socket, so that each frame's header is read first.
+            carrier_ =
+                new WebSocketCarrier(*socket_, end, limits().mostUnsentWebSocketBytes, all_.warnWebSockets_);
             listener_.handOver(socket_);
             return false;
         }
@@ -634,6 +640,7 @@ private:
     HttpConnections& all_;
     const QPointer<QTcpSocket> socket_;
     const QTcpSocket* const socketKey_ = socket_.get();
+    QPointer<WebSocketCarrier> carrier_;
     QTimer timer_;
     Stage stage_ = Stage::Head;
     bool started_ = false;
@@ -730,6 +737,8 @@ void HttpListener::adoptWebSockets() {
                 socket->disconnect(this);
                 connection->adopted();
                 carrier = socket;
+                if (WebSocketCarrier* watch = connection->carrier())
+                    watch->adopted(*webSocket);
                 break;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "platform/Network.h"
 #include "server/core/QuietOrder.h"
+#include "server/core/ThrottledWarning.h"
 
 #include <QTcpServer>
 #include <QWebSocketServer>
@@ -33,6 +34,10 @@ struct HttpLimits {
     /// bound, the oldest request whose head has not all come gives way to the newcomer; one whose head has
     /// come never does, and when every one has, the newcomer is closed unanswered.
     std::size_t mostRequests = 128;
+    /// What may wait to be sent to a WebSocket client, whatever made it, before the client is cut off. The
+    /// services keep within smaller bounds of their own; this one also holds what the WebSocket answers to
+    /// pings by itself.
+    qint64 mostUnsentWebSocketBytes = 1 << 20;
 };
 
 class HttpConnection;
@@ -54,6 +59,8 @@ private:
     bool dropQuietest();
 
     QuietOrder<HttpConnection*> quiet_;
+    /// Of the WebSockets that these connections became.
+    ThrottledWarning warnWebSockets_;
 };
 
 /// HTTP/1.1 on one loopback port: requests with bounded heads and bodies, kept alive until the client says

@@ -17,7 +17,7 @@ constexpr std::size_t mostPeers = 2000;
 constexpr std::size_t mostWaiting = 1000;
 constexpr double admissionLimitSeconds = 10;
 constexpr qsizetype largestFrameBytes = 1'000'000;
-constexpr qint64 mostWaitingBytes = 2 << 20;
+constexpr qint64 mostWaitingBytes = 1 << 20;
 /// What one peer may send in a second: a frame of the largest size, or many events that the app sends a few
 /// of. More is dropped.
 constexpr Allowance eachPeer{largestFrameBytes, 100};
