@@ -6,10 +6,10 @@
 // Without --attach it starts the server with a fresh data folder, on the given ports or on free ones. Each attack runs in turn. While it
 // runs, a balance request and a connection with the right token (Socket.IO and the room service by turns) are
 // timed every 50 ms. One JSON line an attack gives the worst time of each, whether one ever failed, and the
-// server's resident memory before, at its peak during, and 3 s after the attack, and what the server it started
-// wrote to its console meanwhile (null with --attach). The idle connections meet a server held to 300 descriptors
-// (--idle-limit N) by prlimit for that attack alone. Every loop is bounded, and all traffic stays on loopback. It
-// needs the packages of tests/peers (npm ci --prefix tests/peers).
+// server's resident memory before, at its peak during, and 3 s after the attack, and how much the server wrote to its
+// console meanwhile. The idle connections meet a
+// server held to 300 descriptors (--idle-limit N) by prlimit for that attack alone. Every loop is bounded, and all
+// traffic stays on loopback. It needs the packages of tests/peers (npm ci --prefix tests/peers).
 
 "use strict";
 const path = require("path");
@@ -88,6 +88,15 @@ function converse(url, onOpen, done, limitMs = probeLimitMs) {
 class Bench {
   constructor(ports, pid, dataFolder) {
     Object.assign(this, ports, { pid, dataFolder });
+    /// What the server wrote to its console so far; null for a server that runs already, whose console is not ours.
+    this.logBytes = null;
+  }
+
+  /// Counts what the server writes to its standard output and error.
+  countLog(streams) {
+    this.logBytes = 0;
+    for (const stream of streams)
+      stream.on("data", (data) => { this.logBytes += data.length; });
   }
 
   socketIoUrl(key) {
@@ -133,12 +142,14 @@ class Bench {
   /// Times the ordinary requests and samples memory until `stop` is called; gives the figures.
   watch() {
     const figures = { http_worst_ms: 0, http_failed: false, connect_worst_ms: 0, connect_failed: false, rss_peak_mb: 0 };
+    const counts = { http_probes: 0, http_failures: 0, connect_probes: 0, connect_failures: 0 };
     const busy = { http: null, connect: null };
     let turn = 0;
     const time = (kind, make) => {
       const started = Date.now();
       busy[kind] = started;
-      make().catch(() => { figures[kind + "_failed"] = true; }).finally(() => {
+      ++counts[kind + "_probes"];
+      make().catch(() => { figures[kind + "_failed"] = true; ++counts[kind + "_failures"]; }).finally(() => {
         figures[kind + "_worst_ms"] = Math.max(figures[kind + "_worst_ms"], Date.now() - started);
         busy[kind] = null;
       });
@@ -158,7 +169,7 @@ class Bench {
       clearInterval(timer);
       for (let waited = 0; (busy.http !== null || busy.connect !== null) && waited < probeLimitMs; waited += 50)
         await sleep(50);
-      return figures;
+      return { ...figures, ...counts };
     };
   }
 
@@ -171,19 +182,10 @@ class Bench {
     return null;
   }
 
-  /// What the server has written to its console so far, when it writes to a file that this bench opened.
-  logBytes() {
-    try {
-      return this.logFile ? fs.statSync(this.logFile).size : null;
-    } catch {
-      return null;
-    }
-  }
-
   async run(name, attack) {
     const settled = await this.settle();
     const before = residentMb(this.pid);
-    const logBefore = this.logBytes();
+    const logBefore = this.logBytes;
     const stop = this.watch();
     let extra = {};
     try {
@@ -193,11 +195,9 @@ class Bench {
     }
     const figures = await stop();
     await sleep(3000);
-    const logAfter = this.logBytes();
-    const line = {
-      attack: name, answered_again_ms_before: settled, ...figures, rss_before_mb: before, rss_after_mb: residentMb(this.pid),
-      console_log_kb: logBefore === null || logAfter === null ? null : round((logAfter - logBefore) / 1024), ...extra,
-    };
+    const line = { attack: name, answered_again_ms_before: settled, ...figures, rss_before_mb: before, rss_after_mb: residentMb(this.pid) };
+    line.log_kb = logBefore === null ? null : round((this.logBytes - logBefore) / 1024);
+    Object.assign(line, extra);
     line.rss_peak_mb = Math.max(line.rss_peak_mb, before ?? 0, line.rss_after_mb ?? 0);
     line.server_alive = residentMb(this.pid) !== null;
     console.log(JSON.stringify(line));
@@ -833,6 +833,221 @@ const started = Date.now();
   },
 };
 
+/// Runs `source` in a node process of its own, as an attacker is, so that its work does not slow the ordinary
+/// requests' own client. The script gets `host`, `WebSocket` and `sleep`, and `args` as process.argv; it prints one
+/// JSON line of its figures. Resolves with them once it exits, or is killed after `limitMs`.
+function flooder(source, args, limitMs) {
+  const prelude = `"use strict";
+const host = ${JSON.stringify(host)};
+const WebSocket = require(${JSON.stringify(path.join(__dirname, "../tests/peers/node_modules/ws"))});
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+`;
+  const child = spawn(process.execPath, ["-e", prelude + source, ...args.map(String)], { stdio: ["ignore", "pipe", "ignore"] });
+  let printed = "";
+  child.stdout.on("data", (data) => { printed += data; });
+  return new Promise((resolve) => {
+    const timer = setTimeout(() => child.kill("SIGKILL"), limitMs);
+    child.on("exit", () => {
+      clearTimeout(timer);
+      try {
+        resolve(JSON.parse(printed.trim().split("\n").pop()));
+      } catch {
+        resolve({ flooder_printed: printed.slice(0, 200) });
+      }
+    });
+  });
+}
+
+/// Keeps `count` WebSockets open to `url` for `ms`, each opened again as soon as it closes; `onOpen` greets.
+async function holdOpen(url, count, ms, onOpen) {
+  const started = Date.now();
+  const figures = { opened: 0, reopened: 0, open_at_end: 0 };
+  const sockets = new Set();
+  const open = (again) => {
+    if (Date.now() - started >= ms)
+      return;
+    const socket = new WebSocket(url);
+    sockets.add(socket);
+    socket.on("open", () => { ++figures[again ? "reopened" : "opened"]; onOpen(socket); });
+    socket.on("error", () => {});
+    socket.on("close", () => { sockets.delete(socket); setTimeout(() => open(true), 10); });
+  };
+  for (let index = 0; index < count; index += 100) {
+    for (let each = index; each < Math.min(count, index + 100); ++each)
+      open(false);
+    await sleep(100);
+  }
+  await sleep(Math.max(0, ms - (Date.now() - started)));
+  figures.open_at_end = [...sockets].filter((socket) => socket.readyState === WebSocket.OPEN).length;
+  sockets.forEach((socket) => socket.terminate());
+  return figures;
+}
+
+// Many peers, each within what it may do alone, and peers that break the WebSocket protocol's own bounds.
+const peerAttacks = {
+  // 200 connections that each send the first byte of a request head, and connect again as soon as they are
+  // closed, for 15 s.
+  async "unfinished-heads"() {
+    return flooder(`
+const net = require("net");
+const [port, count, ms] = process.argv.slice(1).map(Number);
+const started = Date.now();
+const open = new Set();
+let connects = 0;
+const connect = () => {
+  if (Date.now() - started >= ms || connects >= 2000000)
+    return;
+  ++connects;
+  const socket = net.connect(port, host, () => socket.write("P"));
+  open.add(socket);
+  socket.resume();
+  socket.on("error", () => {});
+  socket.on("close", () => { open.delete(socket); setImmediate(connect); });
+};
+for (let index = 0; index < count; ++index)
+  connect();
+setTimeout(() => {
+  const still = open.size;
+  open.forEach((socket) => socket.destroy());
+  console.log(JSON.stringify({ connections: count, connects, open_at_end: still }));
+  process.exit(0);
+}, ms);`, [this.api, 200, 15000], 30000);
+  },
+
+  // 2,000 room clients that say hello and then only answer pings, each back as soon as it is closed, for 15 s.
+  async "idle-room-clients"() {
+    return holdOpen(this.roomsUrl(), 2000, 15000, (socket) => socket.send(JSON.stringify({ op: "hello", version: "idle" })));
+  },
+
+  // 2,000 Socket.IO clients with the token that connect and then only answer pings, each back as soon as it is
+  // closed, for 15 s.
+  async "idle-socketio-clients"() {
+    return holdOpen(this.socketIoUrl(token), 2000, 15000, (socket) => {
+      socket.on("message", (data) => {
+        const text = data.toString();
+        if (text.startsWith("0{"))
+          socket.send("40");
+        else if (text === "2")
+          socket.send("3");
+      });
+    });
+  },
+
+  // One Socket.IO client with the token that sends an event nobody listens to as fast as it can, for 10 s.
+  async "socketio-unknown-events"() {
+    return flooder(`
+const [url, ms] = process.argv.slice(1);
+const socket = new WebSocket(url);
+let sent = 0;
+let connected = false;
+const started = Date.now();
+const done = () => {
+  console.log(JSON.stringify({ events_sent: sent, connected, open_at_end: socket.readyState === WebSocket.OPEN }));
+  process.exit(0);
+};
+socket.on("error", () => {});
+socket.on("close", done);
+socket.on("message", async (data) => {
+  if (data.toString().startsWith("0{"))
+    return socket.send("40");
+  if (!data.toString().startsWith("40") || connected)
+    return;
+  connected = true;
+  while (Date.now() - started < Number(ms) && socket.readyState === WebSocket.OPEN) {
+    if (socket.bufferedAmount > 1 << 20) {
+      await new Promise((resolve) => setImmediate(resolve));
+      continue;
+    }
+    for (let index = 0; index < 1000; ++index)
+      socket.send('42["nosuchevent"]');
+    sent += 1000;
+    await new Promise((resolve) => setImmediate(resolve));
+  }
+  done();
+});
+setTimeout(done, Number(ms) + 5000);`, [this.socketIoUrl(token), 10000], 30000);
+  },
+
+  // 120 WebSocket peers, half on each port, that send pings of 125 bytes as fast as they can and never read, for 10 s.
+  async "pings-unread"() {
+    return flooder(`
+const [socketIo, rooms, count, ms] = process.argv.slice(1);
+const started = Date.now();
+// A thousand pings, each masked with zeros.
+const ping = Buffer.concat([Buffer.from([0x89, 0x80 | 125, 0, 0, 0, 0]), Buffer.alloc(125, "p")]);
+const pings = Buffer.concat(Array.from({ length: 1000 }, () => ping));
+const figures = { peers: Number(count), opened: 0, pings_sent: 0, closed_by_server: 0 };
+const peers = [];
+for (let index = 0; index < Number(count); ++index) {
+  const url = index % 2 ? rooms : socketIo;
+  const socket = new WebSocket(url);
+  peers.push(socket);
+  socket.on("error", () => {});
+  socket.on("close", () => { if (Date.now() - started < Number(ms)) ++figures.closed_by_server; });
+  socket.on("open", async () => {
+    ++figures.opened;
+    socket.send(index % 2 ? JSON.stringify({ op: "hello", version: "pings" }) : "40");
+    socket._socket.pause();
+    while (Date.now() - started < Number(ms) && socket.readyState === WebSocket.OPEN) {
+      if (socket._socket.writableLength < 1 << 20) {
+        socket._socket.write(pings);
+        figures.pings_sent += 1000;
+      }
+      await new Promise((resolve) => setImmediate(resolve));
+    }
+  });
+}
+setTimeout(() => {
+  figures.open_at_end = peers.filter((socket) => socket.readyState === WebSocket.OPEN).length;
+  peers.forEach((socket) => socket.terminate());
+  console.log(JSON.stringify(figures));
+  process.exit(0);
+}, Number(ms));`, [this.socketIoUrl(token), this.roomsUrl(), 120, 10000], 30000);
+  },
+
+  // 1,500 room clients, each sending 100 messages that do nothing a second, within its own share, for 15 s; from
+  // three processes.
+  async "room-noop-flood"() {
+    const parts = await Promise.all([0, 1, 2].map(() => flooder(`
+const [url, count, ms] = process.argv.slice(1);
+const started = Date.now();
+const figures = { clients: Number(count), opened: 0, sent: 0 };
+const clients = [];
+(async () => {
+  // Forty at a time from each of the three, as the server takes only so many handshakes at once.
+  for (let index = 0; index < Number(count); index += 40) {
+    await Promise.all(Array.from({ length: Math.min(40, Number(count) - index) }, () => new Promise((resolve) => {
+      const socket = new WebSocket(url);
+      clients.push(socket);
+      socket.on("error", resolve);
+      socket.on("open", () => { ++figures.opened; socket.send(JSON.stringify({ op: "hello", version: "noop" })); resolve(); });
+    })));
+  }
+  await sleep(500);
+  const noop = JSON.stringify({ op: "noop" });
+  // Ten a tenth of a second each, so that none goes past its share of a second.
+  while (Date.now() - started < Number(ms)) {
+    const tick = Date.now();
+    for (const socket of clients)
+      if (socket.readyState === WebSocket.OPEN && socket.bufferedAmount < 64 << 10)
+        for (let each = 0; each < 10; ++each, ++figures.sent)
+          socket.send(noop);
+    await sleep(Math.max(0, 100 - (Date.now() - tick)));
+  }
+  figures.open_at_end = clients.filter((socket) => socket.readyState === WebSocket.OPEN).length;
+  clients.forEach((socket) => socket.terminate());
+  console.log(JSON.stringify(figures));
+  process.exit(0);
+})();`, [this.roomsUrl(), 500, 17000], 40000)));
+    return {
+      clients: parts.reduce((sum, part) => sum + (part.clients ?? 0), 0),
+      opened: parts.reduce((sum, part) => sum + (part.opened ?? 0), 0),
+      sent: parts.reduce((sum, part) => sum + (part.sent ?? 0), 0),
+      open_at_end: parts.reduce((sum, part) => sum + (part.open_at_end ?? 0), 0),
+    };
+  },
+};
+
 /// Signs up `count` accounts of its own and gives their e-mail addresses.
 async function accounts(bench, count, label) {
   const number = Date.now() % 1e7;
@@ -949,13 +1164,9 @@ async function main() {
     const ports = given ? { api: given[0], socket: given[1], rooms: given[2] }
       : { api: await freePort(), socket: await freePort(), rooms: await freePort() };
     const dataFolder = fs.mkdtempSync(path.join(os.tmpdir(), "cardroom-bench-"));
-    // The console goes to a file, which the server never waits for as it might for a pipe that is read late.
-    const logFile = path.join(dataFolder, "console.log");
-    const log = fs.openSync(logFile, "w");
-    child = spawn(program, ["--api-port", ports.api, "--socket-port", ports.socket, "--rooms-port", ports.rooms, "--data-dir", dataFolder].map(String), { stdio: ["ignore", log, log] });
-    fs.closeSync(log);
+    child = spawn(program, ["--api-port", ports.api, "--socket-port", ports.socket, "--rooms-port", ports.rooms, "--data-dir", dataFolder].map(String), { stdio: ["ignore", "pipe", "pipe"] });
     bench = new Bench(ports, child.pid, dataFolder);
-    bench.logFile = logFile;
+    bench.countLog([child.stdout, child.stderr]);
     for (let tries = 0; tries < 100; ++tries) {
       if (await request(ports.api, "GET", "fetchmessageapi.php").then(() => true, () => false))
         break;
@@ -964,7 +1175,7 @@ async function main() {
   }
   try {
     await bench.account();
-    for (const [name, attack] of Object.entries({ ...attacks, ...boundAttacks, ...parsingAttacks, ...routeAttacks }))
+    for (const [name, attack] of Object.entries({ ...attacks, ...boundAttacks, ...parsingAttacks, ...peerAttacks, ...routeAttacks }))
       if (!only || only.includes(name)) {
         if (residentMb(bench.pid) === null) {
           console.log(JSON.stringify({ attack: name, skipped: "the server is gone" }));

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "server/core/Router.h"
+#include "server/core/WebSocketCarrier.h"
 
 #include <QPointer>
 #include <QTcpSocket>
@@ -191,8 +192,7 @@ class HttpConnection : public QObject {
 public:
     HttpConnection(HttpListener& listener, QTcpSocket* socket)
         : QObject(&listener), listener_(listener), all_(listener.connections_), socket_(socket) {
-        all_.byQuiet_.push_back(this);
-        place_ = std::prev(all_.byQuiet_.end());
+        all_.quiet_.heard(this);
         socket_->setParent(this);
         socket_->setReadBufferSize(readAhead);
         timer_.setSingleShot(true);
@@ -211,6 +211,8 @@ public:
     }
 
     QTcpSocket* socket() const { return socket_; }
+    /// What watches the socket once it is handed to the WebSocket server.
+    WebSocketCarrier* carrier() const { return carrier_; }
 
     /// Closes at once; the connection goes at the end of the event.
     void drop() {
@@ -247,6 +249,10 @@ public:
                (stage_ == Stage::Head && hasUnread());
     }
 
+    /// Whether its request has begun and not all of its head has come: such a request gives way to a newer
+    /// one at the bound, since a client's head comes all at once.
+    bool unfinishedHead() const { return started_ && stage_ == Stage::Head; }
+
 private:
     enum class Stage {
         Head,
@@ -264,16 +270,17 @@ private:
 
     const HttpLimits& limits() const { return all_.limits; }
 
-    /// Whether a request has begun, counted across the connections.
+    /// Whether a request has begun, counted among the listener's.
     void setStarted(bool started) {
-        if (std::exchange(started_, started) != started)
-            started ? ++all_.requests_ : --all_.requests_;
+        if (std::exchange(started_, started) == started)
+            return;
+        if (started)
+            listener_.requests_.heard(this);
+        else
+            listener_.requests_.forget(this);
     }
 
-    void leaveList() {
-        if (place_ != all_.byQuiet_.end())
-            all_.byQuiet_.erase(std::exchange(place_, all_.byQuiet_.end()));
-    }
+    void leaveList() { all_.quiet_.forget(this); }
 
     /// Whether the client has sent what has not been read yet: the system holds a request that has begun
     /// while a burst of new connections is taken in.
@@ -290,14 +297,13 @@ private:
 
     /// This connection is the one that makes room first, since it is closing anyway.
     void closing() {
-        if (place_ != all_.byQuiet_.end())
-            all_.byQuiet_.splice(all_.byQuiet_.begin(), all_.byQuiet_, place_);
+        all_.quiet_.first(this);
     }
 
     /// This connection is the one heard from last.
     void heard() {
-        if (place_ != all_.byQuiet_.end())
-            all_.byQuiet_.splice(all_.byQuiet_.end(), all_.byQuiet_, place_);
+        if (all_.quiet_.contains(this))
+            all_.quiet_.heard(this);
     }
 
     void waitIdle() {
@@ -346,7 +352,7 @@ private:
         if (socket_->bytesAvailable() == 0)
             return false;
         if (!started_) {
-            if (all_.requests_ >= limits().mostRequests) {
+            if (listener_.requests_.size() >= limits().mostRequests && !listener_.makeRoomForRequest()) {
                 drop();
                 return false;
             }
@@ -387,6 +393,9 @@ private:
             connect(socket_, &QTcpSocket::disconnected, this, &HttpConnection::drop);
             socket_->setReadBufferSize(0);
             listener_.upgrading_[socketKey_] = this;
+            // Before the WebSocket server reads the socket, so that each frame's header is read first.
+            carrier_ =
+                new WebSocketCarrier(*socket_, end, limits().mostUnsentWebSocketBytes, all_.warnWebSockets_);
             listener_.handOver(socket_);
             return false;
         }
@@ -633,7 +642,7 @@ private:
     HttpConnections& all_;
     const QPointer<QTcpSocket> socket_;
     const QTcpSocket* const socketKey_ = socket_.get();
-    std::list<HttpConnection*>::iterator place_;
+    QPointer<WebSocketCarrier> carrier_;
     QTimer timer_;
     Stage stage_ = Stage::Head;
     bool started_ = false;
@@ -654,8 +663,9 @@ HttpConnections::HttpConnections(const HttpLimits& limits) : limits(limits) {}
 HttpConnections::~HttpConnections() = default;
 
 bool HttpConnections::dropQuietest() {
-    const auto quietest = std::ranges::find_if_not(byQuiet_, &HttpConnection::busy);
-    if (quietest == byQuiet_.end())
+    const auto quietest =
+        quiet_.quietest([](const HttpConnection* connection) { return !connection->busy(); });
+    if (!quietest)
         return false;
     (*quietest)->drop();
     return true;
@@ -702,6 +712,14 @@ void HttpListener::welcome() {
     }
 }
 
+bool HttpListener::makeRoomForRequest() {
+    const auto oldest = requests_.quietest(&HttpConnection::unfinishedHead);
+    if (!oldest)
+        return false;
+    (*oldest)->drop();
+    return true;
+}
+
 void HttpListener::handOver(QTcpSocket* socket) {
     socket->setParent(this);
     // Until a WebSocket holds it, a socket whose handshake fails is this listener's to delete.
@@ -721,6 +739,8 @@ void HttpListener::adoptWebSockets() {
                 socket->disconnect(this);
                 connection->adopted();
                 carrier = socket;
+                if (WebSocketCarrier* watch = connection->carrier())
+                    watch->adopted(*webSocket);
                 break;
             }
         }

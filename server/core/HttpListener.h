@@ -1,12 +1,13 @@
 #pragma once
 
 #include "platform/Network.h"
+#include "server/core/QuietOrder.h"
+#include "server/core/ThrottledWarning.h"
 
 #include <QTcpServer>
 #include <QWebSocketServer>
 
 #include <chrono>
-#include <list>
 #include <map>
 
 namespace server {
@@ -28,9 +29,15 @@ struct HttpLimits {
     /// wide: an ordinary client's request must reach the server before a flood of silent connections pushes
     /// it out.
     std::size_t mostConnections = 1024;
-    /// Requests under way at once, which is what bounds the heads and bodies held in all. A request that
-    /// begins past it is closed unanswered.
+    /// Requests under way at once on each listener, which is what bounds the heads and bodies held in all;
+    /// each listener has its own, so that a flood of requests on one port leaves the others free. At the
+    /// bound, the oldest request whose head has not all come gives way to the newcomer; one whose head has
+    /// come never does, and when every one has, the newcomer is closed unanswered.
     std::size_t mostRequests = 128;
+    /// What may wait to be sent to a WebSocket client, whatever made it, before the client is cut off. The
+    /// services keep within smaller bounds of their own; this one also holds what the WebSocket answers to
+    /// pings by itself.
+    qint64 mostUnsentWebSocketBytes = 1 << 20;
 };
 
 class HttpConnection;
@@ -42,7 +49,7 @@ public:
     ~HttpConnections();
 
     const HttpLimits limits;
-    std::size_t count() const { return byQuiet_.size(); }
+    std::size_t count() const { return quiet_.size(); }
 
 private:
     friend class HttpConnection;
@@ -51,9 +58,9 @@ private:
     /// Closes the connection that has been quiet longest; false when there is none.
     bool dropQuietest();
 
-    /// The one quiet longest first.
-    std::list<HttpConnection*> byQuiet_;
-    std::size_t requests_ = 0;
+    QuietOrder<HttpConnection*> quiet_;
+    /// Of the WebSockets that these connections became.
+    ThrottledWarning warnWebSockets_;
 };
 
 /// HTTP/1.1 on one loopback port: requests with bounded heads and bodies, kept alive until the client says
@@ -79,11 +86,15 @@ private:
     friend class HttpConnection;
 
     void welcome();
+    /// Makes room for a request that begins past the bound; false when no other may give way.
+    bool makeRoomForRequest();
     void handOver(QTcpSocket* socket);
     void adoptWebSockets();
 
     HttpConnections& connections_;
     const Handlers handlers_;
+    /// The requests under way on this port, in the order they began.
+    QuietOrder<HttpConnection*> requests_;
     /// Sockets handed to the WebSocket server and not yet made WebSockets, with the connection that they
     /// were.
     std::map<const QTcpSocket*, HttpConnection*> upgrading_;

@@ -1,6 +1,7 @@
 #include "server/core/SocketIoServer.h"
 
 #include "platform/Log.h"
+#include "rules/Invariant.h"
 
 #include <QUrlQuery>
 
@@ -16,7 +17,12 @@ constexpr std::size_t mostPeers = 2000;
 constexpr std::size_t mostWaiting = 1000;
 constexpr double admissionLimitSeconds = 10;
 constexpr qsizetype largestFrameBytes = 1'000'000;
-constexpr qint64 mostWaitingBytes = 2 << 20;
+constexpr qint64 mostWaitingBytes = 1 << 20;
+/// What one peer may send in a second: a frame of the largest size, or many events that the app sends a few
+/// of. More is dropped.
+constexpr Allowance eachPeer{largestFrameBytes, 100};
+/// What all of them may send together, which keeps the thread free for other work whatever their number.
+constexpr Allowance allPeers{16 << 20, 10'000};
 
 QByteArray eventFrame(const QString& event, const Json& argument) {
     return socketio::encode({Kind::Event, Json::array({argument}), event});
@@ -24,7 +30,8 @@ QByteArray eventFrame(const QString& event, const Json& argument) {
 
 } // namespace
 
-SocketIoServer::SocketIoServer(FrameClock& clock, QString token) : clock_(clock), token_(std::move(token)) {
+SocketIoServer::SocketIoServer(FrameClock& clock, QString token)
+    : clock_(clock), token_(std::move(token)), budget_(clock, eachPeer, allPeers, mostPeers) {
     scope_.start(keepAlive());
     scope_.start(closeLate());
 }
@@ -39,7 +46,7 @@ void SocketIoServer::accept(ChannelPtr channel, const QUrl& url) {
     connect(channel.get(), &Channel::received, this, [this, id](const QByteArray& frame) {
         if (frame.size() > largestFrameBytes) {
             waiting_.erase(id);
-            peers_.erase(id);
+            drop(id);
         } else if (peers_.contains(id)) {
             receive(id, frame);
         } else {
@@ -48,7 +55,7 @@ void SocketIoServer::accept(ChannelPtr channel, const QUrl& url) {
     });
     connect(channel.get(), &Channel::closed, this, [this, id] {
         waiting_.erase(id);
-        peers_.erase(id);
+        drop(id);
     });
     const Json handshake = {{"sid", QString::number(id)},
                             {"upgrades", Json::array()},
@@ -82,10 +89,15 @@ void SocketIoServer::deliver(PeerId id, Peer& peer, const QByteArray& frame) {
 
 void SocketIoServer::dropStalled() {
     if (!stalled_.empty())
-        logWarning("Closed Socket.IO connections that do not read what they are sent: " +
-                   QString::number(stalled_.size()));
+        warnStalled_("Closed Socket.IO connections that do not read what they are sent: " +
+                     QString::number(stalled_.size()));
     for (const PeerId id : std::exchange(stalled_, {}))
-        peers_.erase(id);
+        drop(id);
+}
+
+void SocketIoServer::drop(PeerId id) {
+    peers_.erase(id);
+    quiet_.forget(id);
 }
 
 void SocketIoServer::receiveWaiting(PeerId id, const QByteArray& frame) {
@@ -97,15 +109,25 @@ void SocketIoServer::receiveWaiting(PeerId id, const QByteArray& frame) {
 }
 
 void SocketIoServer::receive(PeerId id, const QByteArray& frame) {
+    Peer& peer = peers_.at(id);
+    if (const auto verdict = budget_.take(peer.sent, frame.size()); verdict != SendingBudget::Verdict::Taken)
+        return warnOverBudget_(
+            verdict == SendingBudget::Verdict::OverOwnShare
+                ? "Dropped what a Socket.IO peer sent beyond its share of a second."
+                : "Dropped what a Socket.IO peer sent beyond its part of what all may send "
+                  "together in a second.");
     const auto packet = socketio::decode(frame);
-    if (!packet)
-        logWarning("Dropped an unreadable Socket.IO frame of " + QString::number(frame.size()) + " bytes");
-    else if (packet->kind == Kind::Pong)
-        peers_.at(id).owesPong = false;
-    else if (packet->kind == Kind::Close || packet->kind == Kind::Disconnect)
-        peers_.erase(id);
-    else if (packet->kind == Kind::Event)
+    if (!packet) {
+        warnUnreadable_("Dropped an unreadable Socket.IO frame of " + QString::number(frame.size()) +
+                        " bytes");
+    } else if (packet->kind == Kind::Pong) {
+        peer.owesPong = false;
+    } else if (packet->kind == Kind::Close || packet->kind == Kind::Disconnect) {
+        drop(id);
+    } else if (packet->kind == Kind::Event) {
+        quiet_.heard(id);
         dispatch(id, *packet);
+    }
 }
 
 void SocketIoServer::admit(PeerId id) {
@@ -114,11 +136,17 @@ void SocketIoServer::admit(PeerId id) {
         return found->second.channel->send(
             socketio::encode({Kind::ConnectError, {{"message", "Invalid token"}}}));
     if (peers_.size() >= mostPeers) {
-        waiting_.erase(found);
-        return logWarning("The Socket.IO endpoint is full and closed a new connection.");
+        // As the HTTP connections do, the one that has been quiet longest makes room.
+        const auto quietest = quiet_.quietest([](PeerId) { return true; });
+        CARDROOM_ASSERT(quietest.has_value(), "every admitted Socket.IO peer is in the quiet order");
+        drop(*quietest);
+        warnFull_(
+            "The Socket.IO endpoint is full, and closed the peer that sent no event for longest to let a "
+            "new one in.");
     }
     Peer& peer = peers_[id] = std::move(found->second);
     waiting_.erase(found);
+    quiet_.heard(id);
     peer.channel->send(socketio::encode({Kind::Connect, {{"sid", QString::number(id)}}}));
     emit peerConnected(id);
 }
@@ -126,7 +154,7 @@ void SocketIoServer::admit(PeerId id) {
 void SocketIoServer::dispatch(PeerId id, const socketio::Packet& packet) {
     const auto handler = handlers_.find(packet.event);
     if (handler == handlers_.end())
-        return logWarning("Dropped the unknown event " + packet.event.left(64));
+        return warnUnknown_("Dropped the unknown event " + packet.event.left(64));
     try {
         handler->second(id, packet.data);
     } catch (const std::exception& error) {
@@ -142,7 +170,12 @@ Task SocketIoServer::keepAlive() {
             peer.channel->send(socketio::encode({Kind::Ping}));
         }
         co_await clock_.seconds(pingTimeoutSeconds);
-        std::erase_if(peers_, [](const auto& entry) { return entry.second.owesPong; });
+        std::vector<PeerId> silent;
+        for (const auto& [id, peer] : peers_)
+            if (peer.owesPong)
+                silent.push_back(id);
+        for (const PeerId id : silent)
+            drop(id);
     }
 }
 

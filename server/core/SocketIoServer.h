@@ -3,6 +3,9 @@
 #include "platform/FrameClock.h"
 #include "platform/Network.h"
 #include "platform/SocketIoCodec.h"
+#include "server/core/QuietOrder.h"
+#include "server/core/SendingBudget.h"
+#include "server/core/ThrottledWarning.h"
 
 #include <map>
 
@@ -11,7 +14,9 @@ namespace server {
 /// The Socket.IO endpoint. It admits the clients that bring the token, pings them, hands their events to the
 /// features that registered for them, and sends events to one client or to all. Until a client is admitted
 /// nothing but its request to connect is read, and one that is not admitted within a few seconds is closed;
-/// only admitted clients count toward the limit. A client that does not read what it is sent is cut off.
+/// only admitted clients count toward the limit, and at the limit the one that has sent no event for longest
+/// makes room for a newcomer. A client that does not read what it is sent is cut off, and what clients send
+/// beyond their share of a second, each and all together, is dropped.
 class SocketIoServer : public QObject {
     Q_OBJECT
 
@@ -36,6 +41,7 @@ private:
         bool hasToken = false;
         double openedSeconds = 0;
         bool owesPong = false;
+        SendingBudget::Window sent;
     };
 
     void receive(PeerId id, const QByteArray& frame);
@@ -45,6 +51,8 @@ private:
     /// Sends unless the peer's sends back up, in which case it is dropped once no loop over the peers runs.
     void deliver(PeerId id, Peer& peer, const QByteArray& frame);
     void dropStalled();
+    /// Closes an admitted peer.
+    void drop(PeerId id);
     Task keepAlive();
     Task closeLate();
 
@@ -57,6 +65,14 @@ private:
     std::vector<PeerId> stalled_;
     PeerId lastId_ = 0;
     std::map<QString, Handler> handlers_;
+    /// The admitted peers, the one that sent an event longest ago first.
+    QuietOrder<PeerId> quiet_;
+    SendingBudget budget_;
+    ThrottledWarning warnUnreadable_{clock_};
+    ThrottledWarning warnUnknown_{clock_};
+    ThrottledWarning warnOverBudget_{clock_};
+    ThrottledWarning warnFull_{clock_};
+    ThrottledWarning warnStalled_{clock_};
     Scope scope_;
 };
 

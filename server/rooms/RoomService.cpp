@@ -26,9 +26,9 @@ constexpr qsizetype mostListedProperties = 16;
 constexpr double listIntervalSeconds = 0.25;
 /// What may wait for a client that does not read before it is cut off.
 constexpr qint64 mostWaitingBytes = 512 << 10;
-/// What one client may send in a second; more is dropped.
-constexpr qint64 mostBytesPerSecond = 128 << 10;
-constexpr int mostMessagesPerSecond = 100;
+/// What one client may send in a second, and all of them together; more is dropped.
+constexpr Allowance eachClient{128 << 10, 100};
+constexpr Allowance allClients{8 << 20, 10'000};
 /// What a room keeps of its buffered calls. A joiner is sent them all at once, after its own welcome and
 /// whatever it was waiting for, so they must fit well within what may wait for it.
 constexpr qsizetype mostBufferedBytes = 256 << 10;
@@ -75,7 +75,8 @@ constexpr double recordIntervalSeconds = 0.1;
 
 RoomService::RoomService(FrameClock& clock, rules::Random& random, Database& db,
                          std::function<QDateTime()> now)
-    : clock_(clock), random_(random), now_(std::move(now)), record_(db) {
+    : clock_(clock), random_(random), now_(std::move(now)), record_(db),
+      budget_(clock, eachClient, allClients, mostClients) {
     // What the services before this one witnessed, each place under the identity of its own service. A member
     // still in a room when its service stopped went with it, at a moment this one can only bound.
     for (Departure& place : record_.load()) {
@@ -103,6 +104,7 @@ void RoomService::accept(ChannelPtr channel) {
             return greet(id, text);
         Client& client = found->second;
         client.heard = true;
+        quiet_.heard(id);
         if (!withinBudget(client, text.size()))
             return;
         receive(client, text.size() > largestMessageBytes ? Json() : parseJson(text));
@@ -129,9 +131,16 @@ void RoomService::greet(qint64 id, const QByteArray& text) {
     waiting_.erase(found);
     const Json message = text.size() > largestHelloBytes ? Json() : parseJson(text);
     if (textAt(message, "op") != "hello")
-        return logWarning("The room service closed a connection that did not begin with a hello.");
-    if (clients_.size() >= mostClients)
-        return logWarning("The room service is full and closed a new connection.");
+        return warnClosed_("The room service closed a connection that did not begin with a hello.");
+    if (clients_.size() >= mostClients) {
+        // As the HTTP connections do, the quietest makes room; a member of a room never does.
+        const auto quietest = quiet_.quietest([this](qint64 other) { return !clients_.at(other).room; });
+        if (!quietest)
+            return warnClosed_("The room service is full and closed a new connection.");
+        stall(clients_.at(*quietest), "was quiet longest outside a room, to let a new one in");
+        dropStalled();
+    }
+    quiet_.heard(id);
     Client& client = clients_[id];
     client.id = id;
     client.channel = std::move(channel);
@@ -145,6 +154,7 @@ void RoomService::drop(qint64 id) {
         return;
     leave(found->second, true);
     clients_.erase(found);
+    quiet_.forget(id);
 }
 
 void RoomService::dropStalled() {
@@ -159,7 +169,7 @@ void RoomService::dropStalled() {
 void RoomService::stall(Client& client, const QString& reason) {
     if (std::exchange(client.stalled, true))
         return;
-    logWarning("The room service closed a connection that " + reason + '.');
+    warnClosed_("The room service closed a connection that " + reason + '.');
     stalled_.push_back(client.id);
 }
 
@@ -172,22 +182,13 @@ void RoomService::deliver(Client& client, const QByteArray& text) {
 }
 
 bool RoomService::withinBudget(Client& client, qsizetype bytes) {
-    const double now = clock_.nowSeconds();
-    if (now - client.windowStart >= 1) {
-        client.windowStart = now;
-        client.windowBytes = 0;
-        client.windowMessages = 0;
-    }
-    const bool wasWithin =
-        client.windowBytes <= mostBytesPerSecond && client.windowMessages <= mostMessagesPerSecond;
-    client.windowBytes += bytes;
-    ++client.windowMessages;
-    const bool within =
-        client.windowBytes <= mostBytesPerSecond && client.windowMessages <= mostMessagesPerSecond;
-    if (wasWithin && !within)
-        logWarning(
-            "The room service drops what a client sends beyond its share for the rest of this second.");
-    return within;
+    const auto verdict = budget_.take(client.sent, bytes);
+    if (verdict == SendingBudget::Verdict::OverOwnShare)
+        warnDropped_("The room service dropped what a client sent beyond its share of a second.");
+    else if (verdict == SendingBudget::Verdict::OverAllShare)
+        warnDropped_("The room service dropped what a client sent beyond its part of what all may send "
+                     "together in a second.");
+    return verdict == SendingBudget::Verdict::Taken;
 }
 int RoomService::playersAt(Games game, std::optional<int> tableNumber) const {
     return static_cast<int>(std::ranges::count_if(clients_, [&](const auto& entry) {
@@ -245,8 +246,8 @@ void RoomService::receive(Client& client, const Json& message) {
         offerPlaces(*client.room);
         listRooms();
     } else {
-        logWarning("The room service dropped a message \"" + operation.left(32) +
-                   "\" that it cannot take now.");
+        warnDropped_("The room service dropped a message \"" + operation.left(32) +
+                     "\" that it cannot take now.");
     }
 }
 

@@ -7,6 +7,9 @@
 #include "platform/Task.h"
 #include "rules/Games.h"
 #include "rules/Random.h"
+#include "server/core/QuietOrder.h"
+#include "server/core/SendingBudget.h"
+#include "server/core/ThrottledWarning.h"
 #include "server/rooms/RandomJoins.h"
 #include "server/rooms/RoomRecord.h"
 
@@ -28,8 +31,10 @@ namespace server {
 ///
 /// A connection counts as a client once it has said hello, and is closed if it does not within a few seconds.
 /// A client that has been silent for a while is pinged, and closed when it does not answer either; one that
-/// does not read what it is sent is cut off, and what a client sends beyond its share of a second is dropped.
-/// The lobby's list goes out only when it has changed, at most a few times a second.
+/// does not read what it is sent is cut off, and what clients send beyond their share of a second, each and
+/// all together, is dropped. At the limit of clients, the one that has been quiet longest outside any room
+/// makes room for a newcomer. The lobby's list goes out only when it has changed, at most a few times a
+/// second.
 ///
 /// What it witnessed of each place in a room outlives the service, in the server's database: who left or
 /// dropped and who remained, the calls passed on to a member that dropped, the calls that end a round
@@ -69,10 +74,8 @@ private:
         bool pinged = false;
         /// The last list of rooms that it was sent.
         QByteArray listed;
-        /// What it relayed in the current second.
-        double windowStart = 0;
-        qint64 windowBytes = 0;
-        int windowMessages = 0;
+        /// What it sent in the current second.
+        SendingBudget::Window sent;
         QString version;
         QString nickName;
         int tableNumber = 1;
@@ -164,6 +167,11 @@ private:
     std::map<qint64, Client> clients_;
     std::vector<qint64> stalled_;
     bool listsDue_ = false;
+    /// The clients, the one heard from longest ago first.
+    QuietOrder<qint64> quiet_;
+    SendingBudget budget_;
+    ThrottledWarning warnDropped_{clock_};
+    ThrottledWarning warnClosed_{clock_};
     Scope scope_;
     std::map<QString, Room> rooms_;
     RandomJoins randomJoins_;

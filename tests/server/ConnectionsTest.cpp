@@ -76,6 +76,88 @@ qint64 ordinaryRequest(const ServerProgram& server, int limitMs = 5'000) {
 
 const QByteArray ask = "GET /nothing HTTP/1.1\r\nHost: localhost\r\n\r\n";
 
+QByteArray upgradeHead(const QByteArray& path) {
+    return "GET " + path +
+           " HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+           "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+}
+
+/// A frame as a client sends it, masked with zeros, or not masked at all.
+QByteArray clientFrame(quint8 first, const QByteArray& payload, bool masked = true) {
+    QByteArray frame(1, char(first));
+    const char mask = masked ? char(0x80) : char(0);
+    const auto length = quint64(payload.size());
+    const int lengthBytes = length < 126 ? 0 : length < 1 << 16 ? 2 : 8;
+    frame += char(mask | (lengthBytes == 0 ? length : lengthBytes == 2 ? 126 : 127));
+    for (int shift = 8 * (lengthBytes - 1); shift >= 0; shift -= 8)
+        frame += char(length >> shift & 0xff);
+    return frame + (masked ? QByteArray(4, '\0') : QByteArray()) + payload;
+}
+
+constexpr quint8 text = 0x81;
+constexpr quint8 ping = 0x89;
+
+/// What came back on a WebSocket after the answer to its handshake: the texts, the opcodes of every frame and
+/// the code of a close.
+struct ServerFrames {
+    QByteArrayList texts;
+    QList<int> opcodes;
+    int closeCode = 0;
+};
+
+ServerFrames readFrames(const QByteArray& bytes) {
+    ServerFrames frames;
+    qsizetype at = bytes.indexOf("\r\n\r\n");
+    for (at = at < 0 ? bytes.size() : at + 4; at + 2 <= bytes.size();) {
+        const int opcode = bytes[at] & 0x0f;
+        qint64 length = bytes[at + 1] & 0x7f;
+        qsizetype start = at + 2;
+        if (length == 126) {
+            length = quint8(bytes[at + 2]) << 8 | quint8(bytes[at + 3]);
+            start += 2;
+        } else if (length == 127) {
+            break;
+        }
+        if (start + length > bytes.size())
+            break;
+        const QByteArray payload = bytes.mid(start, length);
+        frames.opcodes << opcode;
+        if (opcode == 1)
+            frames.texts << payload;
+        if (opcode == 8 && payload.size() >= 2)
+            frames.closeCode = quint8(payload[0]) << 8 | quint8(payload[1]);
+        at = start + length;
+    }
+    return frames;
+}
+
+/// The two WebSocket services, each with the first message a client sends and a part of the answer to it.
+struct WebSocketService {
+    int port;
+    QByteArray path;
+    QByteArray greeting;
+    QByteArray answer;
+};
+
+std::vector<WebSocketService> webSocketServices(const ServerProgram& server) {
+    return {{server.roomsPort, "/", R"({"op":"hello","version":"1"})", R"("op":"ready")"},
+            {server.socketPort, QByteArray("/socket.io/?EIO=4&transport=websocket&token=") + defaults::token,
+             "40", "40{"}};
+}
+
+/// Whether a WebSocket client of the service is answered, as an ordinary one is.
+bool isAnswered(const WebSocketService& service, int limitMs = 3'000) {
+    QWebSocket webSocket;
+    bool answered = false;
+    QObject::connect(&webSocket, &QWebSocket::connected,
+                     [&] { webSocket.sendTextMessage(QString::fromUtf8(service.greeting)); });
+    QObject::connect(&webSocket, &QWebSocket::textMessageReceived, [&](const QString& message) {
+        answered = answered || message.contains(service.answer);
+    });
+    webSocket.open(QUrl("ws://127.0.0.1:" + QString::number(service.port) + service.path));
+    return waitUntil([&] { return answered; }, limitMs);
+}
+
 } // namespace
 
 TEST(ServerConnections, ABodyOverTheLimitIsRefusedAsSoonAsItIsKnownAndNeverHeld) {
@@ -527,4 +609,128 @@ TEST(ServerConnections, NewConnectionsNeverPushOutARequestUnderWay) {
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->status, 200);
     }
+}
+
+// An ordinary client sends a request's head at once, so a request whose head does not come gives way to a
+// newer one at the bound; and a flood of them on one port leaves the others their own bound.
+TEST(ServerConnections, UnfinishedHeadsGiveWayToNewRequestsAndLeaveTheOtherPortsAlone) {
+    ServerProgram server;
+    bool flooding = true;
+    int closes = 0;
+    std::vector<std::unique_ptr<QTcpSocket>> flood;
+    for (int index = 0; index < 200; ++index) {
+        QTcpSocket* socket = flood.emplace_back(std::make_unique<QTcpSocket>()).get();
+        QObject::connect(socket, &QTcpSocket::connected, [socket] { socket->write("P"); });
+        QObject::connect(socket, &QTcpSocket::disconnected, [socket, &flooding, &closes, &server] {
+            ++closes;
+            if (flooding)
+                QMetaObject::invokeMethod(
+                    socket,
+                    [socket, &server] {
+                        socket->connectToHost(QHostAddress::LocalHost, quint16(server.apiPort));
+                    },
+                    Qt::QueuedConnection);
+        });
+        socket->connectToHost(QHostAddress::LocalHost, quint16(server.apiPort));
+    }
+    ASSERT_TRUE(waitUntil([&closes] { return closes > 500; }, 5'000)) << "the flood is under way";
+
+    QElapsedTimer clock;
+    clock.start();
+    for (int round = 0; clock.elapsed() < 3'000; ++round) {
+        const qint64 ordinary = ordinaryRequest(server, 3'000);
+        EXPECT_GE(ordinary, 0) << round;
+        EXPECT_LT(ordinary, 1'000) << round;
+        const auto services = webSocketServices(server);
+        EXPECT_TRUE(isAnswered(services[round % 2])) << round << " " << services[round % 2].port;
+    }
+    EXPECT_GT(closes, 1'000) << "the unfinished heads gave way to one another all along";
+    flooding = false;
+}
+
+// RFC 6455 has a client mask every frame that it sends, and the server fail the connection when one does not.
+TEST(ServerConnections, AFrameThatAClientDidNotMaskFailsTheConnectionWithAProtocolError) {
+    ServerProgram server;
+    const auto unmaskedGreeting = [](const QByteArray& greeting) {
+        return clientFrame(text, greeting, false);
+    };
+    const struct {
+        const char* what;
+        /// Sent with the handshake's head rather than after its answer.
+        bool withHead;
+        std::function<QByteArray(const QByteArray& greeting)> frames;
+    } cases[] = {
+        {"an unmasked greeting", false, unmaskedGreeting},
+        {"an unmasked greeting after a masked ping", false,
+         [](const QByteArray& greeting) {
+             return clientFrame(ping, "x") + clientFrame(text, greeting, false);
+         }},
+        {"an unmasked greeting after a masked frame larger than what is read ahead", false,
+         [](const QByteArray& greeting) {
+             return clientFrame(0x82, QByteArray(70'000, 'x')) + clientFrame(text, greeting, false);
+         }},
+        {"an unmasked greeting with the handshake", true, unmaskedGreeting},
+        {"an unmasked ping", false, [](const QByteArray&) { return clientFrame(ping, "x", false); }},
+    };
+    for (const WebSocketService& service : webSocketServices(server)) {
+        for (const auto& [what, withHead, frames] : cases) {
+            const auto socket = connectTo(service.port);
+            if (withHead) {
+                socket->write(upgradeHead(service.path) + frames(service.greeting));
+            } else {
+                socket->write(upgradeHead(service.path));
+                ASSERT_TRUE(waitUntil([&] { return socket->peek(1 << 16).contains("\r\n\r\n"); })) << what;
+                socket->write(frames(service.greeting));
+            }
+            EXPECT_TRUE(waitUntil([&] { return isClosed(*socket); }, 5'000)) << what << " " << service.port;
+            const QByteArray bytes = socket->readAll();
+            EXPECT_TRUE(bytes.startsWith("HTTP/1.1 101 ")) << what;
+            const ServerFrames answer = readFrames(bytes);
+            EXPECT_EQ(answer.closeCode, 1002) << what << " " << service.port;
+            EXPECT_FALSE(answer.texts.join('\n').contains(service.answer)) << what << " " << service.port;
+            if (std::string_view(what) == "an unmasked ping") {
+                EXPECT_FALSE(answer.opcodes.contains(0xa)) << "a pong to a ping that was not masked";
+            }
+        }
+        // A client that masks its frames is answered on the same port.
+        EXPECT_TRUE(isAnswered(service)) << service.port;
+    }
+}
+
+// What the WebSocket answers to pings by itself waits for the client as anything else does, and a client that
+// sends pings and never reads is cut off once it passes the bound.
+TEST(ServerConnections, AWebSocketClientThatNeverReadsTheAnswersToItsPingsIsCutOff) {
+    ServerProgram server;
+    const qint64 peakBefore = peakKb(server.pid());
+    QByteArray pings;
+    for (int index = 0; index < 500; ++index)
+        pings += clientFrame(ping, QByteArray(125, 'p'));
+    std::vector<std::unique_ptr<QTcpSocket>> clients;
+    for (const WebSocketService& service : webSocketServices(server)) {
+        for (int index = 0; index < 3; ++index) {
+            QTcpSocket* client = clients.emplace_back(connectTo(service.port)).get();
+            client->write(upgradeHead(service.path));
+            const auto answer = readAnswer(*client);
+            ASSERT_TRUE(answer && answer->status == 101) << service.port;
+            client->write(clientFrame(text, service.greeting));
+            // From here on it takes next to nothing from the system.
+            client->setReadBufferSize(1);
+            client->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+        }
+    }
+    QTimer writer;
+    QObject::connect(&writer, &QTimer::timeout, [&] {
+        for (const auto& client : clients)
+            if (!isClosed(*client) && client->bytesToWrite() < 256 << 10)
+                client->write(pings);
+    });
+    writer.start(0);
+    EXPECT_TRUE(waitUntil(
+        [&] { return std::ranges::all_of(clients, [](const auto& client) { return isClosed(*client); }); },
+        15'000));
+    writer.stop();
+    EXPECT_LT(peakKb(server.pid()) - peakBefore, 64 << 10);
+    EXPECT_GE(ordinaryRequest(server), 0);
+    for (const WebSocketService& service : webSocketServices(server))
+        EXPECT_TRUE(isAnswered(service)) << service.port;
 }

@@ -484,3 +484,147 @@ TEST(RoomLimits, ARandomJoinIsDrawnUniformlyAmongManyRoomsThatMatch) {
     for (const auto& [room, times] : entered)
         EXPECT_LE(times, 25) << room.toStdString();
 }
+
+// At the limit, as on the HTTP side, the client that has been quiet longest makes way for a newcomer; a
+// member of a room never does, however quiet.
+TEST(RoomLimits, AtTheLimitTheClientQuietLongestOutsideARoomMakesWayForANewcomer) {
+    World world;
+    MemoryNetwork network(world.clock, world.server);
+    std::vector<std::unique_ptr<Peer>> clients;
+    // In fours of 500, since those that have not said hello yet are bounded too.
+    for (int index = 0; index < 2000; ++index) {
+        clients.push_back(std::make_unique<Peer>(network, roomsUrl(world)));
+        if (index % 500 == 499) {
+            world.run(0.1);
+            for (int hello = index - 499; hello <= index; ++hello)
+                hello == 0 ? createRoom(world, *clients[0], "quiet table")
+                           : clients[hello]->send({{"op", "hello"}, {"version", "1"}});
+            world.run(0.1);
+        }
+    }
+    clients[2]->send({{"op", "lobby"}});
+    world.run(0.1);
+
+    std::vector<std::unique_ptr<Peer>> newcomers;
+    for (const int goes : {1, 3}) {
+        Peer& newcomer = *newcomers.emplace_back(std::make_unique<Peer>(network, roomsUrl(world)));
+        world.run(0.1);
+        newcomer.send({{"op", "hello"}, {"version", "1"}});
+        world.run(0.2);
+        EXPECT_EQ(newcomer.heard(R"("op":"ready")").size(), 1) << goes;
+        EXPECT_TRUE(clients[goes]->closed) << goes;
+        EXPECT_EQ(std::ranges::count_if(clients, [](const auto& client) { return client->closed; }),
+                  goes == 1 ? 1 : 2);
+    }
+    EXPECT_FALSE(clients[0]->closed) << "a member of a room";
+    EXPECT_FALSE(clients[2]->closed) << "heard from since";
+}
+
+TEST(SocketIoLimits, AtTheLimitThePeerThatSentNoEventForLongestMakesWayForANewcomer) {
+    World world;
+    MemoryNetwork network(world.clock, world.server);
+    const QString token = world.backend().options.token;
+    std::vector<std::unique_ptr<Peer>> peers;
+    // In fours of 500, since those not admitted yet are bounded too.
+    for (int index = 0; index < 2000; ++index) {
+        peers.push_back(std::make_unique<Peer>(network, socketUrl(world, token)));
+        if (index % 500 == 499) {
+            world.run(0.1);
+            for (int admitted = index - 499; admitted <= index; ++admitted)
+                peers[admitted]->channel->send("40");
+            world.run(0.1);
+        }
+    }
+    peers[0]->channel->send(R"(42["rmbot"])");
+    world.run(0.1);
+
+    Peer newcomer(network, socketUrl(world, token));
+    world.run(0.1);
+    newcomer.channel->send("40");
+    world.run(0.2);
+    EXPECT_EQ(newcomer.heard("40{").size(), 1);
+    EXPECT_TRUE(peers[1]->closed);
+    EXPECT_FALSE(peers[0]->closed) << "it sent an event since";
+    EXPECT_EQ(std::ranges::count_if(peers, [](const auto& peer) { return peer->closed; }), 1);
+}
+
+// A Socket.IO peer has a share of a second as a room client does, and what it sets off is warned of only a
+// few times a second, however much it sends.
+TEST(SocketIoLimits, WhatAPeerSendsBeyondItsShareOfASecondIsDroppedAndWarnedOfAFewTimesASecond) {
+    World world;
+    MemoryNetwork network(world.clock, world.server);
+    Peer peer(network, socketUrl(world, world.backend().options.token));
+    world.run(0.1);
+    peer.channel->send("40");
+    world.run(1.5);
+    for (int index = 0; index < 150; ++index)
+        peer.channel->send(R"(42["rmbot"])");
+    world.run(0.5);
+    EXPECT_EQ(peer.heard(R"(42["rmbot")").size(), 100);
+    world.run(1);
+    peer.channel->send(R"(42["rmbot"])");
+    world.run(0.2);
+    EXPECT_EQ(peer.heard(R"(42["rmbot")").size(), 101) << "a new second brings a new share";
+
+    CapturedLog::tally("unknown event");
+    CapturedLog::tally("beyond its share");
+    for (int second = 0; second < 3; ++second) {
+        world.run(1);
+        for (int index = 0; index < 2'000; ++index)
+            peer.channel->send(index < 100 ? R"(42["nosuchevent"])" : R"(42["rmbot"])");
+    }
+    world.run(1);
+    EXPECT_LE(CapturedLog::tallied("unknown event"), 9);
+    EXPECT_GE(CapturedLog::tallied("unknown event"), 3);
+    EXPECT_LE(CapturedLog::tallied("beyond its share"), 9);
+    EXPECT_EQ(peer.heard(R"(42["rmbot")").size(), 101);
+    EXPECT_FALSE(peer.closed);
+}
+
+// Clients that each keep within their own share can still send more together than the thread should take:
+// past what all may send in a second, each is heard within a small part of it, which a player at a table
+// keeps within.
+TEST(RoomLimits, ManyClientsEachWithinItsShareAreHeldToAShareOfAllTogetherAndAQuietOneIsHeard) {
+    World world;
+    MemoryNetwork network(world.clock, world.server);
+    constexpr int pairs = 200;
+    std::vector<std::unique_ptr<Peer>> members;
+    for (int index = 0; index < 2 * pairs + 2; ++index)
+        members.push_back(std::make_unique<Peer>(network, roomsUrl(world)));
+    world.run(0.1);
+    for (const auto& member : members)
+        member->send({{"op", "hello"}, {"version", "1"}});
+    world.run(0.1);
+    for (int index = 0; index < std::ssize(members); ++index)
+        members[index]->send(
+            {{"op", "joinOrCreate"}, {"room", "pair " + QString::number(index / 2)}, {"maxPlayers", 2}});
+    world.run(1.5);
+
+    CapturedLog::tally("The room service dropped");
+    const auto calls = [&members](int from, int to) {
+        qsizetype heard = 0;
+        for (int index = from; index < to; ++index)
+            heard += members[index]->heard(R"("op":"call")").size();
+        return heard;
+    };
+    // Each of the loud ones sends 90 calls at once, within its own share of 100; the quiet one 3, after them.
+    for (int index = 0; index < 2 * pairs; ++index)
+        for (int call = 0; call < 90; ++call)
+            members[index]->send({{"op", "call"}, {"name", "say"}, {"args", Json::array({call})}});
+    for (int call = 0; call < 3; ++call)
+        members[2 * pairs]->send({{"op", "call"}, {"name", "say"}, {"args", Json::array({call})}});
+    world.run(0.5);
+    const qsizetype loud = calls(0, 2 * pairs);
+    EXPECT_GE(loud, 10'000) << "what all may send together is taken";
+    EXPECT_LE(loud, 10'000 + 2 * pairs * 5) << "and past it, a small part of each";
+    EXPECT_EQ(calls(2 * pairs + 1, 2 * pairs + 2), 3) << "the quiet one";
+
+    // Messages that the service cannot take are each dropped with a warning, a few of which are written.
+    world.run(1);
+    for (int index = 0; index < 2 * pairs; ++index)
+        for (int noop = 0; noop < 90; ++noop)
+            members[index]->send({{"op", "noop"}});
+    world.run(1);
+    EXPECT_LE(CapturedLog::tallied("The room service dropped"), 12);
+    EXPECT_TRUE(std::ranges::none_of(members, [](const auto& member) { return member->closed; }));
+}
