@@ -336,9 +336,11 @@ void RoomService::leave(Client& client, bool dropped) {
     departure.departed = true;
     departure.lastCall = client.lastCall;
     if (dropped)
-        for (const auto& [text, mine] : client.relayedTo) {
-            Json call = parseJson(text);
-            call["mine"] = mine;
+        for (const Client::Relayed& relayed : client.relayedTo) {
+            Json call = parseJson(relayed.text);
+            call["mine"] = relayed.mine;
+            if (relayed.byMaster)
+                call["master"] = true;
             departure.relayed.push_back(toText(call));
         }
     client.relayedTo.clear();
@@ -456,13 +458,14 @@ void RoomService::relay(Client& sender, const Json& message) {
     const QByteArray text = toText(call);
     tellText(*sender.room, text, &sender);
     // A round is ended by its master, as the tables take it.
-    if (sender.actor == sender.room->master)
+    const bool byMaster = sender.actor == sender.room->master;
+    if (byMaster)
         keepForAway(*sender.room, textAt(message, "name"), text);
     for (Client* member : sender.room->members)
         if (member != &sender) {
-            member->relayedTo.emplace_back(text, member->lastCall);
+            member->relayedTo.push_back({text, member->lastCall, byMaster});
             keepNewest(member->relayedTo, mostRelayedKept, mostRelayedBytes,
-                       [](const auto& kept) { return kept.first.size(); });
+                       [](const Client::Relayed& kept) { return kept.text.size(); });
         }
     if (at(message, "buffered") != true)
         return;

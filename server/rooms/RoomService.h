@@ -90,8 +90,14 @@ private:
         std::vector<QString> results;
         /// The newest calls relayed to it in its room, the last of which may have died with its connection.
         /// Each with the number of the client's own last call that had reached the room by then, which tells
-        /// a client launched again which of them came after a call of its own.
-        std::deque<std::pair<QByteArray, int>> relayedTo;
+        /// a client launched again which of them came after a call of its own, and whether its sender was the
+        /// room's master then.
+        struct Relayed {
+            QByteArray text;
+            int mine = 0;
+            bool byMaster = false;
+        };
+        std::deque<Relayed> relayedTo;
     };
 
     using Departure = RoomPlace;

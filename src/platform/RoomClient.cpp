@@ -27,8 +27,8 @@ Json describe(const char* operation, const RoomOptions& options) {
 }
 
 RoomCall readCall(const Json& call) {
-    return {intAt(call, "actor").value_or(0), textAt(call, "name"), at(call, "args"),
-            decode<int>(at(call, "n")), decode<int>(at(call, "mine"))};
+    return {intAt(call, "actor").value_or(0), textAt(call, "name"),          at(call, "args"),
+            decode<int>(at(call, "n")),       decode<int>(at(call, "mine")), at(call, "master") == true};
 }
 
 /// The number of the last of `actor`'s calls in a list of [actor, number] pairs.

@@ -26,8 +26,9 @@ struct RoomCall {
     /// The sender's number for it, where the service says.
     std::optional<int> number;
     /// Of a call that the service relayed to this client: the number of this client's own last call that
-    /// had reached the room by then, where the service says.
+    /// had reached the room by then, and whether its sender was the room's master, where the service says.
     std::optional<int> mine;
+    bool byMaster = false;
 };
 
 /// Who was still in a room just after this client left it, as the room service saw it.

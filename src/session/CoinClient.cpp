@@ -372,7 +372,7 @@ std::optional<RoomCall> CoinClient::resultOf(const RoomDeparture& departure) con
     for (const qint64 id : filedAt(departure, Kind::IfResultNames)) {
         const Entry& entry = entries_.at(id);
         for (const RoomCall& call : departure.relayed)
-            if (call.name == entry.share.call && call.mine && *call.mine >= entry.since)
+            if (call.name == entry.share.call && call.byMaster && call.mine && *call.mine >= entry.since)
                 return call;
         if (departure.after)
             for (const RoomCall& call : *departure.after)
@@ -422,9 +422,16 @@ void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLa
     // The stakes filed to come back should the room end: a round whose result came was paid out with them in
     // it, and one in a room that went on, or whose last player settled it, needs nothing back.
     for (const qint64 id : filedAt(departure, Kind::RefundIfRoomEnds)) {
+        const Entry& entry = entries_.at(id);
+        if (result)
+            logInfo(
+                QString(
+                    "The pot that held a stake of %1 of %2 was paid after it went, so the stake stays in it.")
+                    .arg(entry.move.amount)
+                    .arg(entry.move.code));
         if (!result && departure.ended)
             makeOwed(
-                id, entries_.at(id).move.amount,
+                id, entry.move.amount,
                 "The room ended with its service before its round did, so a stake of %1 goes back to %2.");
         else
             erase(id);

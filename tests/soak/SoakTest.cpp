@@ -276,6 +276,7 @@ protected:
         "The room passed on the result of this player's round after it went",
         "The winner came back before the word of its win reached the room service",
         "The room ended with its service before its round did",
+        "was paid after it went, so the stake stays in it",
     };
     int slowLegs = 0;
     int leavesTogether = 0;
