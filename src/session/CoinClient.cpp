@@ -302,14 +302,16 @@ void CoinClient::roomDeparted(const RoomDeparture& departure) {
     bool settledAsLast = false;
     std::vector<qint64> decided = filedAt(departure, Kind::IfLastToLeave);
     std::ranges::copy(filedAt(departure, Kind::IfUnheard), std::back_inserter(decided));
+    const auto notOwed = [this](qint64 id, const QString& why) {
+        logInfo(why.arg(entries_.at(id).move.amount).arg(entries_.at(id).move.code));
+        erase(id);
+    };
     for (const qint64 id : decided) {
         Entry& entry = entries_.at(id);
         if (roundGone) {
-            logInfo(QString("The room ended with its service before its round did, so %1 is not owed to %2: "
-                            "every stake goes back.")
-                        .arg(entry.move.amount)
-                        .arg(entry.move.code));
-            erase(id);
+            notOwed(id,
+                    "The room ended with its service before its round did, so %1 is not owed to %2: every "
+                    "stake goes back.");
             continue;
         }
         if (!departure.remaining || !departure.lastCall) {
@@ -318,11 +320,9 @@ void CoinClient::roomDeparted(const RoomDeparture& departure) {
             continue;
         }
         if (settledBefore && entry.kind == Kind::IfLastToLeave) {
-            logInfo(QString("The round was settled before this player's leave reached the room, so %1 is not "
-                            "owed to %2.")
-                        .arg(entry.move.amount)
-                        .arg(entry.move.code));
-            erase(id);
+            notOwed(id,
+                    "The round was settled before this player's leave reached the room, so %1 is not owed "
+                    "to %2.");
             continue;
         }
         int unheard = 0;
