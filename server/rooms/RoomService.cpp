@@ -457,10 +457,13 @@ void RoomService::relay(Client& sender, const Json& message) {
         call["n"] = *number;
     const QByteArray text = toText(call);
     tellText(*sender.room, text, &sender);
-    // A round is ended by its master, as the tables take it.
+    // A round is ended by its master, as the tables take it. The master learns that its word of a result
+    // reached the room, since it credits its own win only then.
     const bool byMaster = sender.actor == sender.room->master;
     if (byMaster)
         keepForAway(*sender.room, textAt(message, "name"), text);
+    if (number && std::ranges::count(sender.results, textAt(message, "name")) > 0)
+        deliver(sender, toText({{"op", "passed"}, {"n", *number}}));
     for (Client* member : sender.room->members)
         if (member != &sender) {
             member->relayedTo.push_back({text, member->lastCall, byMaster});

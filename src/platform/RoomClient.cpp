@@ -206,6 +206,8 @@ void RoomClient::receiveInRoom(const QString& operation, const Json& message) {
                      at(message, "dropped") == true);
     } else if (operation == "returned" && !known && subject.actorNumber > 0) {
         emit memberReturned(subject.actorNumber, lastCallOf(at(message, "lastCalls"), localActor_));
+    } else if (operation == "passed" && intAt(message, "n")) {
+        emit callPassedOn(*intAt(message, "n"));
     } else if (operation == "master" && known) {
         masterActor_ = subject.actorNumber;
         emit masterChanged(masterActor_);

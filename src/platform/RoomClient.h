@@ -155,6 +155,8 @@ signals:
     void memberReturned(int actorNumber, std::optional<int> callsPassedOn);
     /// The connection dropped while in a room, which counts as having left it.
     void roomLost();
+    /// The service has passed on this client's call of that number that ends a round.
+    void callPassedOn(int number);
     /// The service answered a leave, or a greeting after a drop, with who remained in the room, or it
     /// could not say. It comes before `serviceReady`.
     void departed(const RoomDeparture& departure);

@@ -148,6 +148,33 @@ void CoinClient::oweIfResultNames(const ResultClaim& claim, const RoomDeparture&
          .since = claim.since});
 }
 
+void CoinClient::oweOncePassedOn(const ResultClaim& claim, int amount, const RoomDeparture& place, int call) {
+    if (amount <= 0)
+        return;
+    // The move's amount is what the share reads at most, as for a claim; the win is its word's.
+    add({.kind = Kind::OncePassedOn,
+         .move = {claim.code, std::max(claim.share.most, amount), TransactionActions::credit},
+         .serviceId = place.serviceId,
+         .room = place.room,
+         .actor = place.actor,
+         .key = place.key,
+         .words = {{amount, call}},
+         .share = claim.share,
+         .since = claim.since});
+}
+
+void CoinClient::callPassedOn(const RoomDeparture& place, int call) {
+    std::vector<qint64> passed;
+    for (const qint64 id : filedAt(place, Kind::OncePassedOn))
+        if (entries_.at(id).words.front().call <= call)
+            passed.push_back(id);
+    for (const qint64 id : passed)
+        makeOwed(id, entries_.at(id).words.front().amount,
+                 "The room heard of this player's win, so %1 is owed to %2.");
+    if (!passed.empty())
+        save();
+}
+
 void CoinClient::decideUnlessRoomEnds(const std::function<std::optional<bool>(const Entry&)>& decides) {
     std::vector<std::pair<qint64, bool>> decided;
     for (const auto& [id, entry] : entries_)
@@ -254,7 +281,7 @@ void CoinClient::withdrawStanding() {
 std::optional<RoomDeparture> CoinClient::awaitedPlace() const {
     for (const auto& [id, entry] : std::views::reverse(entries_))
         if ((waitsOnDeparture(entry) || entry.kind == Kind::RefundIfRoomEnds ||
-             entry.kind == Kind::UnlessHeard) &&
+             entry.kind == Kind::UnlessHeard || entry.kind == Kind::OncePassedOn) &&
             !entry.room.isEmpty())
             return RoomDeparture{entry.serviceId, entry.room, entry.actor, {}, {}, entry.key};
     return std::nullopt;
@@ -342,6 +369,23 @@ void CoinClient::roomDeparted(const RoomDeparture& departure) {
                  entry.kind == Kind::IfUnheard
                      ? QString("The word of stakes of %1 never reached the room, so they go back to %2.")
                      : QString("This player was the last of the round to leave, so %1 is owed to %2."));
+    }
+    // The local player's own win, announced as master: made if its word reached the room; else the member
+    // that took the round over announced it again, and the player collects what that says.
+    for (const qint64 id : filedAt(departure, Kind::OncePassedOn)) {
+        Entry& entry = entries_.at(id);
+        if (!departure.lastCall || *departure.lastCall >= entry.words.front().call) {
+            makeOwed(id, entry.words.front().amount,
+                     "The room heard of this player's win, so %1 is owed to %2.");
+        } else {
+            logInfo(
+                QString("The word of this player's own win of %1 never reached the room, so it is owed only "
+                        "as the room's next master names it.")
+                    .arg(entry.words.front().amount));
+            entry.kind = Kind::IfResultNames;
+            entry.words.clear();
+            entry.since = INT_MAX;
+        }
     }
     decideFromRecord(departure, settledBefore, settledAsLast);
     save();
@@ -469,6 +513,14 @@ void CoinClient::roomServiceSeen(const QString& serviceId) {
         logUndecided(item.second);
         return true;
     });
+    // The local player's own win whose word the service never acknowledged, nor a departure decided, is made
+    // as it always was, at once.
+    std::vector<qint64> ownWins;
+    for (const auto& [id, entry] : entries_)
+        if (entry.kind == Kind::OncePassedOn)
+            ownWins.push_back(id);
+    for (const qint64 id : ownWins)
+        makeOwed(id, entries_.at(id).words.front().amount, "%1 is owed to %2 for its own win.");
     // A member paid while away that greets a new service gives its own stakes back; if this client greets the
     // one that paid it, none has restarted.
     decideUnlessRoomEnds(
@@ -586,7 +638,7 @@ std::optional<CoinClient::Entry> CoinClient::readEntry(const Json& item) {
     const Json& baseline = at(item, "baseline");
     const bool coinPath = path && (path->endsWith(".php") || path->endsWith(".php/"));
     QString fault;
-    if (!kind || *kind < static_cast<int>(Kind::Stake) || *kind > static_cast<int>(Kind::UnlessHeard))
+    if (!kind || *kind < static_cast<int>(Kind::Stake) || *kind > static_cast<int>(Kind::OncePassedOn))
         fault = "an unknown kind";
     else if (!action || (*action != actionName(TransactionActions::credit) &&
                          *action != actionName(TransactionActions::debit)))
@@ -656,7 +708,10 @@ QString CoinClient::readPlace(const Json& item, Entry& entry) {
                        entry.words.size() != 1
                    ? "a move owed unless heard that cannot be decided"
                    : QString();
-    if (entry.kind == Kind::IfResultNames) {
+    if (entry.kind == Kind::OncePassedOn && (entry.serviceId.isEmpty() || entry.room.isEmpty() ||
+                                             entry.words.size() != 1 || entry.words.front().call <= 0))
+        return "an own win waiting on its word that cannot be decided";
+    if (entry.kind == Kind::IfResultNames || entry.kind == Kind::OncePassedOn) {
         const auto share = decode<std::vector<int>>(at(item, "share"));
         const auto call = decode<QString>(at(item, "result"));
         if (!share || share->size() != 3 || share->at(0) < -1 || share->at(1) < 0 || share->at(2) <= 0 ||
@@ -694,7 +749,8 @@ void CoinClient::load() {
         if (added.kind == Kind::Stake && added.settled)
             release(id, false);
         else if (added.kind != Kind::RefundIfRoomEnds && added.kind != Kind::UnlessRoomEnds &&
-                 added.kind != Kind::UnlessHeard && !waitsOnDeparture(added))
+                 added.kind != Kind::UnlessHeard && added.kind != Kind::OncePassedOn &&
+                 !waitsOnDeparture(added))
             enqueue(id);
     }
     // What was dropped goes from the file too.
@@ -728,7 +784,7 @@ void CoinClient::save() {
         }
         if (!entry.others.empty())
             item["others"] = entry.others;
-        if (entry.kind == Kind::IfResultNames) {
+        if (entry.kind == Kind::IfResultNames || entry.kind == Kind::OncePassedOn) {
             item["share"] = {entry.share.amountArgument, entry.share.ifNobody, entry.since};
             item["result"] = entry.share.call;
         }
@@ -772,7 +828,8 @@ bool CoinClient::busy(const QString& code) const {
         return true;
     return std::ranges::any_of(entries_, [&code](const auto& item) {
         return item.second.move.code == code &&
-               (isUnderWay(item.second) || (waitsOnDeparture(item.second) && !item.second.standing));
+               (isUnderWay(item.second) || item.second.kind == Kind::OncePassedOn ||
+                (waitsOnDeparture(item.second) && !item.second.standing));
     });
 }
 

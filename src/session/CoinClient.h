@@ -130,6 +130,13 @@ public:
     /// came after it went from `place`, and named it: it collects its own share. Kept until the service
     /// answers.
     void oweIfResultNames(const ResultClaim& claim, const RoomDeparture& place);
+    /// The local player's own win, which it announced as the room's master in its call `call`: owed once the
+    /// service has passed that call on, since should the word die with the connection, the member that takes
+    /// the round over announces it again. Then the player collects it as `share` reads the result that came
+    /// after it went, if any; and as before, at once, where the service never says.
+    void oweOncePassedOn(const ResultClaim& claim, int amount, const RoomDeparture& place, int call);
+    /// The service has passed on this client's call of that number at `place`.
+    void callPassedOn(const RoomDeparture& place, int call);
     /// Owed only if the room service says that, when this client left `room`, none of `others` was still in
     /// it: this client was the last of the round. Kept while the app runs, until the service answers. Of
     /// `ownStakes`, which the move includes, those whose word never went out to the room are left out, since
@@ -211,7 +218,8 @@ private:
         IfUnheard,
         UnlessRoomEnds,
         IfResultNames,
-        UnlessHeard
+        UnlessHeard,
+        OncePassedOn
     };
     /// `Refused` when the backend said no, `Missed` when the move did not land for want of a connection.
     enum class Verdict { Landed, Refused, Missed, Unknown };

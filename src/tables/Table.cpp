@@ -31,6 +31,8 @@ void Table::onShown() {
                     services_.coins.memberReturned(place_, actorNumber, passedOn);
                 }),
         connect(&rooms_, &RoomClient::masterChanged, this, &Table::onMasterChanged),
+        connect(&rooms_, &RoomClient::callPassedOn, this,
+                [this](int number) { services_.coins.callPassedOn(place_, number); }),
         connect(&rooms_, &RoomClient::roomLost, this,
                 [this] {
                     services_.carryover.message = Matchmaker::connectionLostMessage;
@@ -122,6 +124,12 @@ void Table::payAbsentWinner(const CraditMapper& win, int actor, int ownStakes, i
     if (own < win.amount)
         services_.coins.owe({win.code, win.amount - own, win.action});
     services_.coins.oweUnlessRoomEnds({win.code, own, win.action}, place_, actor);
+}
+
+void Table::collectOwnAnnouncedWin(int amount, const ResultShare& share) {
+    if (!rooms_.keepsRecord() || !rooms_.inRoom())
+        return services_.coins.owe({rooms_.nickName(), amount, TransactionActions::credit});
+    services_.coins.oweOncePassedOn({rooms_.nickName(), share, 1}, amount, place_, rooms_.callsSent());
 }
 
 void Table::leaveWinUnacknowledged(const CraditMapper& win, int actor, int call) {

@@ -86,6 +86,11 @@ protected:
     /// should the room service restart before it greets it again, and cannot know that it was paid: so they
     /// are owed only if the room goes on.
     void payAbsentWinner(const CraditMapper& win, int actor, int ownStakes, int call);
+    /// The local player's own win, which it announced as master in the call just sent, read as `share` reads
+    /// a result. Should that word die with the connection, the member that takes the round over announces the
+    /// round's end again: so with a service that says when it passed a call on, the win is owed only then,
+    /// or as that new announcement names the player.
+    void collectOwnAnnouncedWin(int amount, const ResultShare& share);
     /// On leaving: a win that this client announced, and whose winner has not shown that it heard of it.
     /// A room service that keeps a record tells the winner, should it go, what the round paid, and it
     /// collects its win itself; but should it greet the service again before the announcement reached the

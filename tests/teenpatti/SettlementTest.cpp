@@ -679,3 +679,20 @@ TEST(OnlineTeenPatti, AWinnerWhoseAppIsKilledBeforeItHearsOfItsWinCollectsItWhen
         EXPECT_EQ(totalWithPot(room, 0), 2 * Room::startingCoins);
     }
 }
+
+TEST(OnlineTeenPatti, AMasterWhoseWordOfItsOwnWinDiesWithItsConnectionIsPaidItOnce) {
+    Room room;
+    room.start(2);
+    room.total();
+    room.table(0).Blind(1);
+    room.awaitTurn(1).Pack();
+    // In the frame that its table pays it its own win, its connection dies with the word of it; it is back
+    // at once, and the other carries the round on as master.
+    ASSERT_TRUE(room.world.runUntil([&] { return room.table(0).state() == Room::GameState::GameRestart; }));
+    room.players[0]->network.cutChannels();
+    ASSERT_TRUE(settles(room));
+    room.world.run(10);
+    ASSERT_TRUE(settles(room));
+    EXPECT_EQ(room.coins(0), 10000 - 200 + 300) << "its win, once";
+    EXPECT_EQ(totalWithPot(room, 1), 2 * Room::startingCoins);
+}

@@ -220,9 +220,11 @@ void CardManager::offerDeal() {
 }
 
 void CardManager::announce(const QString& name, const Json& arguments) {
-    if (rooms_.isMaster())
+    if (rooms_.isMaster()) {
+        announcing_ = true;
         rooms_.send(name, RpcTarget::All, arguments);
-    else
+        announcing_ = false;
+    } else
         messages_.dispatch(name, {localActor_, true}, arguments);
 }
 
@@ -427,7 +429,7 @@ void CardManager::PlayerWon(int sender, int actorno) {
                     "the pot that is paid out holds the entries that were taken, and no others");
     // The share takes the place of what stood for the round, in one write of the journal.
     const CoinClient::OneWrite write(services_.coins);
-    if (collect(winner))
+    if (collect(winner, sender == localActor_ && announcing_))
         rpc("ShareCollected", RpcTarget::Others);
     potClosed();
     if (sender == localActor_)

@@ -57,6 +57,8 @@ private:
     void takeMastersStep();
     void offerDeal();
     void announce(const QString& name, const Json& arguments);
+    /// While this client, as master, sends a call, which its own handler takes in before the send returns.
+    bool announcing_ = false;
     void removeFromRound(int actor);
     void settleAlone();
     std::vector<int> otherEntrantsSeated() const;

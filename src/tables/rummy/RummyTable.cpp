@@ -247,10 +247,14 @@ Task RummyTable::showResult(std::vector<rules::ShownHand> hands, std::optional<i
     enter(Phase::Judged);
 }
 
-bool RummyTable::collect(std::optional<int> winner) {
+bool RummyTable::collect(std::optional<int> winner, bool announcedHere) {
     if (!std::exchange(entryPaid_, false) || winner.value_or(localPlayer()) != localPlayer())
         return false;
-    playermanager.CraditOrDebitMoney(winner ? pot() : entry(), true);
+    if (announcedHere)
+        collectOwnAnnouncedWin(winner ? pot() : entry(),
+                               {.call = "PlayerWon", .most = pot(), .ifNobody = entry()});
+    else
+        playermanager.CraditOrDebitMoney(winner ? pot() : entry(), true);
     return true;
 }
 

@@ -125,7 +125,8 @@ protected:
     Task showResult(std::vector<rules::ShownHand> hands, std::optional<int> winner);
     /// Credits the local player's share: the pot if it won, or its entry if nobody did.
     /// True when there was a share to credit.
-    bool collect(std::optional<int> winner);
+    /// `announcedHere`: this client, as master, sent the result in the call just made.
+    bool collect(std::optional<int> winner, bool announcedHere = false);
     /// Announces the winner for two seconds.
     Task showBanner(std::optional<int> winner);
 

@@ -218,7 +218,12 @@ void TPManager::AddWiningMoneytoServer(int sender, int actor, int amount) {
     potSettled(sender == me());
     TotalTableMoney = amount;
     if (actor == me() && round_.includes(actor)) {
-        seats_.CraditOrDebitMoney(amount, true);
+        if (sender == me())
+            collectOwnAnnouncedWin(
+                amount,
+                {.call = "AddWiningMoneytoServer", .most = seatCount * largestStake, .amountArgument = 1});
+        else
+            seats_.CraditOrDebitMoney(amount, true);
         // Tells the master that this win needs no paying on its side.
         rpc("WinReceived", RpcTarget::All);
     }
