@@ -117,17 +117,19 @@ void CoinClient::memberReturned(const RoomDeparture& place, int member, std::opt
     for (const qint64 id : filedAt(place, Kind::UnlessHeard))
         if (entries_.at(id).others == std::vector{member})
             decided.push_back(id);
-    for (const qint64 id : decided) {
-        if (passedOn.value_or(0) >= entries_.at(id).words.front().call) {
-            erase(id);
-            continue;
-        }
-        makeOwed(id, entries_.at(id).move.amount,
-                 QString("The winner came back before the word of its win reached the room service, so %1 "
-                         "is owed to %2."));
-    }
+    for (const qint64 id : decided)
+        decideOnReturn(id, passedOn.value_or(0));
     if (!decided.empty())
         save();
+}
+
+void CoinClient::decideOnReturn(qint64 id, int passedOn) {
+    const Entry& entry = entries_.at(id);
+    if (passedOn >= entry.words.front().call)
+        return erase(id);
+    makeOwed(
+        id, entry.move.amount,
+        "The winner came back before the word of its win reached the room service, so %1 is owed to %2.");
 }
 
 void CoinClient::oweUnlessHeard(const CraditMapper& win, const RoomDeparture& place, int member, int call) {
@@ -483,14 +485,10 @@ void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLa
     // A winner that was away when this client announced its win is told of it by the service, unless it
     // came back before the announcement reached the service, which the room passed on as this client left.
     for (const qint64 id : unlessHeard) {
-        const Entry& entry = entries_.at(id);
         const auto back =
-            std::ranges::find(departure.returns, entry.others.front(), &std::pair<int, int>::first);
-        if (back != departure.returns.end() && back->second < entry.words.front().call)
-            makeOwed(
-                id, entry.move.amount,
-                "The winner came back before the word of its win reached the room service, so %1 is owed "
-                "to %2.");
+            std::ranges::find(departure.returns, entries_.at(id).others.front(), &std::pair<int, int>::first);
+        if (back != departure.returns.end())
+            decideOnReturn(id, back->second);
         else
             erase(id);
     }

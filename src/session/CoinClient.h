@@ -307,6 +307,9 @@ private:
     std::vector<qint64> filedAt(const RoomDeparture& departure, Kind kind) const;
     /// Turns a move that waited into one that is owed, and says why.
     void makeOwed(qint64 id, int amount, const QString& why);
+    /// Of a win owed unless heard, whose winner greeted the service again once it had passed on this client's
+    /// calls up to `passedOn`: owed if that was before the announcement, else the winner was told.
+    void decideOnReturn(qint64 id, int passedOn);
     /// Says that a move that waited on a departure is dropped, since the service cannot decide it.
     static void logUndecided(const Entry& entry);
     /// Makes or drops what is owed unless the room ends, for those entries that `decides` picks.

@@ -84,7 +84,7 @@ void CardManager::settleAsIfLost() {
     giveBackLeaversIfRoomEnds(stakes);
     if (const auto self = std::ranges::find(entrants_, localActor_, &Entrant::actor);
         self != entrants_.end() && self->paid)
-        claimResult({.call = "PlayerWon", .most = pot(), .ifNobody = entry()});
+        claimResult(resultShare());
 }
 
 /// By the seats, which still show who was in the room when the connection to it dropped.

@@ -251,8 +251,7 @@ bool RummyTable::collect(std::optional<int> winner, bool announcedHere) {
     if (!std::exchange(entryPaid_, false) || winner.value_or(localPlayer()) != localPlayer())
         return false;
     if (announcedHere)
-        collectOwnAnnouncedWin(winner ? pot() : entry(),
-                               {.call = "PlayerWon", .most = pot(), .ifNobody = entry()});
+        collectOwnAnnouncedWin(winner ? pot() : entry(), resultShare());
     else
         playermanager.CraditOrDebitMoney(winner ? pot() : entry(), true);
     return true;

@@ -48,6 +48,8 @@ public:
     RummyHand& hand() { return hand_; }
     int entry() const { return services_.tiers.rummyMinEntry; }
     int pot() const;
+    /// How a result pays the local player: the pot if it won, its entry back if nobody did.
+    ResultShare resultShare() const { return {.call = "PlayerWon", .most = pot(), .ifNobody = entry()}; }
     QString BoardText() const;
     bool mayDraw() const { return isLocalTurn() && !round_->IsCardrecived(); }
     bool mayDiscard() const { return isLocalTurn() && round_->IsCardrecived(); }

@@ -155,7 +155,7 @@ void TPManager::settleAsIfLost() {
         stakes.push_back({actor, code, round_.stakeOf(actor)});
     giveBackLeaversIfRoomEnds(stakes);
     // The pay-out names its winner and the pot, as the master counted it.
-    claimResult({.call = "AddWiningMoneytoServer", .most = seatCount * largestStake, .amountArgument = 1});
+    claimResult(resultShare());
 }
 
 void TPManager::onMemberEntered(const RoomMember& member) {

@@ -43,6 +43,10 @@ public:
     /// Far above what any tier allows, and low enough for four of them to add up within 32 bits.
     static constexpr int largestStake = 100'000'000;
     static constexpr bool isPot(int amount) { return amount >= 0 && amount <= seatCount * largestStake; }
+    /// How a pay-out pays the local player: the pot that it names, as the master counted it.
+    static ResultShare resultShare() {
+        return {.call = "AddWiningMoneytoServer", .most = seatCount * largestStake, .amountArgument = 1};
+    }
 
     /// Whether a round that the table holds can go from one state to the other. Whatever state it is in, a
     /// new list of players starts the next round. A table that came in during a round knows nothing of it,
