@@ -54,6 +54,7 @@ std::vector<RoomPlace> RoomRecord::load() {
         place.lastCall = intAt(details, "lastCall").value_or(0);
         place.relayed = bytesOf(at(details, "relayed"));
         place.after = bytesOf(at(details, "after"));
+        place.stopped = at(details, "stopped") == true;
         // A room that had not emptied when its service stopped ended with it, and so did the place of every
         // member still in it.
         place.ended = !row["closed"].toBool();
@@ -83,11 +84,9 @@ void RoomRecord::flush() {
             db_.run("DELETE FROM room_places WHERE key = ?", {key});
             continue;
         }
-        const Json details = {{"results", place->results},
-                              {"remaining", place->remaining},
-                              {"lastCall", place->lastCall},
-                              {"relayed", texts(place->relayed)},
-                              {"after", texts(place->after)}};
+        const Json details = {{"results", place->results},    {"remaining", place->remaining},
+                              {"lastCall", place->lastCall},  {"relayed", texts(place->relayed)},
+                              {"after", texts(place->after)}, {"stopped", place->stopped}};
         db_.run(
             "INSERT INTO room_places (key, service, room, room_number, actor, departed, at_ms, details) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (key) DO UPDATE SET departed = excluded.departed, "

@@ -36,6 +36,9 @@ struct RoomPlace {
     std::vector<QByteArray> after;
     /// The room ended with the service that held it, which stopped while the room stood.
     bool ended = false;
+    /// Of a member still in the room when its service stopped: a later service has noted when it learnt of
+    /// that, which `atMs` holds from then on.
+    bool stopped = false;
 };
 
 /// Keeps the room service's places in the server's database, so that a service started again can still

@@ -80,13 +80,17 @@ RoomService::RoomService(FrameClock& clock, rules::Random& random, Database& db,
     // What the services before this one witnessed, each place under the identity of its own service. A member
     // still in a room when its service stopped went with it, at a moment this one can only bound.
     for (Departure& place : record_.load()) {
-        if (!place.departed)
+        // Noted once, by the first service after the stop, so that such a place too is kept for a day.
+        if (!place.departed && !place.stopped) {
             place.atMs = std::max(place.atMs, nowMs());
+            place.stopped = true;
+            record_.keep(place);
+        }
         if (place.atMs + departureKeptMs < nowMs()) {
             record_.forget(place.key);
             continue;
         }
-        record_.keep(depart(std::move(place)));
+        depart(std::move(place));
     }
     record_.flush();
     scope_.start(publishLists());

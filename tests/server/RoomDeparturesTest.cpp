@@ -245,6 +245,7 @@ TEST(RoomDepartures, AServiceStartedAgainTellsWhatBecameOfTheRoomFromTheRecordOf
     Member master(world, "master"), away(world, "away", {"Won"}), other(world, "other");
     const QString service = master.rooms.serviceId();
     const RoomDeparture place = away.rooms.place();
+    const RoomDeparture masterPlace = master.rooms.place();
     away.network.offline = true;
     away.network.cutChannels();
     world.run(0.5);
@@ -287,4 +288,13 @@ TEST(RoomDepartures, AServiceStartedAgainTellsWhatBecameOfTheRoomFromTheRecordOf
     ASSERT_TRUE(world.runUntil([&] { return away.departures.size() == 2; }, 10));
     EXPECT_TRUE(away.departures[1].ended);
     EXPECT_EQ(away.departures[1].results.size(), 1);
+
+    // A place that went with its service is kept a day from the first restart, however many follow.
+    world.epoch = world.epoch.addSecs(24 * 3600 + 60);
+    master.rooms.awaitDeparture(masterPlace);
+    master.network.cutChannels();
+    world.stopServer();
+    world.startServer();
+    ASSERT_TRUE(world.runUntil([&] { return master.departures.size() == 2; }, 10));
+    EXPECT_FALSE(master.departures[1].after) << "past a day, the service cannot say";
 }
