@@ -49,6 +49,7 @@ std::vector<RoomPlace> RoomRecord::load() {
                         row["actor"].toInt(), row["key"].toString()};
         place.results = decode<std::vector<QString>>(at(details, "results")).value_or(std::vector<QString>());
         place.departed = row["departed"].toBool();
+        place.dropped = at(details, "dropped") != false;
         place.atMs = row["at_ms"].toLongLong();
         place.remaining = decode<std::vector<int>>(at(details, "remaining")).value_or(std::vector<int>());
         place.lastCall = intAt(details, "lastCall").value_or(0);
@@ -86,7 +87,8 @@ void RoomRecord::flush() {
         }
         const Json details = {{"results", place->results},    {"remaining", place->remaining},
                               {"lastCall", place->lastCall},  {"relayed", texts(place->relayed)},
-                              {"after", texts(place->after)}, {"stopped", place->stopped}};
+                              {"after", texts(place->after)}, {"stopped", place->stopped},
+                              {"dropped", place->dropped}};
         db_.run(
             "INSERT INTO room_places (key, service, room, room_number, actor, departed, at_ms, details) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (key) DO UPDATE SET departed = excluded.departed, "

@@ -25,6 +25,9 @@ struct RoomPlace {
     /// room passes on after the member went are kept for it.
     std::vector<QString> results;
     bool departed = false;
+    /// Of a departure: the member's connection dropped, rather than it leaving by choice, whom the others
+    /// count as gone for good.
+    bool dropped = true;
     /// Since the epoch: when it went, or, while it is in the room, when it came.
     qint64 atMs = 0;
     std::vector<int> remaining;

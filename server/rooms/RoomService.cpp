@@ -338,6 +338,7 @@ void RoomService::leave(Client& client, bool dropped) {
     std::erase_if(room->buffered, [&client](const auto& entry) { return entry.first == client.actor; });
     Departure departure = placeOf(client, *room);
     departure.departed = true;
+    departure.dropped = dropped;
     departure.lastCall = client.lastCall;
     if (dropped)
         for (const Client::Relayed& relayed : client.relayedTo) {
@@ -392,6 +393,7 @@ Json RoomService::ready(const std::optional<Departure>& departure) const {
     if (departure->departed) {
         message["remaining"] = departure->remaining;
         message["lastCall"] = departure->lastCall;
+        message["dropped"] = departure->dropped;
         if (!departure->relayed.empty())
             message["relayed"] = calls(departure->relayed);
     }

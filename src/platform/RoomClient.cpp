@@ -279,6 +279,7 @@ void RoomClient::readDeparture(const Json& message) {
     if (answers && remaining && lastCall) {
         departure->remaining = remaining;
         departure->lastCall = lastCall;
+        departure->leftByChoice = at(message, "dropped") == false;
         for (const Json& call : at(message, "relayed"))
             if (departure->relayed.size() < mostLateCalls)
                 departure->relayed.push_back(readCall(call));

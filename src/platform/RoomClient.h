@@ -62,6 +62,9 @@ struct RoomDeparture {
     /// The members that greeted the service again after a drop while this client's leave was on its way, each
     /// with the number of the last of this client's calls that the service had passed on by then.
     std::vector<std::pair<int, int>> returns;
+    /// Known along with `remaining`: the service took the departure as a leave by choice, after which the
+    /// others count the member gone for good, rather than as a drop.
+    bool leftByChoice = false;
 };
 
 struct RoomOptions {

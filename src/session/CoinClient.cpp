@@ -215,6 +215,17 @@ void CoinClient::withdrawIfRoomEnds(const QString& code) {
         save();
 }
 
+void CoinClient::oweIfLeaveUnheard(const QString& code) {
+    bool kept = false;
+    for (auto& [id, entry] : entries_)
+        if (entry.kind == Kind::RefundIfRoomEnds && entry.move.code == code && !entry.standing) {
+            entry.kind = Kind::IfLeaveUnheard;
+            kept = true;
+        }
+    if (kept)
+        save();
+}
+
 void CoinClient::oweIfLastToLeave(const CraditMapper& transaction, const RoomDeparture& departure,
                                   std::vector<int> others, std::vector<StakeWord> ownStakes) {
     if (transaction.amount > 0)
@@ -438,6 +449,8 @@ void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLa
             erase(id);
         for (const qint64 id : unlessHeard)
             erase(id);
+        for (const qint64 id : filedAt(departure, Kind::IfLeaveUnheard))
+            erase(id);
         return;
     }
     const std::optional<RoomCall> claimed = resultOf(departure);
@@ -479,6 +492,16 @@ void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLa
             makeOwed(
                 id, entry.move.amount,
                 "The room ended with its service before its round did, so a stake of %1 goes back to %2.");
+        else
+            erase(id);
+    }
+    // Those of a leaver: the others saw a leave that came as one go for good, and the player in line gives
+    // its stakes back.
+    for (const qint64 id : filedAt(departure, Kind::IfLeaveUnheard)) {
+        if (!result && departure.ended && !departure.leftByChoice)
+            makeOwed(id, entries_.at(id).move.amount,
+                     "The leave of this player never reached the room as one, and the room ended with its "
+                     "service before its round did, so a stake of %1 goes back to %2.");
         else
             erase(id);
     }
@@ -636,7 +659,7 @@ std::optional<CoinClient::Entry> CoinClient::readEntry(const Json& item) {
     const Json& baseline = at(item, "baseline");
     const bool coinPath = path && (path->endsWith(".php") || path->endsWith(".php/"));
     QString fault;
-    if (!kind || *kind < static_cast<int>(Kind::Stake) || *kind > static_cast<int>(Kind::OncePassedOn))
+    if (!kind || *kind < static_cast<int>(Kind::Stake) || *kind > static_cast<int>(Kind::IfLeaveUnheard))
         fault = "an unknown kind";
     else if (!action || (*action != actionName(TransactionActions::credit) &&
                          *action != actionName(TransactionActions::debit)))

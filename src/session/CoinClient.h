@@ -112,6 +112,12 @@ public:
     void oweIfRoomEnds(const CraditMapper& transaction, const RoomDeparture& place);
     /// Withdraws what `oweIfRoomEnds` holds for the account: its stakes in the room are settled.
     void withdrawIfRoomEnds(const QString& code);
+    /// As the player leaves by choice, its stakes stay in the pot, and the player in line gives them back
+    /// should the room end. But the leave may die with the connection, and then the service takes it for a
+    /// drop, which nobody else gives back: what `oweIfRoomEnds` holds for the account is then owed only if
+    /// the answer about the leave says that it came as a drop, or never came, and that the room ended with
+    /// its service.
+    void oweIfLeaveUnheard(const QString& code);
     /// Owed to `member` of the room at this client's `place`, whose connection dropped, unless the room
     /// service turns out to have restarted before the member greeted it again: then the member's own
     /// `oweIfRoomEnds` gives the same stakes back. Made once the member is back at the same service, or this
@@ -219,7 +225,8 @@ private:
         UnlessRoomEnds,
         IfResultNames,
         UnlessHeard,
-        OncePassedOn
+        OncePassedOn,
+        IfLeaveUnheard
     };
     /// `Refused` when the backend said no, `Missed` when the move did not land for want of a connection.
     enum class Verdict { Landed, Refused, Missed, Unknown };
@@ -293,7 +300,7 @@ private:
     /// Waits on the room service's word of a departure, which comes within moments while the app runs.
     static bool waitsOnDeparture(const Entry& entry) {
         return entry.kind == Kind::IfLastToLeave || entry.kind == Kind::IfUnheard ||
-               entry.kind == Kind::IfResultNames;
+               entry.kind == Kind::IfResultNames || entry.kind == Kind::IfLeaveUnheard;
     }
     /// What the service's record says of the moves filed at the place that `departure` answers for: the
     /// round's result and whether the room ended with its service decide them.

@@ -152,6 +152,13 @@ void Table::stakesSettled() {
     services_.coins.withdrawIfRoomEnds(rooms_.nickName());
 }
 
+void Table::stakesLeftInPot() {
+    if (rooms_.keepsRecord())
+        services_.coins.oweIfLeaveUnheard(rooms_.nickName());
+    else
+        stakesSettled();
+}
+
 void Table::stakeAnnounced(int amount) {
     stakeWords_.push_back({amount, rooms_.callsSent()});
 }

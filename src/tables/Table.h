@@ -45,6 +45,10 @@ protected:
     void giveBackIfRoomEnds(const QString& code, int amount);
     /// The local player's stakes in the room are paid out or stay in a pot that goes on without it.
     void stakesSettled();
+    /// The local player leaves by choice, and its stakes stay in a pot that goes on without it, unless the
+    /// leave dies with the connection and the room then ends with its service, which the service's record
+    /// tells.
+    void stakesLeftInPot();
     /// Notes a stake of the local player's that went into the pot, whose word went to the room in the call
     /// just sent. Should the connection drop before the room service passes that call on, no other table
     /// counts the stake, and it goes back to the player once the service says so.

@@ -360,6 +360,36 @@ TEST_F(RummyCoins, TheEntryOfAMemberWhoLeftComesBackTooWhenTheServerRestarts) {
     EXPECT_EQ(gains(), Gains(3, 0));
 }
 
+TEST_F(RummyCoins, TheEntryOfALeaverWhoseLeaveDiesComesBackOnceWhenItsRoomEndsWithTheService) {
+    for (const bool leaveDies : {true, false}) {
+        // Its leave dies on the way, and the service takes it for a drop; or only the answer to it dies.
+        SCOPED_TRACE(leaveDies ? "the leave dies with the connection" : "the answer to it dies");
+        players.clear();
+        deal(3);
+        std::vector<QString> codes;
+        for (const RummyPlayer& player : players)
+            codes.push_back(player.phone.code());
+        MemoryNetwork& link = players[2].phone.network;
+        link.delaySeconds = [] { return 0.3; };
+        players[2].table().LeaveGame();
+        world.run(leaveDies ? 0.1 : 0.45);
+        link.offline = true;
+        link.cutChannels();
+        world.run(1);
+        world.stopServer();
+        world.run(1);
+        world.startServer();
+        world.run(5);
+        link.delaySeconds = [] { return 0.0; };
+        link.offline = false;
+        ASSERT_TRUE(settles());
+        for (const QString& code : codes)
+            EXPECT_EQ(world.coinsOf(code), startingCoins) << "every entry back, once";
+        for (RummyPlayer& player : players)
+            player.phone.kill();
+    }
+}
+
 TEST_F(RummyCoins, AMemberWhoseOwnConnectionDropsLeavesItsEntryInThePot) {
     deal(3);
     players[1].phone.network.cutChannels();

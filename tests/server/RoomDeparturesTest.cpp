@@ -255,6 +255,9 @@ TEST(RoomDepartures, AServiceStartedAgainTellsWhatBecameOfTheRoomFromTheRecordOf
     other.rooms.send("Won", RpcTarget::Others, Json::array({3}));
     master.rooms.send("Won", RpcTarget::Others, Json::array({2, 300}));
     world.run(0.5);
+    const RoomDeparture otherPlace = other.rooms.place();
+    other.rooms.leaveRoom();
+    world.run(0.5);
     world.stopServer();
     world.run(0.5);
     world.startServer();
@@ -272,6 +275,14 @@ TEST(RoomDepartures, AServiceStartedAgainTellsWhatBecameOfTheRoomFromTheRecordOf
     EXPECT_EQ(answer.after->front().arguments, Json::array({2, 300}));
     EXPECT_EQ(answer.results.size(), 1);
     EXPECT_TRUE(answer.ended) << "the room still stood when its service stopped";
+    EXPECT_FALSE(answer.leftByChoice) << "its connection dropped";
+
+    // One that left by choice is told so, should the answer to its leave have died.
+    other.rooms.awaitDeparture(otherPlace);
+    other.network.cutChannels();
+    ASSERT_TRUE(world.runUntil([&] { return other.departures.size() == 2; }, 10));
+    EXPECT_TRUE(other.departures[1].leftByChoice);
+    EXPECT_EQ(other.departures[1].remaining, std::vector<int>({1}));
 
     // Those still in the room at the stop went with it, and nobody can say who went last.
     ASSERT_TRUE(world.runUntil([&] { return master.rooms.state() == RoomClient::State::Ready; }, 10));

@@ -242,6 +242,38 @@ TEST(OnlineTeenPatti, TheLastOfARoundWhoseRoomEndsWithTheServiceSettlesNothingAn
     EXPECT_EQ(room.coins(1), Room::startingCoins);
 }
 
+TEST(OnlineTeenPatti, AStakeOfALeaverWhoseLeaveDiesComesBackOnceWhenItsRoomEndsWithTheService) {
+    enum class Dies { TheLeave, ItsAnswer };
+    for (const Dies dies : {Dies::TheLeave, Dies::ItsAnswer}) {
+        // Its leave dies on the way, and the service takes it for a drop; or the leave arrives, and only the
+        // answer dies, and the others saw it leave for good.
+        SCOPED_TRACE(dies == Dies::TheLeave ? "the leave dies with the connection" : "the answer to it dies");
+        Room room;
+        room.start(3);
+        room.total();
+        room.table(0).Blind(1);
+        room.awaitTurn(1);
+        Player& leaver = *room.players[2];
+        const QString code = leaver.code();
+        leaver.network.delaySeconds = [] { return 0.3; };
+        room.table(2).LeaveGame();
+        room.world.run(dies == Dies::TheLeave ? 0.1 : 0.45);
+        leaver.network.offline = true;
+        leaver.network.cutChannels();
+        room.world.run(1); // The round goes on between the other two.
+        ASSERT_EQ(room.table(0).state(), Room::GameState::GamePlaying);
+        room.world.stopServer();
+        room.world.run(1);
+        room.world.startServer();
+        room.world.run(5);
+        leaver.network.delaySeconds = [] { return 0.0; };
+        leaver.network.offline = false;
+        ASSERT_TRUE(settles(room));
+        EXPECT_EQ(room.world.coinsOf(code), Room::startingCoins) << "its boot back, once";
+        EXPECT_EQ(room.total(), 3 * Room::startingCoins);
+    }
+}
+
 TEST(OnlineTeenPatti, AChaalThatLandsAfterItsHolderWasDroppedGoesBackToItOnce) {
     Room room;
     room.start(2);

@@ -63,7 +63,7 @@ void CardManager::onLeaving() {
             rpc("LeavingUnpaid", RpcTarget::Others);
         }
         // Left for good: the entry stays in a pot that goes on without this player.
-        stakesSettled();
+        stakesLeftInPot();
     }
     for (const auto& [actor, credit] : std::exchange(owed_, {}))
         leaveWinUnacknowledged(credit, actor, resultCall_);

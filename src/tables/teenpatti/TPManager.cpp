@@ -49,7 +49,7 @@ void TPManager::onLeaving() {
     if (rooms_.inRoom()) {
         if (isPotOpen() && round_.includes(me()))
             settleIfLast();
-        stakesSettled();
+        stakesLeftInPot();
     }
     for (const Unacknowledged& entry : std::exchange(unacknowledged_, {}))
         if (!wentLastOfRound(entry.winner, entry.players))
