@@ -150,7 +150,8 @@ void CoinClient::oweIfResultNames(const ResultClaim& claim, const RoomDeparture&
          .since = claim.since});
 }
 
-void CoinClient::oweOncePassedOn(const ResultClaim& claim, int amount, const RoomDeparture& place, int call) {
+void CoinClient::oweOncePassedOn(const ResultClaim& claim, int amount, const RoomDeparture& place, int call,
+                                 std::vector<int> others) {
     if (amount <= 0)
         return;
     // The move's amount is what the share reads at most, as for a claim; the win is its word's.
@@ -160,6 +161,7 @@ void CoinClient::oweOncePassedOn(const ResultClaim& claim, int amount, const Roo
          .room = place.room,
          .actor = place.actor,
          .key = place.key,
+         .others = std::move(others),
          .words = {{amount, call}},
          .share = claim.share,
          .since = claim.since});
@@ -390,6 +392,11 @@ void CoinClient::roomDeparted(const RoomDeparture& departure) {
         if (!departure.lastCall || *departure.lastCall >= entry.words.front().call) {
             makeOwed(id, entry.words.front().amount,
                      "The room heard of this player's win, so %1 is owed to %2.");
+        } else if (departure.remaining && outlasts(entry.others)) {
+            // Nobody of the round was left to announce it again, and the last one standing takes the pot.
+            makeOwed(id, entry.words.front().amount,
+                     "Nobody of this player's round was left to announce its own win again, so %1 is owed to "
+                     "%2.");
         } else {
             logInfo(
                 QString("The word of this player's own win of %1 never reached the room, so it is owed only "

@@ -139,8 +139,11 @@ public:
     /// The local player's own win, which it announced as the room's master in its call `call`: owed once the
     /// service has passed that call on, since should the word die with the connection, the member that takes
     /// the round over announces it again. Then the player collects it as `share` reads the result that came
-    /// after it went, if any; and as before, at once, where the service never says.
-    void oweOncePassedOn(const ResultClaim& claim, int amount, const RoomDeparture& place, int call);
+    /// after it went, if any; and as before, at once, where the service never says. But when none of
+    /// `others`, the rest of its round, remained in the room as it went, nobody can announce it again, and it
+    /// is owed.
+    void oweOncePassedOn(const ResultClaim& claim, int amount, const RoomDeparture& place, int call,
+                         std::vector<int> others);
     /// The service has passed on this client's call of that number at `place`.
     void callPassedOn(const RoomDeparture& place, int call);
     /// Owed only if the room service says that, when this client left `room`, none of `others` was still in

@@ -126,10 +126,11 @@ void Table::payAbsentWinner(const CraditMapper& win, int actor, int ownStakes, i
     services_.coins.oweUnlessRoomEnds({win.code, own, win.action}, place_, actor);
 }
 
-void Table::collectOwnAnnouncedWin(int amount, const ResultShare& share) {
+void Table::collectOwnAnnouncedWin(int amount, const ResultShare& share, const std::vector<int>& others) {
     if (!rooms_.keepsRecord() || !rooms_.inRoom())
         return services_.coins.owe({rooms_.nickName(), amount, TransactionActions::credit});
-    services_.coins.oweOncePassedOn({rooms_.nickName(), share, 1}, amount, place_, rooms_.callsSent());
+    services_.coins.oweOncePassedOn({rooms_.nickName(), share, 1}, amount, place_, rooms_.callsSent(),
+                                    others);
 }
 
 void Table::leaveWinUnacknowledged(const CraditMapper& win, int actor, int call) {

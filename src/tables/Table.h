@@ -93,8 +93,9 @@ protected:
     /// The local player's own win, which it announced as master in the call just sent, read as `share` reads
     /// a result. Should that word die with the connection, the member that takes the round over announces the
     /// round's end again: so with a service that says when it passed a call on, the win is owed only then,
-    /// or as that new announcement names the player.
-    void collectOwnAnnouncedWin(int amount, const ResultShare& share);
+    /// or as that new announcement names the player, unless none of `others`, the rest of the round still
+    /// seated, is left in the room to make it.
+    void collectOwnAnnouncedWin(int amount, const ResultShare& share, const std::vector<int>& others);
     /// On leaving: a win that this client announced, and whose winner has not shown that it heard of it.
     /// A room service that keeps a record tells the winner, should it go, what the round paid, and it
     /// collects its win itself; but should it greet the service again before the announcement reached the

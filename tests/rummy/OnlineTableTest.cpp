@@ -836,3 +836,16 @@ TEST_F(RummyCoins, AWinnerWhoseAppIsKilledBeforeItHearsOfItsWinCollectsItWhenLau
         sum += world.coinsOf(code) - startingCoins;
     EXPECT_EQ(sum, 0);
 }
+
+TEST_F(RummyCoins, AMasterLeftAloneWhoseWordOfItsOwnWinDiesWithItsConnectionIsPaidItOnce) {
+    deal(2);
+    RummyPlayer& master = players[0];
+    master.arrange();
+    players[1].table().LeaveGame();
+    // Alone in the room, the master judges the round; in the frame that its table pays it, its connection
+    // dies with the word, and nobody of the round is left to announce it again.
+    ASSERT_TRUE(world.runUntil([&] { return master.table().phase() == Phase::Banner; }));
+    master.phone.network.cutChannels();
+    ASSERT_TRUE(settles());
+    EXPECT_EQ(gains(), Gains({entry, -entry})) << "the pot to the last of the round, once";
+}

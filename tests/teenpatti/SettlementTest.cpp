@@ -728,3 +728,18 @@ TEST(OnlineTeenPatti, AMasterWhoseWordOfItsOwnWinDiesWithItsConnectionIsPaidItOn
     EXPECT_EQ(room.coins(0), 10000 - 200 + 300) << "its win, once";
     EXPECT_EQ(totalWithPot(room, 1), 2 * Room::startingCoins);
 }
+
+TEST(OnlineTeenPatti, AMasterLeftAloneWhoseWordOfItsOwnWinDiesWithItsConnectionIsPaidItOnce) {
+    Room room;
+    room.start(2);
+    room.total();
+    room.table(0).Blind(1);
+    room.awaitTurn(1);
+    room.table(1).LeaveGame();
+    // The master, alone, takes the pot; in the frame that its table pays it, its connection dies with the
+    // word, and nobody of the round is left to announce it again.
+    ASSERT_TRUE(room.world.runUntil([&] { return room.table(0).state() == Room::GameState::GameRestart; }));
+    room.players[0]->network.cutChannels();
+    ASSERT_TRUE(settles(room));
+    EXPECT_EQ(room.total(), 2 * Room::startingCoins);
+}

@@ -429,7 +429,7 @@ void CardManager::PlayerWon(int sender, int actorno) {
                     "the pot that is paid out holds the entries that were taken, and no others");
     // The share takes the place of what stood for the round, in one write of the journal.
     const CoinClient::OneWrite write(services_.coins);
-    if (collect(winner, sender == localActor_ && announcing_))
+    if (collect(winner, sender == localActor_ && announcing_, otherEntrantsSeated()))
         rpc("ShareCollected", RpcTarget::Others);
     potClosed();
     if (sender == localActor_)

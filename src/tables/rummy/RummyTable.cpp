@@ -247,11 +247,11 @@ Task RummyTable::showResult(std::vector<rules::ShownHand> hands, std::optional<i
     enter(Phase::Judged);
 }
 
-bool RummyTable::collect(std::optional<int> winner, bool announcedHere) {
+bool RummyTable::collect(std::optional<int> winner, bool announcedHere, const std::vector<int>& others) {
     if (!std::exchange(entryPaid_, false) || winner.value_or(localPlayer()) != localPlayer())
         return false;
     if (announcedHere)
-        collectOwnAnnouncedWin(winner ? pot() : entry(), resultShare());
+        collectOwnAnnouncedWin(winner ? pot() : entry(), resultShare(), others);
     else
         playermanager.CraditOrDebitMoney(winner ? pot() : entry(), true);
     return true;

@@ -127,8 +127,9 @@ protected:
     Task showResult(std::vector<rules::ShownHand> hands, std::optional<int> winner);
     /// Credits the local player's share: the pot if it won, or its entry if nobody did.
     /// True when there was a share to credit.
-    /// `announcedHere`: this client, as master, sent the result in the call just made.
-    bool collect(std::optional<int> winner, bool announcedHere = false);
+    /// `announcedHere`: this client, as master, sent the result in the call just made, and `others` of the
+    /// round are still seated.
+    bool collect(std::optional<int> winner, bool announcedHere = false, const std::vector<int>& others = {});
     /// Announces the winner for two seconds.
     Task showBanner(std::optional<int> winner);
 

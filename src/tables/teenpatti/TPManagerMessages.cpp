@@ -219,7 +219,7 @@ void TPManager::AddWiningMoneytoServer(int sender, int actor, int amount) {
     TotalTableMoney = amount;
     if (actor == me() && round_.includes(actor)) {
         if (sender == me())
-            collectOwnAnnouncedWin(amount, resultShare());
+            collectOwnAnnouncedWin(amount, resultShare(), othersOfRoundSeated());
         else
             seats_.CraditOrDebitMoney(amount, true);
         // Tells the master that this win needs no paying on its side.
