@@ -342,6 +342,7 @@ void CoinClient::roomDeparted(const RoomDeparture& departure) {
     const bool roundGone =
         departure.after && departure.ended && departure.results.empty() && !resultOf(departure);
     bool settledAsLast = false;
+    std::vector<StakeWord> givenBack;
     std::vector<qint64> decided = filedAt(departure, Kind::IfLastToLeave);
     std::ranges::copy(filedAt(departure, Kind::IfUnheard), std::back_inserter(decided));
     const auto notOwed = [this](qint64 id, const QString& why) {
@@ -380,6 +381,9 @@ void CoinClient::roomDeparted(const RoomDeparture& departure) {
             continue;
         }
         settledAsLast = settledAsLast || entry.kind == Kind::IfLastToLeave;
+        if (entry.kind == Kind::IfUnheard)
+            std::ranges::copy_if(entry.words, std::back_inserter(givenBack),
+                                 [&](const StakeWord& stake) { return stake.call > *departure.lastCall; });
         makeOwed(id, owed,
                  entry.kind == Kind::IfUnheard
                      ? QString("The word of stakes of %1 never reached the room, so they go back to %2.")
@@ -407,7 +411,7 @@ void CoinClient::roomDeparted(const RoomDeparture& departure) {
             entry.since = INT_MAX;
         }
     }
-    decideFromRecord(departure, settledBefore, settledAsLast);
+    decideFromRecord(departure, settledBefore, settledAsLast, givenBack);
     save();
 }
 
@@ -446,7 +450,8 @@ std::optional<RoomCall> CoinClient::resultOf(const RoomDeparture& departure) con
     return std::nullopt;
 }
 
-void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLate, bool settledAsLast) {
+void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLate, bool settledAsLast,
+                                  const std::vector<StakeWord>& givenBack) {
     const std::vector<qint64> shares = filedAt(departure, Kind::IfResultNames);
     const std::vector<qint64> unlessHeard = filedAt(departure, Kind::UnlessHeard);
     if (!departure.after) {
@@ -477,6 +482,11 @@ void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLa
             owed = amount && *amount > 0 && *amount <= entry.move.amount ? *amount : 0;
         } else if (result && !settledLate && !settledAsLast && named == 0) {
             owed = entry.share.ifNobody;
+            // A result that names nobody gives back the stakes that its pot held; one whose word never
+            // reached the room was in no pot, and goes back as unheard.
+            for (const StakeWord& stake : givenBack)
+                if (stake.call >= entry.since)
+                    owed -= stake.amount;
         }
         if (owed > 0)
             makeOwed(id, owed,

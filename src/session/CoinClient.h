@@ -307,7 +307,9 @@ private:
     }
     /// What the service's record says of the moves filed at the place that `departure` answers for: the
     /// round's result and whether the room ended with its service decide them.
-    void decideFromRecord(const RoomDeparture& departure, bool settledLate, bool settledAsLast);
+    /// `givenBack` are the local player's stakes that go back as unheard.
+    void decideFromRecord(const RoomDeparture& departure, bool settledLate, bool settledAsLast,
+                          const std::vector<StakeWord>& givenBack);
     /// The result of the local player's round in the room that `departure` answers for, if the service
     /// tells of it: a call relayed to the player after its first stake of the round had reached the room,
     /// which its table never took in, since it would have settled the claim; or else one that came after

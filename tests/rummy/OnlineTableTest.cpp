@@ -735,6 +735,34 @@ TEST_F(RummyCoins, AnEntryWhoseWordDiesWithItsConnectionGoesBackToItsOwnerOnce) 
     EXPECT_EQ(gains(), Gains({-entry, entry, 0})) << "its entry back, once";
 }
 
+TEST_F(RummyCoins, AnEntryWhoseWordDiesInARoundThatNobodyWinsGoesBackToItsOwnerOnce) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "its app is killed" : "its connection drops");
+        players.clear();
+        arrive();
+        RummyPlayer& slow = arrive();
+        ASSERT_TRUE(slow.reaches(Phase::Staking));
+        // Its entry lands, and the word of it is still on its way when the connection drops: the master
+        // holds the only entry that it heard of, deals nobody in, and says that nobody won.
+        slow.phone.network.delaySeconds = [] { return 2.5; };
+        ASSERT_TRUE(world.runUntil([&] { return !slow.phone.network.sentMessages("EntryPaid").empty(); }));
+        slow.phone.network.offline = true;
+        slow.phone.network.cutChannels();
+        if (killed)
+            slow.phone.kill();
+        slow.phone.network.delaySeconds = [] { return 0.0; };
+        ASSERT_TRUE(players[0].reaches(Phase::Banner));
+        world.run(3);
+        slow.phone.network.offline = false;
+        if (killed)
+            slow.phone.launch();
+        ASSERT_TRUE(settles());
+        EXPECT_EQ(gains(), Gains({0, 0})) << "each entry back, once";
+        for (RummyPlayer& player : players)
+            player.phone.kill();
+    }
+}
+
 TEST_F(RummyCoins, AWinnerThatIsAwayWhenItIsPaidGetsTheEntriesOnceWhetherOrNotTheRoomServiceRestarts) {
     for (const bool restarts : {true, false}) {
         SCOPED_TRACE(restarts ? "the room service restarts before the winner comes back"
