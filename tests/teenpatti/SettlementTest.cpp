@@ -743,3 +743,35 @@ TEST(OnlineTeenPatti, AMasterLeftAloneWhoseWordOfItsOwnWinDiesWithItsConnectionI
     ASSERT_TRUE(settles(room));
     EXPECT_EQ(room.total(), 2 * Room::startingCoins);
 }
+
+TEST(OnlineTeenPatti, ThePotGoesToThePlayerOfTheRoundThatWentLastBeforeTheBootsReachedItsTable) {
+    for (const bool drops : {false, true}) {
+        SCOPED_TRACE(drops ? "its connection dies unseen by the service" : "it leaves");
+        Room room;
+        room.add();
+        room.players.push_back(&room.world.addPlayer({.window = false}));
+        Player& slow = *room.players[1];
+        Room::join(slow);
+        // Dealt in, and then its link turns slow, from the call for the boots on: it is still on its way.
+        bool slowed = false;
+        slow.network.tamperMessage = [&slowed](const QUrl&, QByteArray& message) {
+            slowed = slowed || message.contains("CoinsWithAnim");
+        };
+        slow.network.delaySeconds = [&slowed] { return slowed ? 2.5 : 0.0; };
+        ASSERT_TRUE(room.world.runUntil([&] { return room.coins(0) == Room::startingCoins - 100; }));
+        room.world.run(0.3); // The word of the master's boot has gone out.
+        ASSERT_EQ(room.table(1).state(), Room::GameState::CoinCollecting);
+        if (drops)
+            slow.network.loseChannels();
+        else
+            room.table(1).LeaveGame();
+        room.world.step();
+        room.table(0).LeaveGame(); // The service sees it go first: the other is still in the room.
+        room.world.run(10);        // The slow one greets the service again, and hears who remained.
+        ASSERT_TRUE(settles(room));
+        slow.network.delaySeconds = [] { return 0.0; };
+        EXPECT_EQ(room.coins(0), Room::startingCoins - 100);
+        EXPECT_EQ(room.coins(1), Room::startingCoins + 100) << "the master's boot, as the last one standing";
+        EXPECT_EQ(room.total(), 2 * Room::startingCoins);
+    }
+}

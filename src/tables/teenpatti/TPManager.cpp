@@ -47,7 +47,7 @@ Task TPManager::leaveAfterPayOut() {
 /// Whoever leaves, the master included, leaves the stake in the pot: the round goes on without them.
 void TPManager::onLeaving() {
     if (rooms_.inRoom()) {
-        if (isPotOpen() && round_.includes(me()))
+        if ((isPotOpen() || gameState == GameState::CoinCollecting) && round_.includes(me()))
             settleIfLast();
         stakesLeftInPot();
     }
@@ -100,9 +100,13 @@ void TPManager::settleIfLast() {
         counted[actor] = round_.stakeOf(actor);
     const auto mine = codes_.find(me());
     settleLateCallsAsLast(others, [counted, me = me(), own = mine == codes_.end() ? QString() : mine->second,
-                                   winner = code->second](const std::vector<RoomCall>& late) mutable {
+                                   winner = code->second,
+                                   bootsCalled = gameState != GameState::CoinCollecting](
+                                      const std::vector<RoomCall>& late) mutable {
         int more = 0;
         for (const RoomCall& call : late) {
+            // Before the master calls for the boots, no stake is of this round.
+            bootsCalled = bootsCalled || call.name == "CoinsWithAnim";
             if (call.name == "AddWiningMoneytoServer") {
                 const auto paid = asInt(at(call.arguments, 0));
                 const auto amount = asInt(at(call.arguments, 1));
@@ -113,7 +117,7 @@ void TPManager::settleIfLast() {
             }
             const auto actor = asInt(at(call.arguments, 1));
             const auto bet = asInt(at(call.arguments, 2));
-            if (call.name != "UpdatePlayerStateText" || actor != call.sender ||
+            if (!bootsCalled || call.name != "UpdatePlayerStateText" || actor != call.sender ||
                 !counted.contains(call.sender) || !bet || *bet <= counted[call.sender] || *bet > largestStake)
                 continue;
             more += *bet - std::exchange(counted[call.sender], *bet);
@@ -147,7 +151,8 @@ void TPManager::onMasterChanged() {
 /// only then do the stakes go back: the local player's own were filed as they went in. But when nobody else
 /// of the round was left, nobody else can settle it.
 void TPManager::settleAsIfLost() {
-    if (!isPotOpen() || !round_.includes(me()))
+    // While the boots are collected the master's pot may be open already, its call still on its way here.
+    if ((!isPotOpen() && gameState != GameState::CoinCollecting) || !round_.includes(me()))
         return;
     settleIfLast();
     std::vector<RoundStake> stakes;
