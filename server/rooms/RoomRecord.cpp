@@ -56,6 +56,7 @@ std::vector<RoomPlace> RoomRecord::load() {
         place.relayed = bytesOf(at(details, "relayed"));
         place.after = bytesOf(at(details, "after"));
         place.stopped = at(details, "stopped") == true;
+        place.returned = at(details, "returned") == true;
         // A room that had not emptied when its service stopped ended with it, and so did the place of every
         // member still in it.
         place.ended = !row["closed"].toBool();
@@ -88,7 +89,7 @@ void RoomRecord::flush() {
         const Json details = {{"results", place->results},    {"remaining", place->remaining},
                               {"lastCall", place->lastCall},  {"relayed", texts(place->relayed)},
                               {"after", texts(place->after)}, {"stopped", place->stopped},
-                              {"dropped", place->dropped}};
+                              {"dropped", place->dropped},    {"returned", place->returned}};
         db_.run(
             "INSERT INTO room_places (key, service, room, room_number, actor, departed, at_ms, details) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (key) DO UPDATE SET departed = excluded.departed, "

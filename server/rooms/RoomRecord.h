@@ -42,6 +42,9 @@ struct RoomPlace {
     /// Of a member still in the room when its service stopped: a later service has noted when it learnt of
     /// that, which `atMs` holds from then on.
     bool stopped = false;
+    /// Of a member whose connection dropped: it greeted the same service again while the room stood, after
+    /// which the others count it gone for good, as one that left by choice.
+    bool returned = false;
 };
 
 /// Keeps the room service's places in the server's database, so that a service started again can still

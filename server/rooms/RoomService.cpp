@@ -220,6 +220,9 @@ void RoomService::receive(Client& client, const Json& message) {
             if (const auto room = departure && departure->service == identity_ ? rooms_.find(departure->room)
                                                                                : rooms_.end();
                 room != rooms_.end() && room->second.number == departure->roomNumber) {
+                Departure& returned = departures_.at(departure->key);
+                returned.returned = true;
+                record_.keep(returned);
                 Json lastCalls = Json::array();
                 for (const Client* member : room->second.members)
                     lastCalls.push_back({member->actor, member->lastCall});
@@ -398,8 +401,17 @@ Json RoomService::ready(const std::optional<Departure>& departure) const {
             message["relayed"] = calls(departure->relayed);
     }
     message["after"] = calls(departure->after);
-    if (departure->ended)
+    if (departure->ended) {
         message["ended"] = true;
+        // Who of the room went for good, as the others were told, over the room's whole life: the room
+        // ended, so this is the same for every member that asks.
+        Json gone = Json::array();
+        for (const auto& [key, place] : departures_)
+            if (place.service == departure->service && place.roomNumber == departure->roomNumber &&
+                place.departed && (!place.dropped || place.returned))
+                gone.push_back(place.actor);
+        message["leftForGood"] = std::move(gone);
+    }
     return message;
 }
 

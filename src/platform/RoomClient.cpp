@@ -275,6 +275,7 @@ void RoomClient::readDeparture(const Json& message) {
             if (departure->after->size() < mostLateCalls)
                 departure->after->push_back(readCall(call));
         departure->ended = at(message, "ended") == true;
+        departure->leftForGood = decode<std::vector<int>>(at(message, "leftForGood"));
     }
     if (answers && remaining && lastCall) {
         departure->remaining = remaining;

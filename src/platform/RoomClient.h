@@ -65,6 +65,9 @@ struct RoomDeparture {
     /// Known along with `remaining`: the service took the departure as a leave by choice, after which the
     /// others count the member gone for good, rather than as a drop.
     bool leftByChoice = false;
+    /// Of a room that `ended` with its service: the members that left it for good over its whole life, by
+    /// choice or by greeting the same service again after a drop, as the others were told.
+    std::optional<std::vector<int>> leftForGood;
 };
 
 struct RoomOptions {

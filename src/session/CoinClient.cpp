@@ -95,6 +95,11 @@ void CoinClient::oweIfRoomEnds(const CraditMapper& transaction, const RoomDepart
         addAt(place, Kind::RefundIfRoomEnds, transaction);
 }
 
+void CoinClient::oweIfInLine(const CraditMapper& refund, const RoomDeparture& place, std::vector<int> round) {
+    if (refund.amount > 0 && round.size() >= 2)
+        addAt(place, Kind::IfInLine, refund, std::move(round));
+}
+
 void CoinClient::logUndecided(const Entry& entry) {
     logWarning(QString("Nobody can tell any more whether %1 is owed to %2; it is dropped.")
                    .arg(entry.move.amount)
@@ -245,7 +250,9 @@ void CoinClient::oweUnheard(const QString& code, const RoomDeparture& departure,
 
 void CoinClient::standAsLeaver(const RoomDeparture& place, const QString& code, std::vector<LastMove> moves,
                                std::vector<StakeWord> unheard, std::vector<CraditMapper> refunds,
-                               std::optional<ResultClaim> result) {
+                               std::optional<ResultClaim> result, std::vector<LastMove> inLine) {
+    std::erase_if(inLine, [](const LastMove& refund) { return refund.move.amount <= 0; });
+    std::vector<LastMove> standingInLine;
     std::erase_if(moves, [](const LastMove& last) { return last.move.amount <= 0; });
     std::erase_if(refunds, [](const CraditMapper& refund) { return refund.amount <= 0; });
     std::vector<LastMove> standing;
@@ -260,19 +267,22 @@ void CoinClient::standAsLeaver(const RoomDeparture& place, const QString& code, 
                     entry.actor == place.actor && entry.key == place.key;
         if (entry.kind == Kind::RefundIfRoomEnds)
             standingRefunds.push_back(entry.move);
+        else if (entry.kind == Kind::IfInLine)
+            standingInLine.push_back({entry.move, entry.others, {}});
         else if (entry.kind == Kind::IfResultNames)
             standingResult = ResultClaim{entry.move.code, entry.share, entry.since};
         else if (entry.kind == Kind::IfUnheard)
             standingUnheard = entry.words;
         else
             standing.push_back({entry.move, entry.others, entry.words});
-        samePlace = samePlace && (entry.kind == Kind::RefundIfRoomEnds || entry.move.code == code);
+        samePlace = samePlace && (entry.kind == Kind::RefundIfRoomEnds || entry.kind == Kind::IfInLine ||
+                                  entry.move.code == code);
     }
     // Most frames change nothing of it, and the journal is written only when something did.
     if (result && result->share.most <= 0)
         result.reset();
     if (samePlace && standing == moves && standingUnheard == unheard && standingRefunds == refunds &&
-        standingResult == result)
+        standingResult == result && standingInLine == inLine)
         return;
     const OneWrite write(*this);
     std::erase_if(entries_, [](const auto& item) { return item.second.standing; });
@@ -284,6 +294,8 @@ void CoinClient::standAsLeaver(const RoomDeparture& place, const QString& code, 
         oweIfRoomEnds(refund, place);
     if (result)
         oweIfResultNames(*result, place);
+    for (LastMove& refund : inLine)
+        oweIfInLine(refund.move, place, std::move(refund.others));
     filingStanding_ = false;
     save();
 }
@@ -463,6 +475,8 @@ void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLa
             erase(id);
         for (const qint64 id : filedAt(departure, Kind::IfLeaveUnheard))
             erase(id);
+        for (const qint64 id : filedAt(departure, Kind::IfInLine))
+            erase(id);
         return;
     }
     const std::optional<RoomCall> claimed = resultOf(departure);
@@ -519,6 +533,26 @@ void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLa
             makeOwed(id, entries_.at(id).move.amount,
                      "The leave of this player never reached the room as one, and the room ended with its "
                      "service before its round did, so a stake of %1 goes back to %2.");
+        else
+            erase(id);
+    }
+    // Those of the others of the round that left the room for good: the room ended, so the service tells
+    // every player of it the same ones, and the lowest actor of the round that is not among them gives them
+    // back.
+    for (const qint64 id : filedAt(departure, Kind::IfInLine)) {
+        const Entry& entry = entries_.at(id);
+        const auto gone = [&departure](int actor) {
+            return std::ranges::count(*departure.leftForGood, actor) > 0;
+        };
+        std::optional<int> inLine;
+        if (!result && departure.ended && departure.leftForGood)
+            for (const int actor : entry.others)
+                if (!gone(actor))
+                    inLine = std::min(inLine.value_or(actor), actor);
+        if (inLine == entry.actor && gone(entry.others.front()))
+            makeOwed(id, entry.move.amount,
+                     "The room ended with its service before its round did, and the player in line gives "
+                     "back %1 to %2, who left the round for good.");
         else
             erase(id);
     }
@@ -676,7 +710,7 @@ std::optional<CoinClient::Entry> CoinClient::readEntry(const Json& item) {
     const Json& baseline = at(item, "baseline");
     const bool coinPath = path && (path->endsWith(".php") || path->endsWith(".php/"));
     QString fault;
-    if (!kind || *kind < static_cast<int>(Kind::Stake) || *kind > static_cast<int>(Kind::IfLeaveUnheard))
+    if (!kind || *kind < static_cast<int>(Kind::Stake) || *kind > static_cast<int>(Kind::IfInLine))
         fault = "an unknown kind";
     else if (!action || (*action != actionName(TransactionActions::credit) &&
                          *action != actionName(TransactionActions::debit)))
@@ -746,6 +780,8 @@ QString CoinClient::readPlace(const Json& item, Entry& entry) {
                        entry.words.size() != 1
                    ? "a move owed unless heard that cannot be decided"
                    : QString();
+    if (entry.kind == Kind::IfInLine && entry.others.size() < 2)
+        return "a stake to give back by the player in line without its round";
     if (entry.kind == Kind::OncePassedOn && (entry.serviceId.isEmpty() || entry.room.isEmpty() ||
                                              entry.words.size() != 1 || entry.words.front().call <= 0))
         return "an own win waiting on its word that cannot be decided";

@@ -162,7 +162,12 @@ public:
     /// one that left it.
     void standAsLeaver(const RoomDeparture& place, const QString& code, std::vector<LastMove> moves,
                        std::vector<StakeWord> unheard, std::vector<CraditMapper> refunds = {},
-                       std::optional<ResultClaim> result = {});
+                       std::optional<ResultClaim> result = {}, std::vector<LastMove> inLine = {});
+    /// The stake of `round.front()`, another player of the local player's round at `place`, whose players
+    /// with stakes in it are `round`: owed to it only should the service say that the room ended with it
+    /// before the round did, that it left the room for good, and that the local player is the one of the
+    /// round in line to give such stakes back, the lowest actor of `round` that did not leave for good.
+    void oweIfInLine(const CraditMapper& refund, const RoomDeparture& place, std::vector<int> round);
     /// Holds the journal's writes while it lives and makes them one: what a leave files takes the place of
     /// what stood for it, and an app killed in between would lose the one or keep both.
     class OneWrite {
@@ -229,7 +234,8 @@ private:
         IfResultNames,
         UnlessHeard,
         OncePassedOn,
-        IfLeaveUnheard
+        IfLeaveUnheard,
+        IfInLine
     };
     /// `Refused` when the backend said no, `Missed` when the move did not land for want of a connection.
     enum class Verdict { Landed, Refused, Missed, Unknown };
@@ -303,7 +309,8 @@ private:
     /// Waits on the room service's word of a departure, which comes within moments while the app runs.
     static bool waitsOnDeparture(const Entry& entry) {
         return entry.kind == Kind::IfLastToLeave || entry.kind == Kind::IfUnheard ||
-               entry.kind == Kind::IfResultNames || entry.kind == Kind::IfLeaveUnheard;
+               entry.kind == Kind::IfResultNames || entry.kind == Kind::IfLeaveUnheard ||
+               entry.kind == Kind::IfInLine;
     }
     /// What the service's record says of the moves filed at the place that `departure` answers for: the
     /// round's result and whether the room ended with its service decide them.

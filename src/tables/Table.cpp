@@ -86,6 +86,31 @@ void Table::giveBackIfRoomEnds(const QString& code, int amount) {
 }
 
 void Table::giveBackLeaversIfRoomEnds(const std::vector<RoundStake>& round) {
+    if (rooms_.keepsRecord()) {
+        // What this client saw of who left may lag what the service saw: a leave's word can die with this
+        // client's connection. So the service's record decides, once the room ended with it. Those with
+        // stakes in the pot make the round, on which every one of them agrees.
+        std::vector<int> players;
+        for (const RoundStake& player : round)
+            if (player.amount > 0)
+                players.push_back(player.actor);
+        if (std::ranges::count(players, place_.actor) == 0)
+            return;
+        for (const RoundStake& player : round) {
+            if (player.actor == place_.actor || player.amount <= 0)
+                continue;
+            std::vector<int> others{player.actor};
+            for (const int actor : players)
+                if (actor != player.actor)
+                    others.push_back(actor);
+            const CraditMapper refund{player.code, player.amount, TransactionActions::credit};
+            if (standing_)
+                standingInLine_.push_back({refund, std::move(others), {}});
+            else
+                services_.coins.oweIfInLine(refund, place_, std::move(others));
+        }
+        return;
+    }
     std::optional<int> longestIn;
     for (const RoundStake& player : round)
         if (player.actor == place_.actor || !leftForGood(player.actor))
@@ -178,7 +203,8 @@ void Table::standAsLeaver() {
     settleAsIfLost();
     standing_ = false;
     services_.coins.standAsLeaver(place_, rooms_.nickName(), std::exchange(standingMoves_, {}), stakeWords_,
-                                  std::exchange(standingRefunds_, {}), std::exchange(standingResult_, {}));
+                                  std::exchange(standingRefunds_, {}), std::exchange(standingResult_, {}),
+                                  std::exchange(standingInLine_, {}));
 }
 
 void Table::potPaidElsewhere() {

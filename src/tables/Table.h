@@ -146,6 +146,7 @@ private:
     bool standing_ = false;
     std::vector<LastMove> standingMoves_;
     std::vector<CraditMapper> standingRefunds_;
+    std::vector<LastMove> standingInLine_;
     std::optional<ResultClaim> standingResult_;
     QStringList events_;
     std::vector<QMetaObject::Connection> subscriptions_;

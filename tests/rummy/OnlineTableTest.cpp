@@ -625,6 +625,47 @@ TEST_F(RummyCoins, TheEntryOfALeaverComesBackOnceWhenTheServiceRestartsWhileTheP
     }
 }
 
+TEST_F(RummyCoins, TheEntryOfALeaverComesBackOnceWhenTheEntrantInLineMissedTheLeaveAndTheServiceRestarts) {
+    for (const bool wordOnItsWay : {true, false}) {
+        // The one in line loses its link while the word of the leave is still on its way to it, or before
+        // the other leaves at all; either way the service saw the leave come as one.
+        SCOPED_TRACE(wordOnItsWay ? "the word of the leave dies with the link of the one in line"
+                                  : "the one in line is away when the other leaves");
+        players.clear();
+        deal(3);
+        std::vector<QString> codes;
+        for (const RummyPlayer& player : players)
+            codes.push_back(player.phone.code());
+        MemoryNetwork& inLine = players[0].phone.network;
+        const auto cut = [&] {
+            inLine.offline = true;
+            inLine.cutChannels();
+        };
+        if (wordOnItsWay) {
+            inLine.delaySeconds = [] { return 0.5; };
+            players[1].table().LeaveGame(); // Its entry stays in the pot.
+            world.run(0.2);
+            cut();
+        } else {
+            cut();
+            world.run(0.5);
+            players[1].table().LeaveGame();
+        }
+        world.run(1);
+        world.stopServer();
+        world.run(1);
+        world.startServer();
+        world.run(5);
+        inLine.delaySeconds = [] { return 0.0; };
+        inLine.offline = false;
+        ASSERT_TRUE(settles());
+        for (const QString& code : codes)
+            EXPECT_EQ(world.coinsOf(code), startingCoins) << "every entry back, once";
+        for (RummyPlayer& player : players)
+            player.phone.kill();
+    }
+}
+
 TEST_F(RummyCoins, TheEntryOfALeaverComesBackOnceWhenTheEntrantInLineIsKilledAndTheServiceRestarts) {
     for (const InLine way : everyWayInLine) {
         SCOPED_TRACE(describe(way));

@@ -61,6 +61,10 @@ void CardManager::onLeaving() {
         } else if (isUnsettled()) {
             settleIfLast(otherEntrantsSeated());
             rpc("LeavingUnpaid", RpcTarget::Others);
+            // Should the leave die with the connection, the others count this player in the room, and it may
+            // be the one in line to give back the entries of those who left.
+            if (rooms_.keepsRecord())
+                giveBackLeaversIfRoomEnds(roundStakes());
         }
         // Left for good: the entry stays in a pot that goes on without this player.
         stakesLeftInPot();
@@ -78,13 +82,17 @@ void CardManager::settleAsIfLost() {
     if (!isUnsettled())
         return;
     settleIfLast(otherEntrantsSeated());
-    std::vector<RoundStake> stakes;
-    for (const Entrant& entrant : entrants_)
-        stakes.push_back({entrant.actor, entrant.code, entrant.paid ? entry() : 0});
-    giveBackLeaversIfRoomEnds(stakes);
+    giveBackLeaversIfRoomEnds(roundStakes());
     if (const auto self = std::ranges::find(entrants_, localActor_, &Entrant::actor);
         self != entrants_.end() && self->paid)
         claimResult(resultShare());
+}
+
+std::vector<Table::RoundStake> CardManager::roundStakes() const {
+    std::vector<RoundStake> stakes;
+    for (const Entrant& entrant : entrants_)
+        stakes.push_back({entrant.actor, entrant.code, entrant.paid ? entry() : 0});
+    return stakes;
 }
 
 /// By the seats, which still show who was in the room when the connection to it dropped.

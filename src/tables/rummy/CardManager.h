@@ -61,6 +61,7 @@ private:
     bool announcing_ = false;
     void removeFromRound(int actor);
     void settleAlone();
+    std::vector<RoundStake> roundStakes() const;
     std::vector<int> otherEntrantsSeated() const;
     void settleIfLast(const std::vector<int>& others);
 

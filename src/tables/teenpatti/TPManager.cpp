@@ -47,8 +47,13 @@ Task TPManager::leaveAfterPayOut() {
 /// Whoever leaves, the master included, leaves the stake in the pot: the round goes on without them.
 void TPManager::onLeaving() {
     if (rooms_.inRoom()) {
-        if ((isPotOpen() || gameState == GameState::CoinCollecting) && round_.includes(me()))
+        if ((isPotOpen() || gameState == GameState::CoinCollecting) && round_.includes(me())) {
             settleIfLast();
+            // Should the leave die with the connection, the others count this player in the room, and it
+            // may be the one in line to give back the stakes of those who left.
+            if (rooms_.keepsRecord())
+                giveBackLeaversIfRoomEnds(roundStakes());
+        }
         stakesLeftInPot();
     }
     for (const Unacknowledged& entry : std::exchange(unacknowledged_, {}))
@@ -57,6 +62,13 @@ void TPManager::onLeaving() {
     leaving_.cancel();
     stopRound();
     logInfo("Room Lefted");
+}
+
+std::vector<Table::RoundStake> TPManager::roundStakes() const {
+    std::vector<RoundStake> stakes;
+    for (const auto& [actor, code] : codes_)
+        stakes.push_back({actor, code, round_.stakeOf(actor)});
+    return stakes;
 }
 
 /// By the seats, which still show who was in the room when the connection to it dropped.
@@ -155,10 +167,7 @@ void TPManager::settleAsIfLost() {
     if ((!isPotOpen() && gameState != GameState::CoinCollecting) || !round_.includes(me()))
         return;
     settleIfLast();
-    std::vector<RoundStake> stakes;
-    for (const auto& [actor, code] : codes_)
-        stakes.push_back({actor, code, round_.stakeOf(actor)});
-    giveBackLeaversIfRoomEnds(stakes);
+    giveBackLeaversIfRoomEnds(roundStakes());
     // The pay-out names its winner and the pot, as the master counted it.
     claimResult(resultShare());
 }

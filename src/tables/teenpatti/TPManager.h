@@ -97,6 +97,7 @@ private:
     void onMemberLeft(const RoomMember& member) override;
     void settleAsIfLost() override;
     void onMasterChanged() override;
+    std::vector<RoundStake> roundStakes() const;
     std::vector<int> othersOfRoundSeated() const;
     void settleIfLast();
     /// The local player's stakes have gone to the winner or back to it, paid by this client when `paidHere`.
