@@ -95,9 +95,22 @@ void CoinClient::oweIfRoomEnds(const CraditMapper& transaction, const RoomDepart
         addAt(place, Kind::RefundIfRoomEnds, transaction);
 }
 
-void CoinClient::oweIfInLine(const CraditMapper& refund, const RoomDeparture& place, std::vector<int> round) {
-    if (refund.amount > 0 && round.size() >= 2)
-        addAt(place, Kind::IfInLine, refund, std::move(round));
+void CoinClient::oweIfInLine(const InLineRefund& refund, const RoomDeparture& place) {
+    const int most = std::max(refund.move.amount, refund.reading.most);
+    if (most <= 0 || refund.round.size() < 2)
+        return;
+    // The move's amount is the most that the stake can be found to be; its word, the stake as known here.
+    add({.kind = Kind::IfInLine,
+         .move = {refund.move.code, most, TransactionActions::credit},
+         .serviceId = place.serviceId,
+         .room = place.room,
+         .actor = place.actor,
+         .key = place.key,
+         .others = refund.round,
+         .words = refund.move.amount > 0 ? std::vector<StakeWord>{{refund.move.amount, 0}}
+                                         : std::vector<StakeWord>(),
+         .share = refund.reading,
+         .since = 1});
 }
 
 void CoinClient::logUndecided(const Entry& entry) {
@@ -250,9 +263,11 @@ void CoinClient::oweUnheard(const QString& code, const RoomDeparture& departure,
 
 void CoinClient::standAsLeaver(const RoomDeparture& place, const QString& code, std::vector<LastMove> moves,
                                std::vector<StakeWord> unheard, std::vector<CraditMapper> refunds,
-                               std::optional<ResultClaim> result, std::vector<LastMove> inLine) {
-    std::erase_if(inLine, [](const LastMove& refund) { return refund.move.amount <= 0; });
-    std::vector<LastMove> standingInLine;
+                               std::optional<ResultClaim> result, std::vector<InLineRefund> inLine) {
+    std::erase_if(inLine, [](const InLineRefund& refund) {
+        return std::max(refund.move.amount, refund.reading.most) <= 0 || refund.round.size() < 2;
+    });
+    std::vector<InLineRefund> standingInLine;
     std::erase_if(moves, [](const LastMove& last) { return last.move.amount <= 0; });
     std::erase_if(refunds, [](const CraditMapper& refund) { return refund.amount <= 0; });
     std::vector<LastMove> standing;
@@ -268,7 +283,10 @@ void CoinClient::standAsLeaver(const RoomDeparture& place, const QString& code, 
         if (entry.kind == Kind::RefundIfRoomEnds)
             standingRefunds.push_back(entry.move);
         else if (entry.kind == Kind::IfInLine)
-            standingInLine.push_back({entry.move, entry.others, {}});
+            standingInLine.push_back(
+                {{entry.move.code, entry.words.empty() ? 0 : entry.words.front().amount, entry.move.action},
+                 entry.others,
+                 entry.share});
         else if (entry.kind == Kind::IfResultNames)
             standingResult = ResultClaim{entry.move.code, entry.share, entry.since};
         else if (entry.kind == Kind::IfUnheard)
@@ -294,8 +312,8 @@ void CoinClient::standAsLeaver(const RoomDeparture& place, const QString& code, 
         oweIfRoomEnds(refund, place);
     if (result)
         oweIfResultNames(*result, place);
-    for (LastMove& refund : inLine)
-        oweIfInLine(refund.move, place, std::move(refund.others));
+    for (const InLineRefund& refund : inLine)
+        oweIfInLine(refund, place);
     filingStanding_ = false;
     save();
 }
@@ -323,12 +341,16 @@ void CoinClient::roomDeparted(const RoomDeparture& departure) {
         return std::ranges::none_of(
             others, [&departure](int other) { return std::ranges::count(*departure.remaining, other) > 0; });
     };
+    // A room that ended with its service before its round did holds no round to settle, and every stake in
+    // it goes back instead.
+    const bool roundGone =
+        departure.after && departure.ended && departure.results.empty() && !resultOf(departure);
     bool settledBefore = false;
     std::erase_if(lateWatches_, [&](const LateWatch& watch) {
         if (watch.departure.serviceId != departure.serviceId || watch.departure.room != departure.room ||
             watch.departure.actor != departure.actor)
             return false;
-        if (!departure.remaining || !outlasts(watch.others))
+        if (!departure.remaining || roundGone || !outlasts(watch.others))
             return true;
         const LateSettlement late = watch.moves(departure.late);
         settledBefore = settledBefore || late.settledBefore;
@@ -349,10 +371,6 @@ void CoinClient::roomDeparted(const RoomDeparture& departure) {
                        ? std::optional(true)
                        : std::nullopt;
         });
-    // A room that ended with its service before its round did holds no round to settle, and every stake in
-    // it goes back instead.
-    const bool roundGone =
-        departure.after && departure.ended && departure.results.empty() && !resultOf(departure);
     bool settledAsLast = false;
     std::vector<StakeWord> givenBack;
     std::vector<qint64> decided = filedAt(departure, Kind::IfLastToLeave);
@@ -541,6 +559,7 @@ void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLa
     // back.
     for (const qint64 id : filedAt(departure, Kind::IfInLine)) {
         const Entry& entry = entries_.at(id);
+        const int owner = entry.others.front();
         const auto gone = [&departure](int actor) {
             return std::ranges::count(*departure.leftForGood, actor) > 0;
         };
@@ -549,8 +568,19 @@ void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLa
             for (const int actor : entry.others)
                 if (!gone(actor))
                     inLine = std::min(inLine.value_or(actor), actor);
-        if (inLine == entry.actor && gone(entry.others.front()))
-            makeOwed(id, entry.move.amount,
+        // Its stake's words that died with this client's connection say more of it than this client knew.
+        int amount = entry.words.empty() ? 0 : entry.words.front().amount;
+        for (const RoomCall& call : departure.late) {
+            if (call.sender != owner || call.name != entry.share.call)
+                continue;
+            const auto read = entry.share.amountArgument < 0
+                                  ? std::optional(entry.share.most)
+                                  : decode<int>(at(call.arguments, entry.share.amountArgument));
+            if (read && *read > 0 && *read <= entry.move.amount)
+                amount = std::max(amount, *read);
+        }
+        if (inLine == entry.actor && gone(owner) && amount > 0)
+            makeOwed(id, amount,
                      "The room ended with its service before its round did, and the player in line gives "
                      "back %1 to %2, who left the round for good.");
         else
@@ -785,7 +815,8 @@ QString CoinClient::readPlace(const Json& item, Entry& entry) {
     if (entry.kind == Kind::OncePassedOn && (entry.serviceId.isEmpty() || entry.room.isEmpty() ||
                                              entry.words.size() != 1 || entry.words.front().call <= 0))
         return "an own win waiting on its word that cannot be decided";
-    if (entry.kind == Kind::IfResultNames || entry.kind == Kind::OncePassedOn) {
+    if (entry.kind == Kind::IfResultNames || entry.kind == Kind::OncePassedOn ||
+        entry.kind == Kind::IfInLine) {
         const auto share = decode<std::vector<int>>(at(item, "share"));
         const auto call = decode<QString>(at(item, "result"));
         if (!share || share->size() != 3 || share->at(0) < -1 || share->at(1) < 0 || share->at(2) <= 0 ||
@@ -858,7 +889,8 @@ void CoinClient::save() {
         }
         if (!entry.others.empty())
             item["others"] = entry.others;
-        if (entry.kind == Kind::IfResultNames || entry.kind == Kind::OncePassedOn) {
+        if (entry.kind == Kind::IfResultNames || entry.kind == Kind::OncePassedOn ||
+            entry.kind == Kind::IfInLine) {
             item["share"] = {entry.share.amountArgument, entry.share.ifNobody, entry.since};
             item["result"] = entry.share.call;
         }

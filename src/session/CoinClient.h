@@ -58,6 +58,19 @@ struct ResultClaim {
     bool operator==(const ResultClaim&) const = default;
 };
 
+/// The stake of another player of the local player's round, `round.front()`, of those with stakes in it,
+/// `round`: owed to it only should the room service say that the room ended with it before the round did,
+/// that the player left the room for good, and that the local player is the one in line to give such stakes
+/// back, the lowest actor of `round` that did not. `move` holds the stake as this client knows it; of the
+/// player's calls that never reached this client, those that `reading` reads tell more of it.
+struct InLineRefund {
+    CraditMapper move;
+    std::vector<int> round;
+    ResultShare reading;
+
+    bool operator==(const InLineRefund&) const = default;
+};
+
 /// Coins taken from the local player for a pot, an entry or a fee. The debit leaves when the stake is made.
 /// Once it has landed the caller either keeps it, because it is in a pot now, or lets it go, and then it is
 /// credited back, once, even across a restart of the app.
@@ -162,12 +175,10 @@ public:
     /// one that left it.
     void standAsLeaver(const RoomDeparture& place, const QString& code, std::vector<LastMove> moves,
                        std::vector<StakeWord> unheard, std::vector<CraditMapper> refunds = {},
-                       std::optional<ResultClaim> result = {}, std::vector<LastMove> inLine = {});
-    /// The stake of `round.front()`, another player of the local player's round at `place`, whose players
-    /// with stakes in it are `round`: owed to it only should the service say that the room ended with it
-    /// before the round did, that it left the room for good, and that the local player is the one of the
-    /// round in line to give such stakes back, the lowest actor of `round` that did not leave for good.
-    void oweIfInLine(const CraditMapper& refund, const RoomDeparture& place, std::vector<int> round);
+                       std::optional<ResultClaim> result = {}, std::vector<InLineRefund> inLine = {});
+    /// Files an `InLineRefund` of the local player's round at `place`, decided by the answer about its
+    /// departure from there.
+    void oweIfInLine(const InLineRefund& refund, const RoomDeparture& place);
     /// Holds the journal's writes while it lives and makes them one: what a leave files takes the place of
     /// what stood for it, and an app killed in between would lose the one or keep both.
     class OneWrite {

@@ -103,11 +103,12 @@ void Table::giveBackLeaversIfRoomEnds(const std::vector<RoundStake>& round) {
             for (const int actor : players)
                 if (actor != player.actor)
                     others.push_back(actor);
-            const CraditMapper refund{player.code, player.amount, TransactionActions::credit};
+            const InLineRefund refund{
+                {player.code, player.amount, TransactionActions::credit}, std::move(others), stakeReading()};
             if (standing_)
-                standingInLine_.push_back({refund, std::move(others), {}});
+                standingInLine_.push_back(refund);
             else
-                services_.coins.oweIfInLine(refund, place_, std::move(others));
+                services_.coins.oweIfInLine(refund, place_);
         }
         return;
     }

@@ -82,6 +82,9 @@ protected:
     /// same one, since one that dropped counts until it greets the same service again, which makes it
     /// withdraw what it filed and the others are told.
     void giveBackLeaversIfRoomEnds(const std::vector<RoundStake>& round);
+    /// How a call of a player's tells of its stake in the round, should the call never have reached this
+    /// client.
+    virtual ResultShare stakeReading() const { return {}; }
     /// Pays a winner that is no longer in the room, of whose `win` `ownStakes` were its own, announced by
     /// the call numbered `call`. A room service that keeps a record tells a winner whose connection dropped
     /// what the round paid when it greets the service again, and the winner collects its win itself: it is
@@ -146,7 +149,7 @@ private:
     bool standing_ = false;
     std::vector<LastMove> standingMoves_;
     std::vector<CraditMapper> standingRefunds_;
-    std::vector<LastMove> standingInLine_;
+    std::vector<InLineRefund> standingInLine_;
     std::optional<ResultClaim> standingResult_;
     QStringList events_;
     std::vector<QMetaObject::Connection> subscriptions_;

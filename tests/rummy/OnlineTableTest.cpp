@@ -390,6 +390,31 @@ TEST_F(RummyCoins, TheEntryOfALeaverWhoseLeaveDiesComesBackOnceWhenItsRoomEndsWi
     }
 }
 
+TEST_F(RummyCoins, TheEntryOfOneWhoLeftForGoodComesBackWhenWordOfTheLeaveDiesWithTheOneNextInLine) {
+    deal(3);
+    std::vector<QString> codes;
+    for (const RummyPlayer& player : players)
+        codes.push_back(player.phone.code());
+    // The first leaves for good; the second, next in line, is on a slow link and drops with word of it on
+    // the way; the third heard both, and counts on the second.
+    MemoryNetwork& link = players[1].phone.network;
+    link.delaySeconds = [] { return 1.0; };
+    players[0].table().LeaveGame();
+    world.run(0.5);
+    link.offline = true;
+    link.cutChannels();
+    world.run(1);
+    world.stopServer();
+    world.run(1);
+    world.startServer();
+    world.run(2);
+    link.delaySeconds = [] { return 0.0; };
+    link.offline = false;
+    ASSERT_TRUE(settles());
+    for (const QString& code : codes)
+        EXPECT_EQ(world.coinsOf(code), startingCoins) << "every entry back, once";
+}
+
 TEST_F(RummyCoins, AMemberWhoseOwnConnectionDropsLeavesItsEntryInThePot) {
     deal(3);
     players[1].phone.network.cutChannels();

@@ -274,6 +274,40 @@ TEST(OnlineTeenPatti, AStakeOfALeaverWhoseLeaveDiesComesBackOnceWhenItsRoomEndsW
     }
 }
 
+TEST(OnlineTeenPatti, AStakeOfOneWhoLeftForGoodComesBackWhenWordOfTheLeaveDiesWithTheOneInLine) {
+    for (const bool staked : {false, true}) {
+        // Word of the leave is on the slow link of the one in line as it drops; and maybe word of a last
+        // stake too, ahead of it.
+        SCOPED_TRACE(staked ? "with a stake's word ahead of it" : "the boot alone");
+        Room room;
+        room.start(2);
+        room.add(); // It keeps the room standing, and knows nothing of the round.
+        Player& inLine = *room.players[0];
+        Player& leaver = *room.players[1];
+        const QString code = leaver.code();
+        room.table(0).Blind(1);
+        room.awaitTurn(1);
+        inLine.network.delaySeconds = [] { return 1.0; };
+        if (staked)
+            room.table(1).Blind(1);
+        room.world.run(0.3);
+        room.table(1).LeaveGame();
+        room.world.run(0.5);
+        inLine.network.offline = true;
+        inLine.network.cutChannels();
+        room.world.run(1);
+        room.world.stopServer();
+        room.world.run(1);
+        room.world.startServer();
+        room.world.run(2);
+        inLine.network.delaySeconds = [] { return 0.0; };
+        inLine.network.offline = false;
+        ASSERT_TRUE(settles(room));
+        EXPECT_EQ(room.world.coinsOf(code), Room::startingCoins) << "its stakes back, once";
+        EXPECT_EQ(room.total(), 3 * Room::startingCoins);
+    }
+}
+
 TEST(OnlineTeenPatti, AChaalThatLandsAfterItsHolderWasDroppedGoesBackToItOnce) {
     Room room;
     room.start(2);

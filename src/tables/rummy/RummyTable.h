@@ -50,6 +50,8 @@ public:
     int pot() const;
     /// How a result pays the local player: the pot if it won, its entry back if nobody did.
     ResultShare resultShare() const { return {.call = "PlayerWon", .most = pot(), .ifNobody = entry()}; }
+    /// An entrant's word of its entry.
+    ResultShare stakeReading() const override { return {.call = "EntryPaid", .most = entry()}; }
     QString BoardText() const;
     bool mayDraw() const { return isLocalTurn() && !round_->IsCardrecived(); }
     bool mayDiscard() const { return isLocalTurn() && round_->IsCardrecived(); }

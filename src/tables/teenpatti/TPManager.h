@@ -47,6 +47,10 @@ public:
     static ResultShare resultShare() {
         return {.call = "AddWiningMoneytoServer", .most = seatCount * largestStake, .amountArgument = 1};
     }
+    /// A player's word of its stake gives its whole stake in the round.
+    ResultShare stakeReading() const override {
+        return {.call = "UpdatePlayerStateText", .most = largestStake, .amountArgument = 2};
+    }
 
     /// Whether a round that the table holds can go from one state to the other. Whatever state it is in, a
     /// new list of players starts the next round. A table that came in during a round knows nothing of it,
