@@ -134,7 +134,7 @@ void Table::giveBackLeaversIfRoomEnds(const std::vector<RoundStake>& round) {
 
 void Table::payAbsentWinner(const CraditMapper& win, int actor, int ownStakes, int call) {
     const bool away = !rooms_.member(actor) && !leftForGood(actor);
-    if (away && rooms_.keepsRecord()) {
+    if (away && rooms_.keepsRecord() && call > 0) {
         logInfo(
             QString("The winner %1 is away, and collects %2 itself when it greets the room service again.")
                 .arg(actor)

@@ -91,7 +91,9 @@ protected:
     /// paid here only should it come back before the announcement reached the service. With a service that
     /// keeps none, it is paid here, but one whose connection dropped still holds its stakes as its own refund
     /// should the room service restart before it greets it again, and cannot know that it was paid: so they
-    /// are owed only if the room goes on.
+    /// are owed only if the room goes on. A `call` of 0 says that no call announced the win, which this
+    /// client settled by itself: the service has nothing to tell the winner, which is paid here as without a
+    /// record.
     void payAbsentWinner(const CraditMapper& win, int actor, int ownStakes, int call);
     /// The local player's own win, which it announced as master in the call just sent, read as `share` reads
     /// a result. Should that word die with the connection, the member that takes the round over announces the

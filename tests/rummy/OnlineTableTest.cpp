@@ -943,3 +943,32 @@ TEST_F(RummyCoins, AMasterLeftAloneWhoseWordOfItsOwnWinDiesWithItsConnectionIsPa
     ASSERT_TRUE(settles());
     EXPECT_EQ(gains(), Gains({entry, -entry})) << "the pot to the last of the round, once";
 }
+
+TEST_F(RummyCoins, AWinnerAwayWhenTheLastOfItsRoundSettlesItOnLeavingIsPaidThePotOnce) {
+    for (const bool backFirst : {true, false}) {
+        SCOPED_TRACE(backFirst ? "the winner greets the service again while the leave is on its way"
+                               : "the winner greets the service again after the leave has arrived");
+        players.clear();
+        deal(2);
+        RummyPlayer& winner = players[0];
+        RummyPlayer& last = players[1];
+        const int away = winner.actor();
+        winner.arrange();
+        last.table().Pack();
+        ASSERT_TRUE(last.reaches(Phase::Gathering));
+        world.run(1);
+        // Before the master can announce its win, its connection drops, and the other leaves as soon as it
+        // hears of that: it settles the round alone, and no call tells the room of the result.
+        last.phone.network.delaySeconds = [] { return 1.0; };
+        winner.phone.network.offline = !backFirst;
+        winner.phone.network.cutChannels();
+        ASSERT_TRUE(world.runUntil([&] { return !last.phone.scene().rooms.member(away); }));
+        last.table().LeaveGame();
+        world.run(5);
+        winner.phone.network.offline = false;
+        ASSERT_TRUE(settles());
+        EXPECT_EQ(gains(), Gains({entry, -entry})) << "the pot to the winner, once";
+        for (RummyPlayer& player : players)
+            player.phone.kill();
+    }
+}

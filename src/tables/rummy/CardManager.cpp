@@ -440,8 +440,10 @@ void CardManager::PlayerWon(int sender, int actorno) {
     if (collect(winner, sender == localActor_ && announcing_, otherEntrantsSeated()))
         rpc("ShareCollected", RpcTarget::Others);
     potClosed();
+    // The call that told the room of the result. None did when this client settled the round by itself, and
+    // then the room service can tell a winner that is away nothing of it.
     if (sender == localActor_)
-        resultCall_ = rooms_.callsSent();
+        resultCall_ = announcing_ ? rooms_.callsSent() : 0;
     for (const Entrant& entrant : entrants_) {
         if (sender != localActor_ || entrant.actor == localActor_ || !entrant.paid ||
             winner.value_or(entrant.actor) != entrant.actor)
