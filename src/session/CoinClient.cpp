@@ -293,8 +293,10 @@ void CoinClient::standAsLeaver(const RoomDeparture& place, const QString& code, 
             standingUnheard = entry.words;
         else
             standing.push_back({entry.move, entry.others, entry.words});
+        // The settlements as the last, the refunds and those in line are compared whole, their accounts
+        // included; the others are the local player's own.
         samePlace = samePlace && (entry.kind == Kind::RefundIfRoomEnds || entry.kind == Kind::IfInLine ||
-                                  entry.move.code == code);
+                                  entry.kind == Kind::IfLastToLeave || entry.move.code == code);
     }
     // Most frames change nothing of it, and the journal is written only when something did.
     if (result && result->share.most <= 0)

@@ -290,3 +290,18 @@ TEST(CoinMoves, TheJournalCarriesOnlyTheMovesItWroteAndDropsTheRestAloud) {
     EXPECT_EQ(CapturedLog::count("cannot be read"), dropped + 1);
     EXPECT_FALSE(purse.player.preferences.has("CoinMoves"));
 }
+
+TEST(CoinMoves, AStandingCopyIsWrittenOnlyWhenItChanges) {
+    Purse purse;
+    const RoomDeparture place{"service", "room-1", 2, {}, {}, "key"};
+    // As a round with no leading hand would have it: every entry goes back to its own entrant.
+    const std::vector<LastMove> moves = {{{purse.code, 50, TransactionActions::credit}, {1, 3}, {}},
+                                         {{"another", 50, TransactionActions::credit}, {1, 3}, {}}};
+    const InLineRefund refund{
+        {"another", 50, TransactionActions::credit}, {1, 2}, {.call = "EntryPaid", .most = 50}};
+    int writes = 0;
+    QObject::connect(&purse.coins(), &CoinClient::balanceChanged, [&writes] { ++writes; });
+    for (int frame = 0; frame < 3; ++frame)
+        purse.coins().standAsLeaver(place, purse.code, moves, {{50, 1}}, {}, std::nullopt, {refund});
+    EXPECT_EQ(writes, 4) << "once, in the first frame";
+}
