@@ -52,6 +52,12 @@ std::vector<RoomPlace> RoomRecord::load() {
         place.dropped = at(details, "dropped") != false;
         place.atMs = row["at_ms"].toLongLong();
         place.remaining = decode<std::vector<int>>(at(details, "remaining")).value_or(std::vector<int>());
+        for (const Json& went : at(details, "wentAfter")) {
+            const auto actor = decode<int>(at(went, 0));
+            const auto dropped = decode<bool>(at(went, 1));
+            if (actor && dropped)
+                place.wentAfter.emplace_back(*actor, *dropped);
+        }
         place.lastCall = intAt(details, "lastCall").value_or(0);
         place.relayed = bytesOf(at(details, "relayed"));
         place.after = bytesOf(at(details, "after"));
@@ -86,10 +92,14 @@ void RoomRecord::flush() {
             db_.run("DELETE FROM room_places WHERE key = ?", {key});
             continue;
         }
-        const Json details = {{"results", place->results},    {"remaining", place->remaining},
-                              {"lastCall", place->lastCall},  {"relayed", texts(place->relayed)},
-                              {"after", texts(place->after)}, {"stopped", place->stopped},
-                              {"dropped", place->dropped},    {"returned", place->returned}};
+        Json wentAfter = Json::array();
+        for (const auto& [actor, dropped] : place->wentAfter)
+            wentAfter.push_back({actor, dropped});
+        const Json details = {{"results", place->results},        {"remaining", place->remaining},
+                              {"lastCall", place->lastCall},      {"relayed", texts(place->relayed)},
+                              {"after", texts(place->after)},     {"stopped", place->stopped},
+                              {"dropped", place->dropped},        {"returned", place->returned},
+                              {"wentAfter", std::move(wentAfter)}};
         db_.run(
             "INSERT INTO room_places (key, service, room, room_number, actor, departed, at_ms, details) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (key) DO UPDATE SET departed = excluded.departed, "

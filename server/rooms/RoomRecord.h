@@ -31,6 +31,9 @@ struct RoomPlace {
     /// Since the epoch: when it went, or, while it is in the room, when it came.
     qint64 atMs = 0;
     std::vector<int> remaining;
+    /// Of a departure: those of `remaining` that went from the room after it, in the order they went, each
+    /// with whether its connection dropped.
+    std::vector<std::pair<int, bool>> wentAfter;
     int lastCall = 0;
     /// Of a member whose connection dropped: the newest calls relayed to it, for it to find those it never
     /// had.

@@ -354,6 +354,14 @@ void RoomService::leave(Client& client, bool dropped) {
     client.relayedTo.clear();
     for (const Client* member : room->members)
         departure.remaining.push_back(member->actor);
+    // The record of each member that went before, while this one remained, notes how this one went: should
+    // the room end with the service, that tells whether the last of the member's round left it by choice.
+    for (const QString& key : room->away)
+        if (const auto found = departures_.find(key);
+            found != departures_.end() && std::ranges::count(found->second.remaining, client.actor) > 0) {
+            found->second.wentAfter.emplace_back(client.actor, dropped);
+            record_.keep(found->second);
+        }
     record_.keep(depart(std::move(departure)));
     if (!client.results.empty()) {
         room->away.push_back(client.key);
@@ -411,6 +419,12 @@ Json RoomService::ready(const std::optional<Departure>& departure) const {
                 place.departed && (!place.dropped || place.returned))
                 gone.push_back(place.actor);
         message["leftForGood"] = std::move(gone);
+    }
+    if (departure->ended && departure->departed) {
+        Json wentAfter = Json::array();
+        for (const auto& [actor, dropped] : departure->wentAfter)
+            wentAfter.push_back({actor, dropped});
+        message["wentAfter"] = std::move(wentAfter);
     }
     return message;
 }

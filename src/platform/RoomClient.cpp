@@ -276,6 +276,15 @@ void RoomClient::readDeparture(const Json& message) {
                 departure->after->push_back(readCall(call));
         departure->ended = at(message, "ended") == true;
         departure->leftForGood = decode<std::vector<int>>(at(message, "leftForGood"));
+        if (at(message, "wentAfter").is_array()) {
+            departure->wentAfter.emplace();
+            for (const Json& went : at(message, "wentAfter")) {
+                const auto actor = decode<int>(at(went, 0));
+                const auto dropped = decode<bool>(at(went, 1));
+                if (actor && dropped && departure->wentAfter->size() < mostLateCalls)
+                    departure->wentAfter->emplace_back(*actor, *dropped);
+            }
+        }
     }
     if (answers && remaining && lastCall) {
         departure->remaining = remaining;

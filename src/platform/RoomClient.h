@@ -51,8 +51,12 @@ struct RoomDeparture {
     /// client went, the oldest first. Nothing from one that keeps none.
     std::optional<std::vector<RoomCall>> after;
     /// The room ended with the service that held it, which stopped while the room stood: the round in it is
-    /// gone for everyone.
+    /// gone for everyone, unless its last player left it by choice before.
     bool ended = false;
+    /// Of a departure from a room that ended so: those of `remaining` that went before the service stopped,
+    /// in the order they went, each with whether its connection dropped. Nothing where the service does not
+    /// say.
+    std::optional<std::vector<std::pair<int, bool>>> wentAfter;
     /// The calls that end a round, of those that this client's table never took in: among `late`, then
     /// `after`. The first is the end of the round that this client was in.
     std::vector<RoomCall> results;

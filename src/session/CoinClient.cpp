@@ -345,8 +345,8 @@ void CoinClient::roomDeparted(const RoomDeparture& departure) {
     };
     // A room that ended with its service before its round did holds no round to settle, and every stake in
     // it goes back instead.
-    const bool roundGone =
-        departure.after && departure.ended && departure.results.empty() && !resultOf(departure);
+    const bool roundGone = departure.after && departure.ended && departure.results.empty() &&
+                           !resultOf(departure) && roundOpenAtEnd(departure);
     bool settledBefore = false;
     std::erase_if(lateWatches_, [&](const LateWatch& watch) {
         if (watch.departure.serviceId != departure.serviceId || watch.departure.room != departure.room ||
@@ -443,8 +443,37 @@ void CoinClient::roomDeparted(const RoomDeparture& departure) {
             entry.since = INT_MAX;
         }
     }
-    decideFromRecord(departure, settledBefore, settledAsLast, givenBack);
+    decideFromRecord(departure, settledBefore, settledAsLast, givenBack, roundGone);
     save();
+}
+
+bool CoinClient::roundOpenAtEnd(const RoomDeparture& departure) const {
+    // Of a member still in the room as the service stopped, nobody can say who went last.
+    if (!departure.remaining || !departure.wentAfter)
+        return true;
+    // Those of the round who remained after this client went, as it filed its settlement as the last.
+    std::vector<int> others;
+    bool filed = false;
+    for (const qint64 id : filedAt(departure, Kind::IfLastToLeave)) {
+        filed = true;
+        for (const int other : entries_.at(id).others)
+            if (std::ranges::count(*departure.remaining, other) > 0 && std::ranges::count(others, other) == 0)
+                others.push_back(other);
+    }
+    if (!filed)
+        return true;
+    // This client went last, and settles the pot itself if its leave came as one.
+    if (others.empty())
+        return !departure.leftByChoice;
+    // Else the last of the others to go did, if each of them went before the service stopped.
+    std::size_t lastGone = 0;
+    for (const int other : others) {
+        const auto went = std::ranges::find(*departure.wentAfter, other, &std::pair<int, bool>::first);
+        if (went == departure.wentAfter->end())
+            return true;
+        lastGone = std::max(lastGone, static_cast<std::size_t>(went - departure.wentAfter->begin()));
+    }
+    return departure.wentAfter->at(lastGone).second;
 }
 
 std::vector<qint64> CoinClient::filedAt(const RoomDeparture& departure, Kind kind) const {
@@ -483,7 +512,7 @@ std::optional<RoomCall> CoinClient::resultOf(const RoomDeparture& departure) con
 }
 
 void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLate, bool settledAsLast,
-                                  const std::vector<StakeWord>& givenBack) {
+                                  const std::vector<StakeWord>& givenBack, bool roundGone) {
     const std::vector<qint64> shares = filedAt(departure, Kind::IfResultNames);
     const std::vector<qint64> unlessHeard = filedAt(departure, Kind::UnlessHeard);
     if (!departure.after) {
@@ -539,7 +568,7 @@ void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLa
                     "The pot that held a stake of %1 of %2 was paid after it went, so the stake stays in it.")
                     .arg(entry.move.amount)
                     .arg(entry.move.code));
-        if (!result && departure.ended)
+        if (roundGone)
             makeOwed(
                 id, entry.move.amount,
                 "The room ended with its service before its round did, so a stake of %1 goes back to %2.");
@@ -549,7 +578,7 @@ void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLa
     // Those of a leaver: the others saw a leave that came as one go for good, and the player in line gives
     // its stakes back.
     for (const qint64 id : filedAt(departure, Kind::IfLeaveUnheard)) {
-        if (!result && departure.ended && !departure.leftByChoice)
+        if (roundGone && !departure.leftByChoice)
             makeOwed(id, entries_.at(id).move.amount,
                      "The leave of this player never reached the room as one, and the room ended with its "
                      "service before its round did, so a stake of %1 goes back to %2.");
@@ -566,7 +595,7 @@ void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLa
             return std::ranges::count(*departure.leftForGood, actor) > 0;
         };
         std::optional<int> inLine;
-        if (!result && departure.ended && departure.leftForGood)
+        if (roundGone && departure.leftForGood)
             for (const int actor : entry.others)
                 if (!gone(actor))
                     inLine = std::min(inLine.value_or(actor), actor);

@@ -325,9 +325,14 @@ private:
     }
     /// What the service's record says of the moves filed at the place that `departure` answers for: the
     /// round's result and whether the room ended with its service decide them.
-    /// `givenBack` are the local player's stakes that go back as unheard.
+    /// `givenBack` are the local player's stakes that go back as unheard, and `roundGone` says that the room
+    /// ended with its service before the round did.
     void decideFromRecord(const RoomDeparture& departure, bool settledLate, bool settledAsLast,
-                          const std::vector<StakeWord>& givenBack);
+                          const std::vector<StakeWord>& givenBack, bool roundGone);
+    /// Of a room that ended with its service: whether the round of the moves filed at the place that
+    /// `departure` answers for was still open then. It was not once its last player had left it by choice,
+    /// since that one settled the pot.
+    bool roundOpenAtEnd(const RoomDeparture& departure) const;
     /// The result of the local player's round in the room that `departure` answers for, if the service
     /// tells of it: a call relayed to the player after its first stake of the round had reached the room,
     /// which its table never took in, since it would have settled the claim; or else one that came after

@@ -242,6 +242,43 @@ TEST(OnlineTeenPatti, TheLastOfARoundWhoseRoomEndsWithTheServiceSettlesNothingAn
     EXPECT_EQ(room.coins(1), Room::startingCoins);
 }
 
+TEST(OnlineTeenPatti, AStakeStaysInThePotThatTheLastOfItsRoundTookBeforeTheRoomEndedWithTheService) {
+    for (const bool answerDies : {false, true}) {
+        SCOPED_TRACE(answerDies ? "the answer to the last one's leave dies with the restart"
+                                : "the last one hears that it went last");
+        Room room;
+        room.start(2);
+        room.total(); // Notes each code while every app runs.
+        room.table(0).Blind(1);
+        room.awaitTurn(1);
+        room.add(); // It knows nothing of the round, and keeps the room standing once the round's players go.
+        Player& last = *room.players[0];
+        MemoryNetwork& away = room.players[1]->network;
+        // Its connection drops, and the service sees that before the other's leave, which is on a slow link.
+        last.network.delaySeconds = [] { return 0.3; };
+        away.offline = true;
+        away.cutChannels();
+        room.table(0).LeaveGame();
+        room.world.run(0.4); // The service has taken the leave: player 0 went last.
+        if (answerDies) {
+            last.network.offline = true;
+            last.network.cutChannels();
+        }
+        room.world.run(0.6);
+        room.world.stopServer();
+        room.world.run(1);
+        room.world.startServer();
+        room.world.run(5);
+        last.network.delaySeconds = [] { return 0.0; };
+        last.network.offline = false;
+        away.offline = false;
+        ASSERT_TRUE(settles(room));
+        EXPECT_EQ(room.coins(0), 10000 - 200 + 300) << "the pot, as the last one standing";
+        EXPECT_EQ(room.coins(1), 10000 - 100) << "its boot stays in that pot";
+        EXPECT_EQ(room.total(), 3 * Room::startingCoins);
+    }
+}
+
 TEST(OnlineTeenPatti, AStakeOfALeaverWhoseLeaveDiesComesBackOnceWhenItsRoomEndsWithTheService) {
     enum class Dies { TheLeave, ItsAnswer };
     for (const Dies dies : {Dies::TheLeave, Dies::ItsAnswer}) {
