@@ -8,6 +8,9 @@
 #include <functional>
 #include <memory>
 
+/// How long a request waits for its answer before the app gives it up.
+inline constexpr double requestLimitSeconds = 30;
+
 struct HttpRequest {
     QByteArray method = "GET";
     QUrl url;

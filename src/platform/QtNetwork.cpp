@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int requestTimeoutMs = 30'000;
 constexpr qint64 largestAnswerBytes = 256 << 20;
 /// What the app takes from its server in one message. The server's broadcasts, such as a lobby's whole room
 /// list, can be larger than anything a client sends, and the app talks only to the server it was given.
@@ -61,7 +60,7 @@ HttpResponse read(QNetworkReply& reply) {
 
 void QtNetwork::request(const HttpRequest& request, std::function<void(HttpResponse)> done) {
     QNetworkRequest outgoing(request.url);
-    outgoing.setTransferTimeout(requestTimeoutMs);
+    outgoing.setTransferTimeout(static_cast<int>(requestLimitSeconds * 1000));
     if (!request.contentType.isEmpty())
         outgoing.setRawHeader("Content-Type", request.contentType);
     if (!request.accept.isEmpty())

@@ -880,6 +880,7 @@ void CoinClient::load() {
         if (entry.kind == Kind::Stake && !entry.baseline && !entry.settled)
             continue;
         entry.released = true;
+        entry.sentBeforeLaunch = entry.baseline.has_value();
         const qint64 id = add(std::move(entry));
         Entry& added = entries_.at(id);
         if (added.kind == Kind::Stake && added.settled)
@@ -1006,8 +1007,14 @@ Task CoinClient::work(QString code) {
             continue;
         account.current = id;
         Verdict verdict = Verdict::Unknown;
-        if (!entry->baseline)
+        if (!entry->baseline) {
             verdict = co_await send(id);
+        } else if (std::exchange(entry->sentBeforeLaunch, false)) {
+            // Its request may still be on its way, and the balance shows it only once it lands: the move is
+            // judged no sooner than the app that sent it would have given up on the answer. Until then the
+            // account's other moves wait, since one landing in between would leave the reading unclear.
+            co_await clock_.seconds(requestLimitSeconds);
+        }
         if (verdict == Verdict::Unknown)
             verdict = co_await settle(id);
         conclude(id, verdict);

@@ -258,6 +258,8 @@ private:
         QString path;
         /// The balance read just before the move was sent; set from then until it is settled.
         std::optional<int> baseline;
+        /// Sent by the app that ran before, which died before the answer came.
+        bool sentBeforeLaunch = false;
         QString serviceId;
         /// Of a move that waits on a departure: the room and this client's actor in it.
         QString room;

@@ -165,10 +165,16 @@ void Table::leaveWinUnacknowledged(const CraditMapper& win, int actor, int call)
 }
 
 void Table::claimResult(const ResultShare& share) {
-    // Without a stake whose word went out, nothing tells this round's result from an earlier one's.
-    if (!rooms_.keepsRecord() || stakeWords_.empty())
+    if (!rooms_.keepsRecord())
         return;
-    const ResultClaim claim{rooms_.nickName(), share, stakeWords_.front().call};
+    // The call of the first stake tells this round's result from an earlier one's among those relayed to the
+    // player. One dealt in whose stake has not gone out yet, as a boot on a slow link, can win the pot all
+    // the same: it claims only a result that cannot be an earlier round's, one that came after it went or
+    // that this app never took in, and with nothing of its own in the pot, nothing from a result that names
+    // nobody.
+    ResultClaim claim{rooms_.nickName(), share, stakeWords_.empty() ? INT_MAX : stakeWords_.front().call};
+    if (stakeWords_.empty())
+        claim.share.ifNobody = 0;
     if (standing_)
         standingResult_ = claim;
     else

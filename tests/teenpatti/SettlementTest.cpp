@@ -569,6 +569,30 @@ TEST(OnlineTeenPatti, ABootWhoseWordDiesWithItsConnectionGoesBackToItsOwnerOnce)
     }
 }
 
+TEST(OnlineTeenPatti, ABootWhoseDebitIsOnItsWayWhenItsAppIsKilledComesBackOnce) {
+    Room room;
+    room.start(2);
+    room.awaitTurn(0).Pack();
+    room.awaitPayOut();
+    Player& slow = *room.players[1];
+    ASSERT_TRUE(room.world.runUntil([&] { return !slow.app().services().coins.busy(slow.code()); }));
+    const int before = room.coins(1);
+    ASSERT_EQ(room.total(), 2 * Room::startingCoins);
+
+    // Its link turns slow before the next boots, and its app dies as the debit of its boot goes out. Launched
+    // again at once on a quick link, it reads the balance before that debit lands.
+    slow.network.delaySeconds = [] { return 2.5; };
+    const auto debit = [&] { return slow.network.requestsTo("updateuserscoinapi").size(); };
+    const auto debits = debit();
+    ASSERT_TRUE(room.world.runUntil([&] { return debit() > debits; }));
+    slow.kill();
+    slow.network.delaySeconds = [] { return 0.0; };
+    slow.launch();
+    ASSERT_TRUE(settles(room));
+    EXPECT_EQ(room.coins(1), before) << "its boot back, once";
+    EXPECT_EQ(room.total(), 2 * Room::startingCoins);
+}
+
 TEST(OnlineTeenPatti, TheLastToLeaveLeavesItsOwnUnheardBootOutOfThePotThatItSettles) {
     Room room;
     room.start(2);
@@ -781,6 +805,30 @@ TEST(OnlineTeenPatti, AWinnerWhoseAppIsKilledBeforeItHearsOfItsWinCollectsItWhen
         EXPECT_EQ(room.coins(1), 10000 - 100 + 200) << "the pot, once";
         EXPECT_EQ(totalWithPot(room, 0), 2 * Room::startingCoins);
     }
+}
+
+TEST(OnlineTeenPatti, AWinnerWhoseBootHasNotGoneOutWhenItsConnectionDiesWithTheWordOfItsWinCollectsIt) {
+    Room room;
+    room.start(2);
+    room.awaitTurn(0).Pack();
+    room.awaitPayOut();
+    Player& slow = *room.players[1];
+    ASSERT_TRUE(room.world.runUntil([&] { return !slow.app().services().coins.busy(slow.code()); }));
+    const int before = room.coins(1);
+    ASSERT_EQ(room.total(), 2 * Room::startingCoins);
+
+    // Its link turns slow before the next boots: the master packs before the word of its boot has gone out,
+    // and its connection dies with the word of its win still on the way to it.
+    slow.network.delaySeconds = [] { return 2.5; };
+    const int actor = room.actor(1);
+    room.awaitTurn(0).Pack();
+    ASSERT_TRUE(room.world.runUntil([&] { return room.table(0).state() == Room::GameState::GameRestart; }));
+    ASSERT_EQ(room.table(0).round().stakeOf(actor), 0) << "its boot never reached the master";
+    slow.network.cutChannels();
+    slow.network.delaySeconds = [] { return 0.0; };
+    ASSERT_TRUE(settles(room));
+    EXPECT_EQ(room.coins(1), before + 100) << "the master's boot, once";
+    EXPECT_EQ(room.total(), 2 * Room::startingCoins);
 }
 
 TEST(OnlineTeenPatti, AMasterWhoseWordOfItsOwnWinDiesWithItsConnectionIsPaidItOnce) {
