@@ -894,3 +894,44 @@ TEST(OnlineTeenPatti, ThePotGoesToThePlayerOfTheRoundThatWentLastBeforeTheBootsR
         EXPECT_EQ(room.total(), 2 * Room::startingCoins);
     }
 }
+
+TEST(OnlineTeenPatti, APlayerDealtInAfterItsTableStoppedListeningThatGoesLastTakesTheBootsOfThatRound) {
+    for (const bool drops : {false, true}) {
+        SCOPED_TRACE(drops ? "its connection dies unseen by the service" : "it leaves");
+        Room room;
+        room.start(2);
+        room.add(); // It joins with the next deal.
+        Player& slow = *room.players[2];
+        slow.network.delaySeconds = [] { return 5.0; };
+        room.table(0).Pack();
+        // It goes as soon as its table has the pay-out, before the list of the next round's players, which
+        // names it, reaches it; the other two pay their boots and leave before its going reaches the room.
+        ASSERT_TRUE(
+            room.world.runUntil([&] { return room.table(2).state() == Room::GameState::GameRestart; }));
+        const int before = room.coins(2);
+        const int actor = room.actor(2);
+        ASSERT_EQ(room.total(), 3 * Room::startingCoins);
+        if (drops) {
+            // Its greeting reaches the service after the others have gone, and the answer, with the calls
+            // relayed to it, comes back quickly.
+            const double lostSeconds = room.world.clock.nowSeconds();
+            slow.network.loseChannels();
+            slow.network.delaySeconds = [&room, lostSeconds] {
+                return room.world.clock.nowSeconds() < lostSeconds + 1 ? 5.0 : 0.0;
+            };
+        } else {
+            room.table(2).LeaveGame();
+        }
+        ASSERT_TRUE(
+            room.world.runUntil([&] { return room.table(0).pot() == 200 && room.table(1).pot() == 200; }));
+        room.world.run(0.3); // The word of both boots has gone out.
+        ASSERT_TRUE(room.table(0).round().includes(actor)) << "the slow one was dealt in";
+        room.table(0).LeaveGame();
+        room.table(1).LeaveGame();
+        room.world.run(15); // The answer about its going takes its time on the slow link.
+        ASSERT_TRUE(settles(room));
+        slow.network.delaySeconds = [] { return 0.0; };
+        EXPECT_EQ(room.coins(2), before + 200) << "both boots, as the last one standing";
+        EXPECT_EQ(room.total(), 3 * Room::startingCoins);
+    }
+}

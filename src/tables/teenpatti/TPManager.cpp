@@ -53,6 +53,8 @@ void TPManager::onLeaving() {
             // may be the one in line to give back the stakes of those who left.
             if (rooms_.keepsRecord())
                 giveBackLeaversIfRoomEnds(roundStakes());
+        } else {
+            settleLateDealAsLast();
         }
         stakesLeftInPot();
     }
@@ -141,6 +143,52 @@ void TPManager::settleIfLast() {
     });
 }
 
+/// A player that holds no round of its own may have been dealt into the next one while its leave was on its
+/// way: the master's list of that round's players, its call for the boots and the others' boots reach this
+/// client only after its table stopped listening. Should it have gone last of that round, it stands alone in
+/// it, and those boots are its pot; unless the round's pay-out came before its leave arrived.
+void TPManager::settleLateDealAsLast() {
+    std::vector<int> others;
+    for (int seat = 0; seat < seatCount; ++seat)
+        if (const auto actor = seats_.player(seat).actorNumber; actor && *actor != me())
+            others.push_back(*actor);
+    settleLateCallsAsLast(others, [me = me(), master = rooms_.masterActor(),
+                                   own = rooms_.nickName()](const std::vector<RoomCall>& late) {
+        std::map<int, int> counted;
+        bool bootsCalled = false;
+        int more = 0;
+        for (const RoomCall& call : late) {
+            const bool fromMaster = call.sender == master || call.byMaster;
+            if (call.name == "GetNonPackPlayerList" && fromMaster) {
+                const auto players =
+                    decode<std::vector<int>>(parseJson(asText(at(call.arguments, 0)).toUtf8()));
+                counted.clear();
+                bootsCalled = false;
+                more = 0;
+                if (players && std::ranges::count(*players, me) > 0 && std::ssize(*players) <= seatCount)
+                    for (const int actor : *players)
+                        counted[actor] = 0;
+                continue;
+            }
+            if (!counted.contains(me))
+                continue;
+            if (call.name == "AddWiningMoneytoServer")
+                return CoinClient::LateSettlement{.settledBefore = true};
+            bootsCalled = bootsCalled || (call.name == "CoinsWithAnim" && fromMaster);
+            const auto actor = asInt(at(call.arguments, 1));
+            const auto bet = asInt(at(call.arguments, 2));
+            if (!bootsCalled || call.name != "UpdatePlayerStateText" || actor != call.sender ||
+                !counted.contains(call.sender) || !bet || *bet <= counted[call.sender] || *bet > largestStake)
+                continue;
+            more += *bet - std::exchange(counted[call.sender], *bet);
+        }
+        CoinClient::LateSettlement settlement;
+        if (more > 0 && !own.isEmpty())
+            settlement.moves = {{own, more, TransactionActions::credit}};
+        return settlement;
+    });
+}
+
 void TPManager::potSettled(bool paidHere) {
     CurrentMyTotalBet = 0;
     if (paidHere)
@@ -164,8 +212,11 @@ void TPManager::onMasterChanged() {
 /// of the round was left, nobody else can settle it.
 void TPManager::settleAsIfLost() {
     // While the boots are collected the master's pot may be open already, its call still on its way here.
-    if ((!isPotOpen() && gameState != GameState::CoinCollecting) || !round_.includes(me()))
+    if ((!isPotOpen() && gameState != GameState::CoinCollecting) || !round_.includes(me())) {
+        if (!standing())
+            settleLateDealAsLast();
         return;
+    }
     settleIfLast();
     giveBackLeaversIfRoomEnds(roundStakes());
     // The pay-out names its winner and the pot, as the master counted it.

@@ -104,6 +104,7 @@ private:
     std::vector<RoundStake> roundStakes() const;
     std::vector<int> othersOfRoundSeated() const;
     void settleIfLast();
+    void settleLateDealAsLast();
     /// The local player's stakes have gone to the winner or back to it, paid by this client when `paidHere`.
     void potSettled(bool paidHere);
     void ChangeMaterCall(int sender);
