@@ -3,6 +3,23 @@
 #include "lobby/shell/UIManager.h"
 #include "platform/Log.h"
 
+namespace {
+
+/// Of a call that reached a leaver after its table stopped listening: what a player's word of its stake adds
+/// to the stake `counted` so far, once the master has called for the round's boots. The word gives the
+/// player's whole stake in the round.
+int lateStake(const RoomCall& call, std::map<int, int>& counted, bool bootsCalled) {
+    const auto actor = asInt(at(call.arguments, 1));
+    const auto bet = asInt(at(call.arguments, 2));
+    if (!bootsCalled || call.name != "UpdatePlayerStateText" || actor != call.sender ||
+        !counted.contains(call.sender) || !bet || *bet <= counted[call.sender] ||
+        *bet > TPManager::largestStake)
+        return 0;
+    return *bet - std::exchange(counted[call.sender], *bet);
+}
+
+} // namespace
+
 TPManager::TPManager(Services& services)
     : TeenPattiTable(services, "TeenPattiPanel", "TeenPatti/OnlineTableView", SeatManager::FreeSeats::Empty) {
     handleDealerMessages();
@@ -113,34 +130,29 @@ void TPManager::settleIfLast() {
     for (const auto& [actor, ignored] : codes_)
         counted[actor] = round_.stakeOf(actor);
     const auto mine = codes_.find(me());
-    settleLateCallsAsLast(others, [counted, me = me(), own = mine == codes_.end() ? QString() : mine->second,
-                                   winner = code->second,
-                                   bootsCalled = gameState != GameState::CoinCollecting](
-                                      const std::vector<RoomCall>& late) mutable {
-        int more = 0;
-        for (const RoomCall& call : late) {
-            // Before the master calls for the boots, no stake is of this round.
-            bootsCalled = bootsCalled || call.name == "CoinsWithAnim";
-            if (call.name == "AddWiningMoneytoServer") {
-                const auto paid = asInt(at(call.arguments, 0));
-                const auto amount = asInt(at(call.arguments, 1));
-                CoinClient::LateSettlement settlement{.settledBefore = true};
-                if (paid == me && !own.isEmpty() && amount && isPot(*amount))
-                    settlement.moves = {{own, *amount, TransactionActions::credit}};
-                return settlement;
+    settleLateCallsAsLast(
+        others,
+        [counted, me = me(), own = mine == codes_.end() ? QString() : mine->second, winner = code->second,
+         bootsCalled = gameState != GameState::CoinCollecting](const std::vector<RoomCall>& late) mutable {
+            int more = 0;
+            for (const RoomCall& call : late) {
+                // Before the master calls for the boots, no stake is of this round.
+                bootsCalled = bootsCalled || call.name == "CoinsWithAnim";
+                if (call.name == "AddWiningMoneytoServer") {
+                    const auto paid = asInt(at(call.arguments, 0));
+                    const auto amount = asInt(at(call.arguments, 1));
+                    CoinClient::LateSettlement settlement{.settledBefore = true};
+                    if (paid == me && !own.isEmpty() && amount && isPot(*amount))
+                        settlement.moves = {{own, *amount, TransactionActions::credit}};
+                    return settlement;
+                }
+                more += lateStake(call, counted, bootsCalled);
             }
-            const auto actor = asInt(at(call.arguments, 1));
-            const auto bet = asInt(at(call.arguments, 2));
-            if (!bootsCalled || call.name != "UpdatePlayerStateText" || actor != call.sender ||
-                !counted.contains(call.sender) || !bet || *bet <= counted[call.sender] || *bet > largestStake)
-                continue;
-            more += *bet - std::exchange(counted[call.sender], *bet);
-        }
-        CoinClient::LateSettlement settlement;
-        if (more > 0)
-            settlement.moves = {{winner, more, TransactionActions::credit}};
-        return settlement;
-    });
+            CoinClient::LateSettlement settlement;
+            if (more > 0)
+                settlement.moves = {{winner, more, TransactionActions::credit}};
+            return settlement;
+        });
 }
 
 /// A player that holds no round of its own may have been dealt into the next one while its leave was on its
@@ -175,12 +187,7 @@ void TPManager::settleLateDealAsLast() {
             if (call.name == "AddWiningMoneytoServer")
                 return CoinClient::LateSettlement{.settledBefore = true};
             bootsCalled = bootsCalled || (call.name == "CoinsWithAnim" && fromMaster);
-            const auto actor = asInt(at(call.arguments, 1));
-            const auto bet = asInt(at(call.arguments, 2));
-            if (!bootsCalled || call.name != "UpdatePlayerStateText" || actor != call.sender ||
-                !counted.contains(call.sender) || !bet || *bet <= counted[call.sender] || *bet > largestStake)
-                continue;
-            more += *bet - std::exchange(counted[call.sender], *bet);
+            more += lateStake(call, counted, bootsCalled);
         }
         CoinClient::LateSettlement settlement;
         if (more > 0 && !own.isEmpty())
