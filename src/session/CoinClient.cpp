@@ -511,6 +511,12 @@ std::optional<RoomCall> CoinClient::resultOf(const RoomDeparture& departure) con
     return std::nullopt;
 }
 
+std::optional<int> CoinClient::amountRead(const ResultShare& share, const RoomCall& call, int most) {
+    const auto amount = share.amountArgument < 0 ? std::optional(most)
+                                                 : decode<int>(at(call.arguments, share.amountArgument));
+    return amount && *amount > 0 && *amount <= most ? amount : std::nullopt;
+}
+
 void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLate, bool settledAsLast,
                                   const std::vector<StakeWord>& givenBack, bool roundGone) {
     const std::vector<qint64> shares = filedAt(departure, Kind::IfResultNames);
@@ -539,10 +545,7 @@ void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLa
         int owed = 0;
         const auto named = result ? decode<int>(at(result->arguments, 0)) : std::nullopt;
         if (result && !settledLate && !settledAsLast && named == entry.actor) {
-            const auto amount = entry.share.amountArgument < 0
-                                    ? std::optional(entry.move.amount)
-                                    : decode<int>(at(result->arguments, entry.share.amountArgument));
-            owed = amount && *amount > 0 && *amount <= entry.move.amount ? *amount : 0;
+            owed = amountRead(entry.share, *result, entry.move.amount).value_or(0);
         } else if (result && !settledLate && !settledAsLast && named == 0) {
             owed = entry.share.ifNobody;
             // A result that names nobody gives back the stakes that its pot held; one whose word never
@@ -604,11 +607,7 @@ void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLa
         for (const RoomCall& call : departure.late) {
             if (call.sender != owner || call.name != entry.share.call)
                 continue;
-            const auto read = entry.share.amountArgument < 0
-                                  ? std::optional(entry.share.most)
-                                  : decode<int>(at(call.arguments, entry.share.amountArgument));
-            if (read && *read > 0 && *read <= entry.move.amount)
-                amount = std::max(amount, *read);
+            amount = std::max(amount, amountRead(entry.share, call, entry.move.amount).value_or(0));
         }
         if (inLine == entry.actor && gone(owner) && amount > 0)
             makeOwed(id, amount,

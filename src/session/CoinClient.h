@@ -340,6 +340,9 @@ private:
     /// which its table never took in, since it would have settled the claim; or else one that came after
     /// it went.
     std::optional<RoomCall> resultOf(const RoomDeparture& departure) const;
+    /// The amount that `share` reads of `call`: the argument that it names, or with none, `most`; nothing
+    /// unless it is a coin or more and no more than `most`.
+    static std::optional<int> amountRead(const ResultShare& share, const RoomCall& call, int most);
     /// Of the moves filed at the place that `departure` answers for, of the kind: the ids.
     std::vector<qint64> filedAt(const RoomDeparture& departure, Kind kind) const;
     /// Turns a move that waited into one that is owed, and says why.
