@@ -26,6 +26,18 @@ int totalWithPot(Room& room, int index) {
     return room.total() + room.table(index).pot();
 }
 
+/// Two players play a round out, the first packing, until the second's coins have settled: `before` is the
+/// second's balance then.
+void playARoundOut(Room& room, int& before) {
+    room.start(2);
+    room.awaitTurn(0).Pack();
+    room.awaitPayOut();
+    Player& second = *room.players[1];
+    ASSERT_TRUE(room.world.runUntil([&] { return !second.app().services().coins.busy(second.code()); }));
+    before = room.coins(1);
+    ASSERT_EQ(room.total(), 2 * Room::startingCoins);
+}
+
 } // namespace
 
 struct LastTwoOfARound : testing::TestWithParam<LastTwo> {};
@@ -571,13 +583,9 @@ TEST(OnlineTeenPatti, ABootWhoseWordDiesWithItsConnectionGoesBackToItsOwnerOnce)
 
 TEST(OnlineTeenPatti, ABootWhoseDebitIsOnItsWayWhenItsAppIsKilledComesBackOnce) {
     Room room;
-    room.start(2);
-    room.awaitTurn(0).Pack();
-    room.awaitPayOut();
+    int before = 0;
+    ASSERT_NO_FATAL_FAILURE(playARoundOut(room, before));
     Player& slow = *room.players[1];
-    ASSERT_TRUE(room.world.runUntil([&] { return !slow.app().services().coins.busy(slow.code()); }));
-    const int before = room.coins(1);
-    ASSERT_EQ(room.total(), 2 * Room::startingCoins);
 
     // Its link turns slow before the next boots, and its app dies as the debit of its boot goes out. Launched
     // again at once on a quick link, it reads the balance before that debit lands.
@@ -595,13 +603,9 @@ TEST(OnlineTeenPatti, ABootWhoseDebitIsOnItsWayWhenItsAppIsKilledComesBackOnce) 
 
 TEST(OnlineTeenPatti, TheLastToLeaveLeavesItsOwnUnheardBootOutOfThePotThatItSettles) {
     Room room;
-    room.start(2);
-    room.awaitTurn(0).Pack();
-    room.awaitPayOut();
+    int before = 0;
+    ASSERT_NO_FATAL_FAILURE(playARoundOut(room, before));
     Player& slow = *room.players[1];
-    ASSERT_TRUE(room.world.runUntil([&] { return !slow.app().services().coins.busy(slow.code()); }));
-    const int before = room.coins(1);
-    ASSERT_EQ(room.total(), 2 * Room::startingCoins);
 
     // The other leaves while the slow one's boot is still on its way, and then the slow one's connection
     // drops: it went last, and its pot holds both boots, though nobody else ever heard of its own.
@@ -809,13 +813,9 @@ TEST(OnlineTeenPatti, AWinnerWhoseAppIsKilledBeforeItHearsOfItsWinCollectsItWhen
 
 TEST(OnlineTeenPatti, AWinnerWhoseBootHasNotGoneOutWhenItsConnectionDiesWithTheWordOfItsWinCollectsIt) {
     Room room;
-    room.start(2);
-    room.awaitTurn(0).Pack();
-    room.awaitPayOut();
+    int before = 0;
+    ASSERT_NO_FATAL_FAILURE(playARoundOut(room, before));
     Player& slow = *room.players[1];
-    ASSERT_TRUE(room.world.runUntil([&] { return !slow.app().services().coins.busy(slow.code()); }));
-    const int before = room.coins(1);
-    ASSERT_EQ(room.total(), 2 * Room::startingCoins);
 
     // Its link turns slow before the next boots: the master packs before the word of its boot has gone out,
     // and its connection dies with the word of its win still on the way to it.
