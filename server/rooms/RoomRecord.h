@@ -34,6 +34,8 @@ struct RoomPlace {
     /// Of a departure: those of `remaining` that went from the room after it, in the order they went, each
     /// with whether its connection dropped.
     std::vector<std::pair<int, bool>> wentAfter;
+    /// The number of the member's last call that the service passed on: by when it went, or by when its
+    /// service stopped with it still in the room; 0 while it is in the room.
     int lastCall = 0;
     /// Of a member whose connection dropped: the newest calls relayed to it, for it to find those it never
     /// had.

@@ -98,6 +98,18 @@ RoomService::RoomService(FrameClock& clock, rules::Random& random, Database& db,
     scope_.start(keepRecord());
 }
 
+RoomService::~RoomService() {
+    // Of the members still in a room, the record keeps the last call that went out to it, so that each can
+    // tell which of its own the room heard.
+    for (const auto& [id, client] : clients_) {
+        if (!client.room)
+            continue;
+        Departure place = placeOf(client, *client.room);
+        place.lastCall = client.lastCall;
+        record_.keep(place);
+    }
+}
+
 void RoomService::accept(ChannelPtr channel) {
     if (waiting_.size() >= mostWaiting)
         waiting_.erase(waiting_.begin());
@@ -407,6 +419,10 @@ Json RoomService::ready(const std::optional<Departure>& departure) const {
         message["dropped"] = departure->dropped;
         if (!departure->relayed.empty())
             message["relayed"] = calls(departure->relayed);
+    } else if (departure->lastCall > 0) {
+        // Written as its service stopped with the member still in the room; a record written before such
+        // places kept it holds none.
+        message["lastCall"] = departure->lastCall;
     }
     message["after"] = calls(departure->after);
     if (departure->ended) {

@@ -47,6 +47,7 @@ class RoomService : public QObject {
 public:
     /// `now` is the calendar time, by which the record of an earlier service is aged.
     RoomService(FrameClock& clock, rules::Random& random, Database& db, std::function<QDateTime()> now);
+    ~RoomService() override;
 
     /// Differs for every start of the service, so that a client can tell that the rooms it knew are gone.
     const QString& identity() const { return identity_; }

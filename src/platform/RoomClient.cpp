@@ -300,6 +300,10 @@ void RoomClient::readDeparture(const Json& message) {
                     std::ranges::find(*had, std::pair{call.sender, *call.number}) == had->end())
                     departure->late.push_back(call);
     }
+    // Of a member still in the room when its service stopped, the service says only which of its calls it had
+    // passed on by then.
+    if (answers && !remaining && lastCall)
+        departure->lastCall = lastCall;
     callsHadAtDrop_.reset();
     // The service keeps nothing but such calls after a departure, and a relaunched app, which has joined
     // nothing yet, knows them only from there.

@@ -39,7 +39,8 @@ struct RoomDeparture {
     /// Nothing when the service cannot say: it has started again, or the answer was unreadable.
     std::optional<std::vector<int>> remaining;
     /// The number of the last of this client's calls that the service passed on to the room, known along
-    /// with `remaining`. Those sent after it died with the connection, and nobody in the room heard them.
+    /// with `remaining`, and without it from a service that stopped with this client still in the room.
+    /// Those sent after it died with the connection, and nobody in the room heard them.
     std::optional<int> lastCall;
     /// Given by the service with the place in the room, and shown when asking about the departure from it:
     /// nobody else can ask, nor take a later member of the same name and number for this one.

@@ -107,7 +107,7 @@ void CoinClient::oweIfInLine(const InLineRefund& refund, const RoomDeparture& pl
          .actor = place.actor,
          .key = place.key,
          .others = refund.round,
-         .words = refund.move.amount > 0 ? std::vector<StakeWord>{{refund.move.amount, 0}}
+         .words = refund.move.amount > 0 ? std::vector<StakeWord>{{refund.move.amount, refund.paidBy}}
                                          : std::vector<StakeWord>(),
          .share = refund.reading,
          .since = 1});
@@ -186,6 +186,12 @@ void CoinClient::oweOncePassedOn(const ResultClaim& claim, int amount, const Roo
 }
 
 void CoinClient::callPassedOn(const RoomDeparture& place, int call) {
+    std::vector<qint64> paid;
+    for (const qint64 id : filedAt(place, Kind::RefundIfRoomEnds))
+        if (const Entry& entry = entries_.at(id); !entry.words.empty() && entry.words.front().call <= call)
+            paid.push_back(id);
+    for (const qint64 id : paid)
+        erase(id);
     std::vector<qint64> passed;
     for (const qint64 id : filedAt(place, Kind::OncePassedOn))
         if (entries_.at(id).words.front().call <= call)
@@ -193,7 +199,7 @@ void CoinClient::callPassedOn(const RoomDeparture& place, int call) {
     for (const qint64 id : passed)
         makeOwed(id, entries_.at(id).words.front().amount,
                  "The room heard of this player's win, so %1 is owed to %2.");
-    if (!passed.empty())
+    if (!passed.empty() || !paid.empty())
         save();
 }
 
@@ -233,6 +239,22 @@ void CoinClient::withdrawIfRoomEnds(const QString& code) {
     });
     if (withdrawn > 0)
         save();
+}
+
+void CoinClient::withdrawIfRoomEndsOncePassedOn(const QString& code, const RoomDeparture& place, int call) {
+    bool kept = false;
+    for (const qint64 id : filedAt(place, Kind::RefundIfRoomEnds))
+        if (Entry& entry = entries_.at(id); entry.move.code == code && entry.words.empty()) {
+            entry.words = {{entry.move.amount, call}};
+            kept = true;
+        }
+    if (kept)
+        save();
+}
+
+bool CoinClient::paidOutHeard(const Entry& entry, const RoomDeparture& departure) {
+    return !entry.words.empty() && entry.words.front().call > 0 &&
+           (!departure.lastCall || *departure.lastCall >= entry.words.front().call);
 }
 
 void CoinClient::oweIfLeaveUnheard(const QString& code) {
@@ -286,7 +308,8 @@ void CoinClient::standAsLeaver(const RoomDeparture& place, const QString& code, 
             standingInLine.push_back(
                 {{entry.move.code, entry.words.empty() ? 0 : entry.words.front().amount, entry.move.action},
                  entry.others,
-                 entry.share});
+                 entry.share,
+                 entry.words.empty() ? 0 : entry.words.front().call});
         else if (entry.kind == Kind::IfResultNames)
             standingResult = ResultClaim{entry.move.code, entry.share, entry.since};
         else if (entry.kind == Kind::IfUnheard)
@@ -571,7 +594,7 @@ void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLa
                     "The pot that held a stake of %1 of %2 was paid after it went, so the stake stays in it.")
                     .arg(entry.move.amount)
                     .arg(entry.move.code));
-        if (roundGone)
+        if (roundGone && !paidOutHeard(entry, departure))
             makeOwed(
                 id, entry.move.amount,
                 "The room ended with its service before its round did, so a stake of %1 goes back to %2.");
@@ -581,7 +604,7 @@ void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLa
     // Those of a leaver: the others saw a leave that came as one go for good, and the player in line gives
     // its stakes back.
     for (const qint64 id : filedAt(departure, Kind::IfLeaveUnheard)) {
-        if (roundGone && !departure.leftByChoice)
+        if (roundGone && !departure.leftByChoice && !paidOutHeard(entries_.at(id), departure))
             makeOwed(id, entries_.at(id).move.amount,
                      "The leave of this player never reached the room as one, and the room ended with its "
                      "service before its round did, so a stake of %1 goes back to %2.");
@@ -609,7 +632,7 @@ void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLa
                 continue;
             amount = std::max(amount, amountRead(entry.share, call, entry.move.amount).value_or(0));
         }
-        if (inLine == entry.actor && gone(owner) && amount > 0)
+        if (inLine == entry.actor && gone(owner) && amount > 0 && !paidOutHeard(entry, departure))
             makeOwed(id, amount,
                      "The room ended with its service before its round did, and the player in line gives "
                      "back %1 to %2, who left the round for good.");

@@ -67,6 +67,9 @@ struct InLineRefund {
     CraditMapper move;
     std::vector<int> round;
     ResultShare reading;
+    /// The number of this client's call that paid the round's pot out, if it did: the round was paid if the
+    /// service passed that call on.
+    int paidBy = 0;
 
     bool operator==(const InLineRefund&) const = default;
 };
@@ -125,6 +128,10 @@ public:
     void oweIfRoomEnds(const CraditMapper& transaction, const RoomDeparture& place);
     /// Withdraws what `oweIfRoomEnds` holds for the account: its stakes in the room are settled.
     void withdrawIfRoomEnds(const QString& code);
+    /// The pot that held those stakes was paid out by this client's call `call` at `place`: they are
+    /// withdrawn once the service has passed the call on, and until then they still go back should the room
+    /// end with its service before the call reached it.
+    void withdrawIfRoomEndsOncePassedOn(const QString& code, const RoomDeparture& place, int call);
     /// As the player leaves by choice, its stakes stay in the pot, and the player in line gives them back
     /// should the room end. But the leave may die with the connection, and then the service takes it for a
     /// drop, which nobody else gives back: what `oweIfRoomEnds` holds for the account is then owed only if
@@ -350,6 +357,9 @@ private:
     /// Of a win owed unless heard, whose winner greeted the service again once it had passed on this client's
     /// calls up to `passedOn`: owed if that was before the announcement, else the winner was told.
     void decideOnReturn(qint64 id, int passedOn);
+    /// Whether the service passed on this client's call that paid out the pot that the entry's stake was in,
+    /// by the entry's word; where it does not say, it did, as for a master's own win.
+    static bool paidOutHeard(const Entry& entry, const RoomDeparture& departure);
     /// Says that a move that waited on a departure is dropped, since the service cannot decide it.
     static void logUndecided(const Entry& entry);
     /// Makes or drops what is owed unless the room ends, for those entries that `decides` picks.

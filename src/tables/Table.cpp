@@ -32,7 +32,11 @@ void Table::onShown() {
                 }),
         connect(&rooms_, &RoomClient::masterChanged, this, &Table::onMasterChanged),
         connect(&rooms_, &RoomClient::callPassedOn, this,
-                [this](int number) { services_.coins.callPassedOn(place_, number); }),
+                [this](int number) {
+                    services_.coins.callPassedOn(place_, number);
+                    if (payOutUnheard_ && number >= payOutUnheard_->call)
+                        payOutUnheard_.reset();
+                }),
         connect(&rooms_, &RoomClient::roomLost, this,
                 [this] {
                     services_.carryover.message = Matchmaker::connectionLostMessage;
@@ -41,6 +45,8 @@ void Table::onShown() {
                     const CoinClient::OneWrite write(services_.coins);
                     services_.coins.withdrawStanding();
                     settleAsIfLost();
+                    if (payOutUnheard_)
+                        giveBackLeaversIfRoomEnds(payOutUnheard_->round, payOutUnheard_->call);
                     onRoomLost();
                     LeaveGame();
                 }),
@@ -65,6 +71,9 @@ void Table::onHidden() {
         // What leaving files takes the place of the standing copy, in one write of the journal.
         const CoinClient::OneWrite write(services_.coins);
         services_.coins.withdrawStanding();
+        // Should the leave die with the connection, this client may be the one in line.
+        if (payOutUnheard_ && rooms_.inRoom())
+            giveBackLeaversIfRoomEnds(payOutUnheard_->round, payOutUnheard_->call);
         onLeaving();
         // Whatever is still in the pot stays there, and whatever was paid out elsewhere was paid, unless its
         // word died with the connection.
@@ -85,7 +94,7 @@ void Table::giveBackIfRoomEnds(const QString& code, int amount) {
     services_.coins.oweIfRoomEnds({code, amount, TransactionActions::credit}, place_);
 }
 
-void Table::giveBackLeaversIfRoomEnds(const std::vector<RoundStake>& round) {
+void Table::giveBackLeaversIfRoomEnds(const std::vector<RoundStake>& round, int paidBy) {
     if (rooms_.keepsRecord()) {
         // What this client saw of who left may lag what the service saw: a leave's word can die with this
         // client's connection. So the service's record decides, once the room ended with it. Those with
@@ -103,8 +112,10 @@ void Table::giveBackLeaversIfRoomEnds(const std::vector<RoundStake>& round) {
             for (const int actor : players)
                 if (actor != player.actor)
                     others.push_back(actor);
-            const InLineRefund refund{
-                {player.code, player.amount, TransactionActions::credit}, std::move(others), stakeReading()};
+            const InLineRefund refund{{player.code, player.amount, TransactionActions::credit},
+                                      std::move(others),
+                                      stakeReading(),
+                                      paidBy};
             if (standing_)
                 standingInLine_.push_back(refund);
             else
@@ -208,10 +219,21 @@ void Table::standAsLeaver() {
         return;
     standing_ = true;
     settleAsIfLost();
+    if (payOutUnheard_)
+        giveBackLeaversIfRoomEnds(payOutUnheard_->round, payOutUnheard_->call);
     standing_ = false;
     services_.coins.standAsLeaver(place_, rooms_.nickName(), std::exchange(standingMoves_, {}), stakeWords_,
                                   std::exchange(standingRefunds_, {}), std::exchange(standingResult_, {}),
                                   std::exchange(standingInLine_, {}));
+}
+
+void Table::payOutAnnounced(std::vector<RoundStake> round) {
+    if (!rooms_.keepsRecord() || !rooms_.inRoom())
+        return potClosed();
+    stakeWords_.clear();
+    services_.coins.withdrawIfRoomEndsOncePassedOn(rooms_.nickName(), place_, rooms_.callsSent());
+    services_.coins.withdrawStanding();
+    payOutUnheard_ = PayOut{rooms_.callsSent(), std::move(round)};
 }
 
 void Table::potPaidElsewhere() {

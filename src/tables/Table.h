@@ -81,7 +81,14 @@ protected:
     /// gives them back: the one in the room longest that has not left for good. Every client comes to the
     /// same one, since one that dropped counts until it greets the same service again, which makes it
     /// withdraw what it filed and the others are told.
-    void giveBackLeaversIfRoomEnds(const std::vector<RoundStake>& round);
+    /// `paidBy` is the number of this client's call that paid the round's pot out, if it did.
+    void giveBackLeaversIfRoomEnds(const std::vector<RoundStake>& round, int paidBy = 0);
+    /// The pot of the local player's `round`, every player's stake in it included, is paid out by this
+    /// client's own call just sent. Until the room service says that it passed the call on, the room may yet
+    /// end with its service before the call arrived, which is the end of the round for everyone: so the local
+    /// player's stakes stay filed to come back, and the stakes of those who left for good for the one in
+    /// line, as the others of the round have them.
+    void payOutAnnounced(std::vector<RoundStake> round);
     /// How a call of a player's tells of its stake in the round, should the call never have reached this
     /// client.
     virtual ResultShare stakeReading() const { return {}; }
@@ -153,6 +160,13 @@ private:
     std::vector<CraditMapper> standingRefunds_;
     std::vector<InLineRefund> standingInLine_;
     std::optional<ResultClaim> standingResult_;
+    /// The round whose pay-out this client announced, with the number of that call, until the service says
+    /// that it passed it on.
+    struct PayOut {
+        int call = 0;
+        std::vector<RoundStake> round;
+    };
+    std::optional<PayOut> payOutUnheard_;
     QStringList events_;
     std::vector<QMetaObject::Connection> subscriptions_;
 };

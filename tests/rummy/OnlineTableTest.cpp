@@ -972,3 +972,46 @@ TEST_F(RummyCoins, AWinnerAwayWhenTheLastOfItsRoundSettlesItOnLeavingIsPaidThePo
             player.phone.kill();
     }
 }
+
+TEST_F(RummyCoins,
+       AnEntryOfAPotWhoseMasterAnnouncedTheResultAsTheServiceStoppedComesBackOnlyIfTheRoomNeverHeardIt) {
+    for (const auto& [heard, winner] : {std::pair{false, 2}, {true, 2}, {false, 0}, {true, 0}}) {
+        // The master's word of the result is on its slow link as the service stops, or it reached the
+        // service, and the answer that says so never reaches the master. The winner is another, or the
+        // master.
+        SCOPED_TRACE(heard ? "the service passed it on" : "it dies with the service");
+        SCOPED_TRACE(winner == 0 ? "the master wins" : "another wins");
+        players.clear();
+        deal(3);
+        std::vector<QString> codes;
+        for (const RummyPlayer& player : players)
+            codes.push_back(player.phone.code());
+        RummyPlayer& master = players[0];
+        players[1].table().LeaveGame(); // For good, its entry in the pot.
+        world.run(0.5);
+        MemoryNetwork& link = master.phone.network;
+        link.delaySeconds = [] { return 1.0; };
+        if (heard)
+            link.tamperMessage = [](const QUrl&, QByteArray& text) {
+                if (text.contains("\"passed\""))
+                    text.clear();
+            };
+        declare(players[winner]);
+        ASSERT_TRUE(master.reaches(Phase::Banner));
+        if (heard)
+            world.run(1.5);
+        world.stopServer();
+        world.run(1);
+        world.startServer();
+        world.run(5);
+        link.delaySeconds = [] { return 0.0; };
+        link.tamperMessage = {};
+        ASSERT_TRUE(settles());
+        Gains paid(3, -entry);
+        paid[winner] = 2 * entry;
+        EXPECT_EQ(gains(), heard ? paid : Gains(3, 0))
+            << (heard ? "the pot to the winner, once" : "every entry back, once");
+        for (RummyPlayer& player : players)
+            player.phone.kill();
+    }
+}

@@ -935,3 +935,45 @@ TEST(OnlineTeenPatti, APlayerDealtInAfterItsTableStoppedListeningThatGoesLastTak
         EXPECT_EQ(room.total(), 3 * Room::startingCoins);
     }
 }
+
+TEST(OnlineTeenPatti,
+     AStakeOfAPotWhoseMasterAnnouncedItsPayOutAsTheServiceStoppedComesBackOnlyIfTheRoomNeverHeardIt) {
+    for (const auto& [heard, winner] : {std::pair{false, 2}, {true, 2}, {false, 0}, {true, 0}}) {
+        // The master's word of the pay-out is on its slow link as the service stops, or it reached the
+        // service, and the answer that says so never reaches the master. The winner is another, or the
+        // master.
+        SCOPED_TRACE(heard ? "the service passed it on" : "it dies with the service");
+        SCOPED_TRACE(winner == 0 ? "the master wins" : "another wins");
+        Room room;
+        room.start(3);
+        room.total(); // Notes each code while every app runs.
+        Player& master = *room.players[0];
+        room.table(1).LeaveGame(); // For good, its boot in the pot.
+        room.world.run(0.5);
+        room.awaitTurn(2 - winner).Pack();
+        room.world.run(0.2);
+        master.network.delaySeconds = [] { return 1.0; };
+        if (heard)
+            master.network.tamperMessage = [](const QUrl&, QByteArray& message) {
+                if (message.contains("\"passed\""))
+                    message.clear();
+            };
+        ASSERT_TRUE(
+            room.world.runUntil([&] { return room.table(0).state() == Room::GameState::GameRestart; }));
+        if (heard)
+            room.world.run(1.5);
+        room.world.stopServer();
+        room.world.run(1);
+        room.world.startServer();
+        room.world.run(5);
+        master.network.delaySeconds = [] { return 0.0; };
+        ASSERT_TRUE(settles(room));
+        for (int index = 0; index < 3; ++index)
+            EXPECT_EQ(room.coins(index), !heard            ? Room::startingCoins
+                                         : index == winner ? Room::startingCoins - 100 + 300
+                                                           : Room::startingCoins - 100)
+                << "player " << index
+                << (heard ? ": the pot paid once, the leaver's boot in it" : ": its boot back, once");
+        EXPECT_EQ(room.total(), 3 * Room::startingCoins);
+    }
+}

@@ -439,7 +439,10 @@ void CardManager::PlayerWon(int sender, int actorno) {
     const CoinClient::OneWrite write(services_.coins);
     if (collect(winner, sender == localActor_ && announcing_, otherEntrantsSeated()))
         rpc("ShareCollected", RpcTarget::Others);
-    potClosed();
+    if (sender == localActor_ && announcing_)
+        payOutAnnounced(roundStakes());
+    else
+        potClosed();
     // The call that told the room of the result. None did when this client settled the round by itself, and
     // then the room service can tell a winner that is away nothing of it.
     if (sender == localActor_)

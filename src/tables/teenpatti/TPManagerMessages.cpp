@@ -215,7 +215,12 @@ void TPManager::AddWiningMoneytoServer(int sender, int actor, int amount) {
     // between would lose it or collect it again when launched.
     const CoinClient::OneWrite write(services_.coins);
     // The master that pays counted its own stakes, whether or not their word has gone out yet.
-    potSettled(sender == me());
+    if (sender == me()) {
+        CurrentMyTotalBet = 0;
+        payOutAnnounced(roundStakes());
+    } else {
+        potSettled(false);
+    }
     TotalTableMoney = amount;
     if (actor == me() && round_.includes(actor)) {
         if (sender == me())
