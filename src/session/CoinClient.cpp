@@ -13,6 +13,9 @@ constexpr double longestPauseSeconds = 60;
 constexpr int mostUnclearReadings = 4;
 /// Readings before a move, of which two in a row must agree; else it waits, unsent, to be tried again.
 constexpr int mostBaselineReadings = 4;
+/// How often the balance is read for a move that the app before this one sent, while its request may still be
+/// on its way.
+constexpr double landingCheckSeconds = 5;
 /// Owed moves are never dropped; this only bounds the stakes that may be waiting at once.
 constexpr std::size_t mostEntries = 500;
 
@@ -1032,10 +1035,9 @@ Task CoinClient::work(QString code) {
         if (!entry->baseline) {
             verdict = co_await send(id);
         } else if (std::exchange(entry->sentBeforeLaunch, false)) {
-            // Its request may still be on its way, and the balance shows it only once it lands: the move is
-            // judged no sooner than the app that sent it would have given up on the answer. Until then the
-            // account's other moves wait, since one landing in between would leave the reading unclear.
-            co_await clock_.seconds(requestLimitSeconds);
+            // Until it is judged, the account's other moves wait, since one landing in between would leave
+            // the reading unclear.
+            verdict = co_await awaitSentBeforeLaunch(id);
         }
         if (verdict == Verdict::Unknown)
             verdict = co_await settle(id);
@@ -1103,6 +1105,26 @@ Async<CoinClient::Verdict> CoinClient::send(qint64 id) {
     logError(answer.failed() ? answer.error : "Not accepted: " + forLog(answer.body));
     // A refusal that is written out is believed once the balance bears it out.
     entry->refusedOutright = !answer.failed() && record.is_object() && textAt(record, "status") == "error";
+    co_return Verdict::Unknown;
+}
+
+/// Its request may still be on its way, and the balance shows it only once it lands: the move is judged
+/// missed no sooner than the app that sent it would have given up on the answer. But it has landed as soon as
+/// a reading shows it, so the balance is read at once and now and then until then: meanwhile the player's
+/// coins may move by what the backend makes by itself, such as a purchase or a spin, and after that no
+/// reading fits either outcome.
+Async<CoinClient::Verdict> CoinClient::awaitSentBeforeLaunch(qint64 id) {
+    for (double waitedSeconds = 0; waitedSeconds < requestLimitSeconds;
+         waitedSeconds += landingCheckSeconds) {
+        const Entry* entry = find(id);
+        if (!entry)
+            co_return Verdict::Refused;
+        const QString code = entry->move.code;
+        const int after = *entry->baseline + deltaOf(entry->move);
+        if (co_await readOnce(code) == after)
+            co_return Verdict::Landed;
+        co_await clock_.seconds(landingCheckSeconds);
+    }
     co_return Verdict::Unknown;
 }
 

@@ -323,6 +323,9 @@ private:
     Async<std::optional<int>> readOnce(const QString& code);
     Async<Verdict> send(qint64 id);
     Async<Verdict> settle(qint64 id);
+    /// Of a move that the app before this one sent as it died: `Landed` once a reading shows it, and else
+    /// `Unknown` when its request can no longer be on its way.
+    Async<Verdict> awaitSentBeforeLaunch(qint64 id);
     void conclude(qint64 id, Verdict verdict);
     /// Still to land or to be settled, so part of the balance on show.
     static bool isUnderWay(const Entry& entry);

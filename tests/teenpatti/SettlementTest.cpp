@@ -601,6 +601,30 @@ TEST(OnlineTeenPatti, ABootWhoseDebitIsOnItsWayWhenItsAppIsKilledComesBackOnce) 
     EXPECT_EQ(room.total(), 2 * Room::startingCoins);
 }
 
+TEST(OnlineTeenPatti, ABootThatLandsAsItsAppIsKilledComesBackOnceThoughThePlayerBuysCoinsOnceLaunchedAgain) {
+    Room room;
+    int before = 0;
+    ASSERT_NO_FATAL_FAILURE(playARoundOut(room, before));
+    Player& slow = *room.players[1];
+    const QString code = slow.code();
+
+    // Its link turns slow before the next boots, and its app dies once the debit of its boot has landed, with
+    // the answer still on its way back and the word of the boot not sent.
+    slow.network.delaySeconds = [] { return 2.5; };
+    ASSERT_TRUE(room.world.runUntil([&] { return room.world.coinsOf(code) == before - 100; }));
+    slow.kill();
+    slow.network.delaySeconds = [] { return 0.0; };
+    slow.launch();
+    // Launched again, the player buys coins at once, which the backend credits when the payment completes,
+    // while the app still waits out the request that the one before it sent.
+    constexpr int purchased = 1200;
+    ASSERT_TRUE(room.world.backend().ledger.apply(code, {"deposit", purchased}));
+    ASSERT_TRUE(settles(room));
+    EXPECT_EQ(room.coins(1), before + purchased) << "its boot back, once";
+    EXPECT_EQ(room.total(), 2 * Room::startingCoins + purchased);
+    room.world.expectLedgerBalanced();
+}
+
 TEST(OnlineTeenPatti, TheLastToLeaveLeavesItsOwnUnheardBootOutOfThePotThatItSettles) {
     Room room;
     int before = 0;
