@@ -137,6 +137,30 @@ TEST(CoinMoves, AnOwedMoveOutlastsTheServerAndARestartOfTheAppAndLandsOnce) {
     purse.world.expectLedgerBalanced();
 }
 
+TEST(CoinMoves, AStakeSentAsTheAppDiesIsGivenBackOnceThoughThePlayerBuysCoinsOnceItIsLaunchedAgain) {
+    // The debit lands before the app is launched again, or a moment after; the purchase, which the backend
+    // credits by itself, comes a little later, long before the request could no longer be on its way.
+    for (const bool landsBeforeLaunch : {true, false}) {
+        SCOPED_TRACE(landsBeforeLaunch ? "it lands before the launch" : "it lands just after the launch");
+        Purse purse;
+        purse.player.network.delaySeconds = [] { return 2.5; };
+        const auto debits = [&] { return purse.player.network.requestsTo("updateuserscoinapi").size(); };
+        std::optional<Stake> stake = purse.coins().stake(purse.code, 300);
+        ASSERT_TRUE(purse.world.runUntil(
+            [&] { return landsBeforeLaunch ? purse.world.coinsOf(purse.code) == 9700 : debits() > 0; }));
+        ASSERT_EQ(purse.world.coinsOf(purse.code), landsBeforeLaunch ? 9700 : 10000);
+        stake.reset(); // Its holder dies with the app.
+        purse.player.network.delaySeconds = [] { return 0.0; };
+        purse.player.launch();
+        purse.world.run(10);
+        constexpr int purchased = 1200;
+        ASSERT_TRUE(purse.world.backend().ledger.apply(purse.code, {"deposit", purchased}));
+        ASSERT_TRUE(purse.settle());
+        EXPECT_EQ(purse.world.coinsOf(purse.code), 10000 + purchased) << "the stake back, once";
+        EXPECT_EQ(purse.tableRows(), 2);
+    }
+}
+
 TEST(CoinMoves, AStakeInARoomGoesBackOnlyWhenTheRoomServiceHasStartedAgain) {
     Purse purse;
     CoinClient& coins = purse.coins();
