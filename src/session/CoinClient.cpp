@@ -399,6 +399,9 @@ void CoinClient::roomDeparted(const RoomDeparture& departure) {
                        ? std::optional(true)
                        : std::nullopt;
         });
+    // A relaunched app keeps no watch on the calls that it never had; but the result of its round among
+    // those relayed to it shows all the same that the round was settled before it went.
+    const bool resultBeforeWent = resultRelayed(departure).has_value();
     bool settledAsLast = false;
     std::vector<StakeWord> givenBack;
     std::vector<qint64> decided = filedAt(departure, Kind::IfLastToLeave);
@@ -423,6 +426,12 @@ void CoinClient::roomDeparted(const RoomDeparture& departure) {
         if (settledBefore && entry.kind == Kind::IfLastToLeave) {
             notOwed(id,
                     "The round was settled before this player's leave reached the room, so %1 is not owed "
+                    "to %2.");
+            continue;
+        }
+        if (resultBeforeWent && entry.kind == Kind::IfLastToLeave) {
+            notOwed(id,
+                    "The room passed on the result of this player's round before it went, so %1 is not owed "
                     "to %2.");
             continue;
         }
@@ -523,17 +532,24 @@ void CoinClient::makeOwed(qint64 id, int amount, const QString& why) {
     checkMoves(entry.move.code);
 }
 
-std::optional<RoomCall> CoinClient::resultOf(const RoomDeparture& departure) const {
+std::optional<RoomCall> CoinClient::resultRelayed(const RoomDeparture& departure) const {
     for (const qint64 id : filedAt(departure, Kind::IfResultNames)) {
         const Entry& entry = entries_.at(id);
         for (const RoomCall& call : departure.relayed)
             if (call.name == entry.share.call && call.byMaster && call.mine && *call.mine >= entry.since)
                 return call;
-        if (departure.after)
-            for (const RoomCall& call : *departure.after)
-                if (call.name == entry.share.call)
-                    return call;
     }
+    return std::nullopt;
+}
+
+std::optional<RoomCall> CoinClient::resultOf(const RoomDeparture& departure) const {
+    if (std::optional<RoomCall> relayed = resultRelayed(departure))
+        return relayed;
+    if (departure.after)
+        for (const qint64 id : filedAt(departure, Kind::IfResultNames))
+            for (const RoomCall& call : *departure.after)
+                if (call.name == entries_.at(id).share.call)
+                    return call;
     return std::nullopt;
 }
 

@@ -350,6 +350,8 @@ private:
     /// which its table never took in, since it would have settled the claim; or else one that came after
     /// it went.
     std::optional<RoomCall> resultOf(const RoomDeparture& departure) const;
+    /// Of those: the one relayed to the player, which shows that the round was settled before it went.
+    std::optional<RoomCall> resultRelayed(const RoomDeparture& departure) const;
     /// The amount that `share` reads of `call`: the argument that it names, or with none, `most`; nothing
     /// unless it is a coin or more and no more than `most`.
     static std::optional<int> amountRead(const ResultShare& share, const RoomCall& call, int most);

@@ -931,6 +931,32 @@ TEST_F(RummyCoins, AWinnerWhoseAppIsKilledBeforeItHearsOfItsWinCollectsItWhenLau
     EXPECT_EQ(sum, 0);
 }
 
+TEST_F(RummyCoins, APotPaidOutAsItsMasterLeavesIsPaidOnceWhenTheAppOfTheOtherDiesBeforeItHearsOfIt) {
+    for (const int winner : {0, 1}) {
+        SCOPED_TRACE(winner == 0 ? "the master wins" : "the other wins");
+        players.clear();
+        deal(2);
+        RummyPlayer& master = players[0];
+        RummyPlayer& other = players[1];
+        other.phone.network.delaySeconds = [] { return 0.5; };
+        declare(players[winner]);
+        // The master leaves in the frame that it pays the pot out. The word of the result is on its way to
+        // the other when its app dies, and the room service sees the master go first: the other went last of
+        // a round that was settled already.
+        ASSERT_TRUE(world.runUntil([&] { return master.table().phase() == Phase::Banner; }));
+        master.table().LeaveGame();
+        world.run(0.2);
+        other.phone.kill();
+        other.phone.network.delaySeconds = [] { return 0.0; };
+        world.run(3);
+        other.phone.launch();
+        ASSERT_TRUE(settles());
+        EXPECT_EQ(gains(), winner == 0 ? Gains({entry, -entry}) : Gains({-entry, entry})) << "the pot, once";
+        for (RummyPlayer& player : players)
+            player.phone.kill();
+    }
+}
+
 TEST_F(RummyCoins, AMasterLeftAloneWhoseWordOfItsOwnWinDiesWithItsConnectionIsPaidItOnce) {
     deal(2);
     RummyPlayer& master = players[0];

@@ -835,6 +835,37 @@ TEST(OnlineTeenPatti, AWinnerWhoseAppIsKilledBeforeItHearsOfItsWinCollectsItWhen
     }
 }
 
+TEST(OnlineTeenPatti, APotPaidOutAsItsMasterLeavesIsPaidOnceWhenTheAppOfTheOtherDiesBeforeItHearsOfIt) {
+    for (const int winner : {0, 1}) {
+        SCOPED_TRACE(winner == 0 ? "the master wins" : "the other wins");
+        Room room;
+        room.start(2);
+        room.total();
+        Player& other = *room.players[1];
+        other.network.delaySeconds = [] { return 0.5; };
+        if (winner == 0) {
+            room.table(0).Blind(1);
+            room.awaitTurn(1).Pack();
+        } else {
+            room.table(0).Pack();
+        }
+        // The master leaves in the frame that it pays the pot out. The word of the pay-out is on its way to
+        // the other when its app dies, and the room service sees the master go first: the other went last of
+        // a round that was settled already.
+        ASSERT_TRUE(
+            room.world.runUntil([&] { return room.table(0).state() == Room::GameState::GameRestart; }));
+        room.table(0).LeaveGame();
+        room.world.run(0.2);
+        other.kill();
+        other.network.delaySeconds = [] { return 0.0; };
+        room.world.run(3);
+        other.launch();
+        ASSERT_TRUE(settles(room));
+        EXPECT_EQ(room.coins(winner), Room::startingCoins + 100) << "the pot, once";
+        EXPECT_EQ(room.total(), 2 * Room::startingCoins);
+    }
+}
+
 TEST(OnlineTeenPatti, AWinnerWhoseBootHasNotGoneOutWhenItsConnectionDiesWithTheWordOfItsWinCollectsIt) {
     Room room;
     int before = 0;
