@@ -26,16 +26,17 @@ int totalWithPot(Room& room, int index) {
     return room.total() + room.table(index).pot();
 }
 
-/// Two players play a round out, the first packing, until the second's coins have settled: `before` is the
-/// second's balance then.
-void playARoundOut(Room& room, int& before) {
-    room.start(2);
-    room.awaitTurn(0).Pack();
+/// That many players play a round out, all but the last packing, until the last one's coins have settled:
+/// `before` is its balance then.
+void playARoundOut(Room& room, int& before, int count = 2) {
+    room.start(count);
+    for (int index = 0; index + 1 < count; ++index)
+        room.awaitTurn(index).Pack();
     room.awaitPayOut();
-    Player& second = *room.players[1];
-    ASSERT_TRUE(room.world.runUntil([&] { return !second.app().services().coins.busy(second.code()); }));
-    before = room.coins(1);
-    ASSERT_EQ(room.total(), 2 * Room::startingCoins);
+    Player& last = *room.players[count - 1];
+    ASSERT_TRUE(room.world.runUntil([&] { return !last.app().services().coins.busy(last.code()); }));
+    before = room.coins(count - 1);
+    ASSERT_EQ(room.total(), count * Room::startingCoins);
 }
 
 } // namespace
