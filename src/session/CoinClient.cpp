@@ -100,7 +100,7 @@ void CoinClient::oweIfRoomEnds(const CraditMapper& transaction, const RoomDepart
 
 void CoinClient::oweIfInLine(const InLineRefund& refund, const RoomDeparture& place) {
     const int most = std::max(refund.move.amount, refund.reading.most);
-    if (most <= 0 || refund.round.size() < 2)
+    if (most <= 0 || refund.round.empty())
         return;
     // The move's amount is the most that the stake can be found to be; its word, the stake as known here.
     add({.kind = Kind::IfInLine,
@@ -290,7 +290,7 @@ void CoinClient::standAsLeaver(const RoomDeparture& place, const QString& code, 
                                std::vector<StakeWord> unheard, std::vector<CraditMapper> refunds,
                                std::optional<ResultClaim> result, std::vector<InLineRefund> inLine) {
     std::erase_if(inLine, [](const InLineRefund& refund) {
-        return std::max(refund.move.amount, refund.reading.most) <= 0 || refund.round.size() < 2;
+        return std::max(refund.move.amount, refund.reading.most) <= 0 || refund.round.empty();
     });
     std::vector<InLineRefund> standingInLine;
     std::erase_if(moves, [](const LastMove& last) { return last.move.amount <= 0; });
@@ -640,10 +640,15 @@ void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLa
             return std::ranges::count(*departure.leftForGood, actor) > 0;
         };
         std::optional<int> inLine;
-        if (roundGone && departure.leftForGood)
+        if (roundGone && departure.leftForGood) {
             for (const int actor : entry.others)
                 if (!gone(actor))
                     inLine = std::min(inLine.value_or(actor), actor);
+            // A round that leaves this client out was filed with no stake of its own in the pot: it comes
+            // after every other player dealt in.
+            if (std::ranges::count(entry.others, entry.actor) == 0 && !inLine && !gone(entry.actor))
+                inLine = entry.actor;
+        }
         // Its stake's words that died with this client's connection say more of it than this client knew.
         int amount = entry.words.empty() ? 0 : entry.words.front().amount;
         for (const RoomCall& call : departure.late) {
@@ -882,7 +887,7 @@ QString CoinClient::readPlace(const Json& item, Entry& entry) {
                        entry.words.size() != 1
                    ? "a move owed unless heard that cannot be decided"
                    : QString();
-    if (entry.kind == Kind::IfInLine && entry.others.size() < 2)
+    if (entry.kind == Kind::IfInLine && entry.others.empty())
         return "a stake to give back by the player in line without its round";
     if (entry.kind == Kind::OncePassedOn && (entry.serviceId.isEmpty() || entry.room.isEmpty() ||
                                              entry.words.size() != 1 || entry.words.front().call <= 0))

@@ -103,8 +103,18 @@ void Table::giveBackLeaversIfRoomEnds(const std::vector<RoundStake>& round, int 
         for (const RoundStake& player : round)
             if (player.amount > 0)
                 players.push_back(player.actor);
-        if (std::ranges::count(players, place_.actor) == 0)
-            return;
+        if (std::ranges::count(players, place_.actor) == 0) {
+            // Dealt in, but its own stake has not gone out, as a boot on a slow link: the others do not count
+            // it, and the stake of another may be on its way here. It stands behind every other player dealt
+            // in, and is left out of the round it files, which makes it the one in line only should all of
+            // them have left for good.
+            if (std::ranges::count(round, place_.actor, &RoundStake::actor) == 0)
+                return;
+            players.clear();
+            for (const RoundStake& player : round)
+                if (player.actor != place_.actor)
+                    players.push_back(player.actor);
+        }
         for (const RoundStake& player : round) {
             if (player.actor == place_.actor || player.amount <= 0)
                 continue;

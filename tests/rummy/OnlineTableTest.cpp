@@ -707,6 +707,44 @@ TEST_F(RummyCoins, TheEntryOfALeaverComesBackOnceWhenTheEntrantInLineIsKilledAnd
     }
 }
 
+TEST_F(RummyCoins, ALeaversEntryComesBackOnceWhenTheRoomEndsWithTheServiceAsTheOtherEntrantStillPaysItsOwn) {
+    for (const int slowIndex : {1, 0}) {
+        SCOPED_TRACE(slowIndex == 0 ? "the master's entry is on its way, and the other leaves"
+                                    : "the other's entry is on its way, and the master leaves");
+        players.clear();
+        arrive();
+        arrive();
+        std::vector<QString> codes;
+        for (const RummyPlayer& player : players)
+            codes.push_back(player.phone.code());
+        RummyPlayer& slow = players[slowIndex];
+        RummyPlayer& leaver = players[1 - slowIndex];
+        // Its link turns slow as the entries are called for: the debit of its own entry is still on its way
+        // when the word of the other's has reached its table, and the other leaves for good.
+        ASSERT_TRUE(slow.reaches(Phase::Staking));
+        slow.phone.network.delaySeconds = [] { return 2.5; };
+        ASSERT_TRUE(
+            world.runUntil([&] { return !leaver.phone.network.sentMessages("EntryPaid").isEmpty(); }));
+        world.run(3);
+        ASSERT_EQ(slow.table().phase(), Phase::Staking);
+        ASSERT_TRUE(slow.phone.network.sentMessages("EntryPaid").isEmpty());
+        leaver.table().LeaveGame();
+        world.run(0.5);
+
+        // The room ends with the service before a round is dealt.
+        world.stopServer();
+        world.run(1);
+        world.startServer();
+        world.run(5);
+        slow.phone.network.delaySeconds = [] { return 0.0; };
+        ASSERT_TRUE(settles());
+        for (const QString& code : codes)
+            EXPECT_EQ(world.coinsOf(code), startingCoins) << "every entry back, once";
+        for (RummyPlayer& player : players)
+            player.phone.kill();
+    }
+}
+
 TEST_F(RummyCoins, AnEntryRelayedToTheLastToLeaveAfterItsLeaveWasSentComesBackWithTheOthers) {
     RummyPlayer& first = arrive();
     RummyPlayer& second = arrive();

@@ -626,6 +626,61 @@ TEST(OnlineTeenPatti, ABootThatLandsAsItsAppIsKilledComesBackOnceThoughThePlayer
     room.world.expectLedgerBalanced();
 }
 
+TEST(OnlineTeenPatti,
+     ALeaversBootComesBackOnceWhenTheRoomEndsWithTheServiceAsAPlayerOfItsRoundStillPaysItsOwn) {
+    struct Case {
+        const char* what;
+        int players;
+        int slow;
+        int leaver;
+    };
+    for (const Case& way : {
+             Case{"the other's boot is on its way, and the master leaves", 2, 1, 0},
+             Case{"the master's boot is on its way, and the other leaves", 2, 0, 1},
+             // The third, whose boot is in, is in line: the master, behind it, gives nothing back.
+             Case{"the master's boot is on its way, one leaves, and a third stays", 3, 0, 1},
+         }) {
+        SCOPED_TRACE(way.what);
+        Room room;
+        int ignored = 0;
+        ASSERT_NO_FATAL_FAILURE(playARoundOut(room, ignored, way.players));
+        std::vector<int> before;
+        for (int index = 0; index < way.players; ++index)
+            before.push_back(room.coins(index));
+        Player& slow = *room.players[way.slow];
+
+        // Its link turns slow as its table learns the next round's players: the debit of its own boot is
+        // still on its way when the others' boots have reached its table, and one of them leaves for good,
+        // its boot in the pot.
+        ASSERT_TRUE(room.world.runUntil(
+            [&] { return room.table(way.slow).state() == Room::GameState::CoinCollecting; }));
+        slow.network.delaySeconds = [] { return 2.5; };
+        const int actor = room.actor(way.slow);
+        ASSERT_TRUE(room.world.runUntil([&] {
+            const auto state = room.table(way.slow).state();
+            const auto& round = room.table(way.slow).round();
+            return (state == Room::GameState::GameStart || state == Room::GameState::GamePlaying) &&
+                   std::ranges::all_of(std::views::iota(0, way.players), [&](int index) {
+                       return index == way.slow || round.stakeOf(room.actor(index)) == 100;
+                   });
+        }));
+        ASSERT_EQ(room.table(way.slow).round().stakeOf(actor), 0);
+        room.table(way.leaver).LeaveGame();
+        room.world.run(0.5);
+
+        // The room ends with the service before the pot is paid.
+        room.world.stopServer();
+        room.world.run(1);
+        room.world.startServer();
+        room.world.run(5);
+        slow.network.delaySeconds = [] { return 0.0; };
+        ASSERT_TRUE(settles(room));
+        for (int index = 0; index < way.players; ++index)
+            EXPECT_EQ(room.coins(index), before[index]) << "player " << index << ": its boot back, once";
+        EXPECT_EQ(room.total(), way.players * Room::startingCoins);
+    }
+}
+
 TEST(OnlineTeenPatti, TheLastToLeaveLeavesItsOwnUnheardBootOutOfThePotThatItSettles) {
     Room room;
     int before = 0;
