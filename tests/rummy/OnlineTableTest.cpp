@@ -1079,3 +1079,46 @@ TEST_F(RummyCoins,
             player.phone.kill();
     }
 }
+
+TEST_F(RummyCoins, APotWhoseResultReachedTheRoomIsPaidOnceThoughTheMastersNextCallDiesWithTheService) {
+    for (const bool nobodyWins : {false, true}) {
+        // The master's word of the result reaches the service at once, and so does the answer that it was
+        // passed on; the word that the master collected its own share, sent just after it, is held up on its
+        // link until the service has stopped.
+        SCOPED_TRACE(nobodyWins ? "nobody wins" : "the master wins");
+        players.clear();
+        deal(3);
+        // The apps in the lobby log in again once the service is back, and know no code meanwhile.
+        std::vector<QString> codes;
+        for (const RummyPlayer& player : players)
+            codes.push_back(player.phone.code());
+        RummyPlayer& master = players[0];
+        players[1].table().LeaveGame(); // For good, its entry in the pot.
+        world.run(0.5);
+        MemoryNetwork& link = master.phone.network;
+        link.delaySeconds = [&link, held = false]() mutable {
+            if (held || link.sentMessages("ShareCollected").empty())
+                return 0.0;
+            held = true;
+            return 3.0;
+        };
+        if (nobodyWins)
+            master.phone.scene().rooms.send("getallplayercardgroups", RpcTarget::All);
+        else
+            declare(master);
+        ASSERT_TRUE(master.reaches(Phase::Banner));
+        world.run(1);
+        world.stopServer();
+        world.run(1);
+        world.startServer();
+        link.delaySeconds = [] { return 0.0; };
+        ASSERT_TRUE(settles());
+        Gains gained;
+        for (const QString& code : codes)
+            gained.push_back(world.coinsOf(code) - startingCoins);
+        EXPECT_EQ(gained, nobodyWins ? Gains(3, 0) : Gains({2 * entry, -entry, -entry}))
+            << (nobodyWins ? "every entry back, once" : "the pot to the master, once");
+        for (RummyPlayer& player : players)
+            player.phone.kill();
+    }
+}

@@ -437,8 +437,7 @@ void CardManager::PlayerWon(int sender, int actorno) {
                     "the pot that is paid out holds the entries that were taken, and no others");
     // The share takes the place of what stood for the round, in one write of the journal.
     const CoinClient::OneWrite write(services_.coins);
-    if (collect(winner, sender == localActor_ && announcing_, otherEntrantsSeated()))
-        rpc("ShareCollected", RpcTarget::Others);
+    const bool collected = collect(winner, sender == localActor_ && announcing_, otherEntrantsSeated());
     if (sender == localActor_ && announcing_)
         payOutAnnounced(roundStakes());
     else
@@ -447,6 +446,10 @@ void CardManager::PlayerWon(int sender, int actorno) {
     // then the room service can tell a winner that is away nothing of it.
     if (sender == localActor_)
         resultCall_ = announcing_ ? rooms_.callsSent() : 0;
+    // Only now, for the pay-out and the result are known by the number of the call that announced them, and
+    // the service may pass that one on and stop before this one reaches it.
+    if (collected)
+        rpc("ShareCollected", RpcTarget::Others);
     for (const Entrant& entrant : entrants_) {
         if (sender != localActor_ || entrant.actor == localActor_ || !entrant.paid ||
             winner.value_or(entrant.actor) != entrant.actor)
