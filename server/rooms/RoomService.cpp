@@ -73,6 +73,13 @@ constexpr double recordIntervalSeconds = 0.1;
 
 } // namespace
 
+Json RoomService::Room::lastCalls() const {
+    Json calls = Json::array();
+    for (const Client* member : members)
+        calls.push_back({member->actor, member->lastCall});
+    return calls;
+}
+
 RoomService::RoomService(FrameClock& clock, rules::Random& random, Database& db,
                          std::function<QDateTime()> now)
     : clock_(clock), random_(random), now_(std::move(now)), record_(db),
@@ -235,11 +242,9 @@ void RoomService::receive(Client& client, const Json& message) {
                 Departure& returned = departures_.at(departure->key);
                 returned.returned = true;
                 record_.keep(returned);
-                Json lastCalls = Json::array();
-                for (const Client* member : room->second.members)
-                    lastCalls.push_back({member->actor, member->lastCall});
-                tell(room->second,
-                     {{"op", "returned"}, {"actor", departure->actor}, {"lastCalls", std::move(lastCalls)}});
+                tell(room->second, {{"op", "returned"},
+                                    {"actor", departure->actor},
+                                    {"lastCalls", room->second.lastCalls()}});
             }
         }
         const bool inRoom = client.room != nullptr;
@@ -388,8 +393,12 @@ void RoomService::leave(Client& client, bool dropped) {
         offerPlaces(*room);
         if (room->master == client.actor)
             room->master = room->members.front()->actor;
-        tell(*room,
-             {{"op", "left"}, {"actor", client.actor}, {"master", room->master}, {"dropped", dropped}});
+        // Which calls of each member had reached the room before the leaver went, and so could reach it.
+        tell(*room, {{"op", "left"},
+                     {"actor", client.actor},
+                     {"master", room->master},
+                     {"dropped", dropped},
+                     {"lastCalls", room->lastCalls()}});
         checkMembers(*room);
     }
     listRooms();

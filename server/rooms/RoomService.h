@@ -121,6 +121,8 @@ private:
         std::deque<QString> away;
 
         bool hasPlace() const { return open && std::ssize(members) < maxPlayers; }
+        /// Each member's actor with the number of its last call that has reached the room.
+        Json lastCalls() const;
     };
 
     void greet(qint64 id, const QByteArray& text);

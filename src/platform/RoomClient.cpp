@@ -203,7 +203,7 @@ void RoomClient::receiveInRoom(const QString& operation, const Json& message) {
         emit memberEntered(subject);
     } else if (operation == "left" && known && subject.actorNumber != localActor_) {
         removeMember(subject.actorNumber, intAt(message, "master").value_or(masterActor_),
-                     at(message, "dropped") == true);
+                     at(message, "dropped") == true, lastCallOf(at(message, "lastCalls"), localActor_));
     } else if (operation == "returned" && !known && subject.actorNumber > 0) {
         emit memberReturned(subject.actorNumber, lastCallOf(at(message, "lastCalls"), localActor_));
     } else if (operation == "passed" && intAt(message, "n")) {
@@ -232,9 +232,11 @@ void RoomClient::enterRoom(const Json& message) {
     emit joinedRoom();
 }
 
-void RoomClient::removeMember(int actorNumber, int newMaster, bool dropped) {
+void RoomClient::removeMember(int actorNumber, int newMaster, bool dropped,
+                              std::optional<int> callsPassedOn) {
     RoomMember leaver = *member(actorNumber);
     leaver.dropped = dropped;
+    leaver.callsPassedOn = callsPassedOn;
     std::erase_if(members_,
                   [actorNumber](const RoomMember& other) { return other.actorNumber == actorNumber; });
     const bool masterLeft = masterActor_ == actorNumber;

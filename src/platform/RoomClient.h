@@ -16,6 +16,9 @@ struct RoomMember {
     QString nickName;
     /// Of a member who has just left: its connection dropped, so it may yet come back to the service.
     bool dropped = false;
+    /// Of a member who has just left, where the service says: the number of the last of this client's calls
+    /// that had reached the room before it went, and so could reach that member.
+    std::optional<int> callsPassedOn;
 };
 
 /// A call of another member of a room.
@@ -181,7 +184,7 @@ private:
     void receive(const QByteArray& text);
     void receiveInRoom(const QString& operation, const Json& message);
     void enterRoom(const Json& message);
-    void removeMember(int actorNumber, int newMaster, bool dropped);
+    void removeMember(int actorNumber, int newMaster, bool dropped, std::optional<int> callsPassedOn);
     void deliver(int sender, const QString& name, const Json& arguments);
     void forgetRoom();
     void drop();
