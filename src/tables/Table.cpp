@@ -23,6 +23,7 @@ void Table::onShown() {
                 [this](const RoomMember& member) {
                     if (!member.dropped)
                         leftForGood_.insert(member.actorNumber);
+                    giveBackUnheardByPayer(member);
                     onMemberLeft(member);
                 }),
         connect(&rooms_, &RoomClient::memberReturned, this,
@@ -77,7 +78,9 @@ void Table::onHidden() {
         onLeaving();
         // Whatever is still in the pot stays there, and whatever was paid out elsewhere was paid, unless its
         // word died with the connection.
-        std::vector<StakeWord> words = std::exchange(paidWords_, {});
+        std::vector<StakeWord> words;
+        for (const PaidWord& paid : std::exchange(paidWords_, {}))
+            words.push_back(paid.word);
         std::ranges::move(std::exchange(stakeWords_, {}), std::back_inserter(words));
         if (!words.empty())
             services_.coins.oweUnheard(rooms_.nickName(), place_, std::move(words));
@@ -246,8 +249,9 @@ void Table::payOutAnnounced(std::vector<RoundStake> round) {
     payOutUnheard_ = PayOut{rooms_.callsSent(), std::move(round)};
 }
 
-void Table::potPaidElsewhere() {
-    std::ranges::move(std::exchange(stakeWords_, {}), std::back_inserter(paidWords_));
+void Table::potPaidElsewhere(int payer) {
+    for (const StakeWord& word : std::exchange(stakeWords_, {}))
+        paidWords_.push_back({word, payer});
     stakesSettled();
     // The pot is paid, and so nothing of it would be given back to those who left it.
     services_.coins.withdrawStanding();
@@ -286,6 +290,25 @@ void Table::handMasterOn() {
     for (const RoomMember& member : rooms_.members())
         if (member.actorNumber != rooms_.localActor())
             return rooms_.setMaster(member.actorNumber);
+}
+
+void Table::giveBackUnheardByPayer(const RoomMember& member) {
+    if (!member.callsPassedOn)
+        return;
+    int unheard = 0;
+    std::erase_if(paidWords_, [&](const PaidWord& paid) {
+        if (paid.payer != member.actorNumber || paid.word.call <= *member.callsPassedOn)
+            return false;
+        unheard += paid.word.amount;
+        return true;
+    });
+    if (unheard <= 0)
+        return;
+    logInfo(
+        QString("Stakes of %1 reached the room only after the member who paid their pot without them went, "
+                "so they go back.")
+            .arg(unheard));
+    services_.coins.owe({rooms_.nickName(), unheard, TransactionActions::credit});
 }
 
 void Table::unsubscribe() {

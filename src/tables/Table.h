@@ -56,11 +56,13 @@ protected:
     /// The pot that held the local player's stakes is paid out or given back by this client itself, which
     /// counted every one of them.
     void potClosed();
-    /// The word of another client says that the pot is paid. It counted those of the local player's stakes
-    /// that it had heard of, which may not be all: the word of a stake on a slow link can be overtaken, and
-    /// then die with the connection. So each stays noted until the table is left, and goes back to the player
-    /// should the room service say that its call never went out.
-    void potPaidElsewhere();
+    /// The word of the member `payer` says that the pot is paid. It counted those of the local player's
+    /// stakes that it had heard of, which may not be all: the word of a stake on a slow link can be
+    /// overtaken, and then die with the connection. So each stays noted until the table is left, and goes
+    /// back to the player should the room service say that its call never went out. The payer gives back a
+    /// stake whose word reaches it later; one whose word reached the room only after the payer went reaches
+    /// nobody who counts it, and goes back to the player as the room tells of that departure.
+    void potPaidElsewhere(int payer);
     /// The move settles the round for the last of its players to leave. It is made now when nobody else of
     /// the round is left, and otherwise only should the room service say that none of `others` was still in
     /// the room when this client left it: of several who leave at once, the service saw one go last. Once
@@ -143,6 +145,8 @@ private:
     void onShown() final;
     void onHidden() final;
     void handMasterOn();
+    /// The member left, having had those of this client's calls that the room passed on before it went.
+    void giveBackUnheardByPayer(const RoomMember& member);
     void unsubscribe();
     /// Brings the standing copy of what leaving would file up to date.
     void standAsLeaver();
@@ -152,8 +156,13 @@ private:
     RoomDeparture place_;
     /// The local player's stakes in the open pot.
     std::vector<StakeWord> stakeWords_;
-    /// The local player's stakes in pots that other clients paid, which counted them only if they heard them.
-    std::vector<StakeWord> paidWords_;
+    /// The local player's stakes in pots that other clients paid, which counted them only if they heard them,
+    /// each with the member whose word paid it.
+    struct PaidWord {
+        StakeWord word;
+        int payer = 0;
+    };
+    std::vector<PaidWord> paidWords_;
     std::set<int> leftForGood_;
     bool standing_ = false;
     std::vector<LastMove> standingMoves_;

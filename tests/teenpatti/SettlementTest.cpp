@@ -681,6 +681,52 @@ TEST(OnlineTeenPatti,
     }
 }
 
+TEST(OnlineTeenPatti, ABootThatReachesTheRoomOnlyAfterTheMasterPaidThePotWithoutItAndWentGoesBackOnce) {
+    for (const bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped ? "the master's connection drops" : "the master leaves");
+        Room room;
+        int before = 0;
+        ASSERT_NO_FATAL_FAILURE(playARoundOut(room, before));
+        Player& slow = *room.players[1];
+        const int masterBefore = room.coins(0);
+
+        // Its link turns slow as the next boots are called for, and slower once the debit of its boot has
+        // landed: the word of the boot is on its way to the room service when the master, which never heard
+        // of it, packs, pays the pot of its own boot to it and goes.
+        ASSERT_TRUE(
+            room.world.runUntil([&] { return room.table(1).state() == Room::GameState::CoinCollecting; }));
+        double delaySeconds = 2.5;
+        slow.network.delaySeconds = [&delaySeconds] { return delaySeconds; };
+        ASSERT_TRUE(room.world.runUntil([&] { return room.coins(1) == before - 100; }));
+        delaySeconds = 6;
+        const auto words = slow.network.sentMessages("UpdatePlayerStateText").size();
+        room.awaitTurn(0);
+        ASSERT_EQ(room.table(0).round().stakeOf(room.actor(1)), 0);
+        room.table(0).Pack();
+        ASSERT_TRUE(
+            room.world.runUntil([&] { return room.table(0).state() == Room::GameState::GameRestart; }));
+        if (dropped) {
+            // Once the pay-out has reached the room.
+            room.world.run(0.5);
+            room.players[0]->network.cutChannels();
+        } else {
+            room.table(0).LeaveGame();
+        }
+        ASSERT_EQ(slow.network.sentMessages("UpdatePlayerStateText").size(), words + 1)
+            << "the word of its boot is on its way";
+
+        ASSERT_TRUE(
+            room.world.runUntil([&] { return room.table(1).state() == Room::GameState::GameRestart; }, 30));
+        room.world.run(10);
+        delaySeconds = 0;
+        room.table(1).LeaveGame();
+        ASSERT_TRUE(settles(room));
+        EXPECT_EQ(room.coins(0), masterBefore - 100) << "its boot, paid to the other";
+        EXPECT_EQ(room.coins(1), before + 100) << "the master's boot won, and its own back";
+        EXPECT_EQ(room.total(), 2 * Room::startingCoins);
+    }
+}
+
 TEST(OnlineTeenPatti, TheLastToLeaveLeavesItsOwnUnheardBootOutOfThePotThatItSettles) {
     Room room;
     int before = 0;

@@ -196,12 +196,12 @@ void TPManager::settleLateDealAsLast() {
     });
 }
 
-void TPManager::potSettled(bool paidHere) {
+void TPManager::potSettled(bool paidHere, int payer) {
     CurrentMyTotalBet = 0;
     if (paidHere)
         potClosed();
     else
-        potPaidElsewhere();
+        potPaidElsewhere(payer);
 }
 
 /// A member who came in during a round knows nothing of it, so it hands the role on to the member who has

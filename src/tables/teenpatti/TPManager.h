@@ -105,8 +105,9 @@ private:
     std::vector<int> othersOfRoundSeated() const;
     void settleIfLast();
     void settleLateDealAsLast();
-    /// The local player's stakes have gone to the winner or back to it, paid by this client when `paidHere`.
-    void potSettled(bool paidHere);
+    /// The local player's stakes have gone to the winner or back to it, paid by this client when `paidHere`,
+    /// else by the member `payer` whose word paid them, where one did.
+    void potSettled(bool paidHere, int payer = 0);
     void ChangeMaterCall(int sender);
     void Init();
     void stopRound();

@@ -219,7 +219,7 @@ void TPManager::AddWiningMoneytoServer(int sender, int actor, int amount) {
         CurrentMyTotalBet = 0;
         payOutAnnounced(roundStakes());
     } else {
-        potSettled(false);
+        potSettled(false, sender);
     }
     TotalTableMoney = amount;
     if (actor == me() && round_.includes(actor)) {
