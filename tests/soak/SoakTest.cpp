@@ -277,6 +277,7 @@ protected:
         "The winner came back before the word of its win reached the room service",
         "The room ended with its service before its round did",
         "was paid after it went, so the stake stays in it",
+        "reached the room only after the member who paid their pot without them went",
     };
     int slowLegs = 0;
     int leavesTogether = 0;
