@@ -315,6 +315,7 @@ TEST_P(Soak, FourPlayersTapAtRandomOnABadNetwork) {
         {.delayed = 0.05, .killsAtTables = true},
         {.delayed = 0.02, .leavesTogether = true, .restartsWhileAway = true, .fitfulMember = true},
     };
+    int legs = 0;
     int judgedLegs = 0;
     int judgedMoves = 0;
     for (int leg = seed; world.clock.nowSeconds() < setting("CARDROOM_MINUTES", 12) * 60 && !HasFailure();
@@ -323,6 +324,7 @@ TEST_P(Soak, FourPlayersTapAtRandomOnABadNetwork) {
         const qint64 netBefore = tableNet();
         const qint64 idBefore = lastLedgerId();
         playFor(90, games[leg % games.size()], faults);
+        ++legs;
         recover();
         expectNothingPaidTwice();
         // Between members, every coin paid in at a table is paid out again, however answers were lost or
@@ -349,8 +351,9 @@ TEST_P(Soak, FourPlayersTapAtRandomOnABadNetwork) {
     RecordProperty("judgedLedgerRows", judgedMoves);
     QString met =
         QString(
-            "seed %1: %2 judged legs, %3 slow or fitful links, %4 leaves together, %5 restarts while away "
-            "(%6 after a leaver), %7 kills at tables, %8 drops that only the player saw, %9 restarts as a "
+            "seed %1: %2 judged legs of %10, %3 slow or fitful links, %4 leaves together, %5 restarts while "
+            "away (%6 after a leaver), %7 kills at tables, %8 drops that only the player saw, %9 restarts as "
+            "a "
             "leave was on its way to or from the one away")
             .arg(seed)
             .arg(judgedLegs)
@@ -360,7 +363,8 @@ TEST_P(Soak, FourPlayersTapAtRandomOnABadNetwork) {
             .arg(leaversBeforeRestart)
             .arg(killsAtTables)
             .arg(unseenDrops)
-            .arg(leavesUnheardAtARestart);
+            .arg(leavesUnheardAtARestart)
+            .arg(legs);
     for (const QString& outcome : outcomes)
         met += QString("; \"%1\" %2").arg(outcome).arg(CapturedLog::tallied(outcome));
     std::printf("%s\n", qUtf8Printable(met));
