@@ -183,6 +183,15 @@ void RoomClient::receive(const QByteArray& text) {
         if (departure_->returns.size() < mostLateCalls && actor > 0)
             departure_->returns.emplace_back(
                 actor, lastCallOf(at(message, "lastCalls"), departure_->actor).value_or(0));
+    } else if (operation == "passed" && state_ == State::Leaving && intAt(message, "n")) {
+        callsPassedOn_ = std::max(callsPassedOn_, *intAt(message, "n"));
+    } else if (operation == "left" && state_ == State::Leaving && departure_ &&
+               at(message, "dropped") == false) {
+        // And a leave by choice: a member that went before this client's word of its win reached the room
+        // cannot learn of it.
+        const int actor = intAt(message, "actor").value_or(0);
+        if (departure_->lateLeaves.size() < mostLateCalls && actor > 0)
+            departure_->lateLeaves.emplace_back(actor, callsPassedOn_);
     } else if (inRoom()) {
         receiveInRoom(operation, message);
     }
@@ -207,6 +216,7 @@ void RoomClient::receiveInRoom(const QString& operation, const Json& message) {
     } else if (operation == "returned" && !known && subject.actorNumber > 0) {
         emit memberReturned(subject.actorNumber, lastCallOf(at(message, "lastCalls"), localActor_));
     } else if (operation == "passed" && intAt(message, "n")) {
+        callsPassedOn_ = std::max(callsPassedOn_, *intAt(message, "n"));
         emit callPassedOn(*intAt(message, "n"));
     } else if (operation == "master" && known) {
         masterActor_ = subject.actorNumber;
@@ -221,6 +231,7 @@ void RoomClient::enterRoom(const Json& message) {
     localActor_ = intAt(message, "actor").value_or(0);
     key_ = textAt(message, "key");
     masterActor_ = intAt(message, "master").value_or(0);
+    callsPassedOn_ = 0;
     for (const Json& entry : at(message, "members"))
         members_.push_back(readMember(entry));
     if (!member(localActor_) || !member(masterActor_))

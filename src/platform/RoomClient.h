@@ -70,6 +70,10 @@ struct RoomDeparture {
     /// The members that greeted the service again after a drop while this client's leave was on its way, each
     /// with the number of the last of this client's calls that the service had passed on by then.
     std::vector<std::pair<int, int>> returns;
+    /// The members whose leave by choice reached this client after its own leave went out, each with the
+    /// number of the last of this client's calls that the service had said it passed on before then: a call
+    /// of a greater number reached the room after the member went.
+    std::vector<std::pair<int, int>> lateLeaves;
     /// Known along with `remaining`: the service took the departure as a leave by choice, after which the
     /// others count the member gone for good, rather than as a drop.
     bool leftByChoice = false;
@@ -210,6 +214,8 @@ private:
     QString key_;
     int masterActor_ = 0;
     int callsSent_ = 0;
+    /// The number of the last of this client's calls in its room that the service said it passed on.
+    int callsPassedOn_ = 0;
     /// The room left last and this client's actor in it, until the service says who remained.
     std::optional<RoomDeparture> departure_;
     /// The sender and number of the newest calls that this client had in its room, and, from a drop or a

@@ -664,12 +664,20 @@ void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLa
             erase(id);
     }
     // A winner that was away when this client announced its win is told of it by the service, unless it
-    // came back before the announcement reached the service, which the room passed on as this client left.
+    // came back before the announcement reached the service, which the room passed on as this client left,
+    // or left by choice before then, which the room told as this client left.
     for (const qint64 id : unlessHeard) {
+        const Entry& entry = entries_.at(id);
         const auto back =
-            std::ranges::find(departure.returns, entries_.at(id).others.front(), &std::pair<int, int>::first);
+            std::ranges::find(departure.returns, entry.others.front(), &std::pair<int, int>::first);
+        const auto left =
+            std::ranges::find(departure.lateLeaves, entry.others.front(), &std::pair<int, int>::first);
         if (back != departure.returns.end())
             decideOnReturn(id, back->second);
+        else if (left != departure.lateLeaves.end() && left->second < entry.words.front().call)
+            makeOwed(id, entry.move.amount,
+                     "The winner left before the word of its win reached the room service, so %1 is owed to "
+                     "%2.");
         else
             erase(id);
     }

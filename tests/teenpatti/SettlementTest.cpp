@@ -882,6 +882,39 @@ TEST(OnlineTeenPatti, AWinnerAwayWhenASlowMasterPaysItAndLeavesAtOnceIsPaidOnce)
     }
 }
 
+TEST(OnlineTeenPatti, AWinnerThatLeavesAsASlowMasterPaysItAndLeavesIsPaidOnce) {
+    for (const bool beforeWord : {true, false}) {
+        SCOPED_TRACE(beforeWord ? "the winner leaves before the word of its win reaches the room"
+                                : "the winner leaves once it heard of its win");
+        Room room;
+        room.start(2);
+        room.total();
+        room.players[0]->network.delaySeconds = [] { return 3.0; };
+        // The master packs, and the pot is the other's. Word of the other's leave reaches the master only
+        // after its own leave went out, and the service takes the other's leave before the master's.
+        room.table(0).Pack();
+        if (beforeWord) {
+            // It goes before it hears of the pack, and can no longer learn of its win: the master pays it.
+            room.world.run(1);
+            room.table(1).LeaveGame();
+        }
+        ASSERT_TRUE(
+            room.world.runUntil([&] { return room.table(0).state() == Room::GameState::GameRestart; }));
+        if (!beforeWord)
+            room.world.run(1);
+        room.table(0).LeaveGame();
+        if (!beforeWord) {
+            // It credits its own win as it hears of it, and goes before the master's leave reaches the room.
+            ASSERT_TRUE(
+                room.world.runUntil([&] { return room.table(1).state() == Room::GameState::GameRestart; }));
+            room.table(1).LeaveGame();
+        }
+        ASSERT_TRUE(settles(room));
+        EXPECT_EQ(room.coins(1), 10000 - 100 + 200) << "the pot, once";
+        EXPECT_EQ(room.total(), 2 * Room::startingCoins);
+    }
+}
+
 TEST(OnlineTeenPatti, AStakeOnItsWayToTheLastToLeaveWhoseLeaveDiesWithItsConnectionIsInThePotThatItSettles) {
     Room room;
     room.start(2);
