@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "rules/Invariant.h"
 
+#include <limits>
 #include <set>
 
 namespace server {
@@ -444,6 +445,20 @@ Json RoomService::ready(const std::optional<Departure>& departure) const {
                 place.departed && (!place.dropped || place.returned))
                 gone.push_back(place.actor);
         message["leftForGood"] = std::move(gone);
+        // The others, from the one that stayed in the room the longest: those still in it as the service
+        // stopped, by actor, then those whose connection dropped, the latest first. The one that stayed the
+        // longest was passed on every stake that reached any of them, so the same one gives the stakes back.
+        std::vector<std::pair<qint64, int>> stayed;
+        for (const auto& [key, place] : departures_)
+            if (place.service == departure->service && place.roomNumber == departure->roomNumber &&
+                !(place.departed && (!place.dropped || place.returned)))
+                stayed.emplace_back(place.departed ? -place.atMs : std::numeric_limits<qint64>::min(),
+                                    place.actor);
+        std::ranges::sort(stayed);
+        Json longest = Json::array();
+        for (const auto& [when, actor] : stayed)
+            longest.push_back(actor);
+        message["stayed"] = std::move(longest);
     }
     if (departure->ended && departure->departed) {
         Json wentAfter = Json::array();

@@ -289,6 +289,7 @@ void RoomClient::readDeparture(const Json& message) {
                 departure->after->push_back(readCall(call));
         departure->ended = at(message, "ended") == true;
         departure->leftForGood = decode<std::vector<int>>(at(message, "leftForGood"));
+        departure->stayed = decode<std::vector<int>>(at(message, "stayed"));
         if (at(message, "wentAfter").is_array()) {
             departure->wentAfter.emplace();
             for (const Json& went : at(message, "wentAfter")) {

@@ -80,6 +80,8 @@ struct RoomDeparture {
     /// Of a room that `ended` with its service: the members that left it for good over its whole life, by
     /// choice or by greeting the same service again after a drop, as the others were told.
     std::optional<std::vector<int>> leftForGood;
+    /// Along with `leftForGood`: the others of the room, from the one that stayed in it the longest.
+    std::optional<std::vector<int>> stayed;
 };
 
 struct RoomOptions {

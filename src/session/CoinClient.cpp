@@ -631,8 +631,10 @@ void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLa
             erase(id);
     }
     // Those of the others of the round that left the room for good: the room ended, so the service tells
-    // every player of it the same ones, and the lowest actor of the round that is not among them gives them
-    // back.
+    // every player of it the same ones, and gives them back the one dealt in that stayed in the room the
+    // longest. What each player saw of who staked may differ, as when a stake's word reaches the room after
+    // another's connection dropped, but that one was passed on every stake that reached any of them, and the
+    // service names the same one to every player.
     for (const qint64 id : filedAt(departure, Kind::IfInLine)) {
         const Entry& entry = entries_.at(id);
         const int owner = entry.others.front();
@@ -640,14 +642,13 @@ void CoinClient::decideFromRecord(const RoomDeparture& departure, bool settledLa
             return std::ranges::count(*departure.leftForGood, actor) > 0;
         };
         std::optional<int> inLine;
-        if (roundGone && departure.leftForGood) {
-            for (const int actor : entry.others)
-                if (!gone(actor))
-                    inLine = std::min(inLine.value_or(actor), actor);
-            // A round that leaves this client out was filed with no stake of its own in the pot: it comes
-            // after every other player dealt in.
-            if (std::ranges::count(entry.others, entry.actor) == 0 && !inLine && !gone(entry.actor))
-                inLine = entry.actor;
+        if (roundGone && departure.leftForGood && departure.stayed) {
+            const auto dealtIn = [&entry](int actor) {
+                return actor == entry.actor || std::ranges::count(entry.others, actor) > 0;
+            };
+            if (const auto first = std::ranges::find_if(*departure.stayed, dealtIn);
+                first != departure.stayed->end())
+                inLine = *first;
         }
         // Its stake's words that died with this client's connection say more of it than this client knew.
         int amount = entry.words.empty() ? 0 : entry.words.front().amount;

@@ -58,13 +58,12 @@ struct ResultClaim {
     bool operator==(const ResultClaim&) const = default;
 };
 
-/// The stake of another player of the local player's round, `round.front()`, of those with stakes in it,
-/// `round`: owed to it only should the room service say that the room ended with it before the round did,
-/// that the player left the room for good, and that the local player is the one in line to give such stakes
-/// back, the lowest actor of `round` that did not. A local player dealt in with no stake of its own in the
-/// pot yet files a `round` of every other player dealt in, which leaves it out: it is in line only should all
-/// of them have left for good. `move` holds the stake as this client knows it; of the player's calls that
-/// never reached this client, those that `reading` reads tell more of it.
+/// The stake of another player of the local player's round, `round.front()`, of those dealt into it, `round`:
+/// owed to it only should the room service say that the room ended with it before the round did, that the
+/// player left the room for good, and that the local player is the one in line to give such stakes back, the
+/// first of `round` among those that the service says stayed in the room the longest. `move` holds the stake
+/// as this client knows it; of the player's calls that never reached this client, those that `reading` reads
+/// tell more of it.
 struct InLineRefund {
     CraditMapper move;
     std::vector<int> round;

@@ -99,32 +99,18 @@ void Table::giveBackIfRoomEnds(const QString& code, int amount) {
 
 void Table::giveBackLeaversIfRoomEnds(const std::vector<RoundStake>& round, int paidBy) {
     if (rooms_.keepsRecord()) {
-        // What this client saw of who left may lag what the service saw: a leave's word can die with this
-        // client's connection. So the service's record decides, once the room ended with it. Those with
-        // stakes in the pot make the round, on which every one of them agrees.
-        std::vector<int> players;
-        for (const RoundStake& player : round)
-            if (player.amount > 0)
-                players.push_back(player.actor);
-        if (std::ranges::count(players, place_.actor) == 0) {
-            // Dealt in, but its own stake has not gone out, as a boot on a slow link: the others do not count
-            // it, and the stake of another may be on its way here. It stands behind every other player dealt
-            // in, and is left out of the round it files, which makes it the one in line only should all of
-            // them have left for good.
-            if (std::ranges::count(round, place_.actor, &RoundStake::actor) == 0)
-                return;
-            players.clear();
-            for (const RoundStake& player : round)
-                if (player.actor != place_.actor)
-                    players.push_back(player.actor);
-        }
+        // What this client saw of who left, or of who staked, may lag what the service saw: a word can die
+        // with this client's connection, or reach the room after it went. So the service's record decides,
+        // once the room ended with it, among those dealt in, whose own stakes may still be on their way.
+        if (std::ranges::count(round, place_.actor, &RoundStake::actor) == 0)
+            return;
         for (const RoundStake& player : round) {
             if (player.actor == place_.actor || player.amount <= 0)
                 continue;
             std::vector<int> others{player.actor};
-            for (const int actor : players)
-                if (actor != player.actor)
-                    others.push_back(actor);
+            for (const RoundStake& dealt : round)
+                if (dealt.actor != player.actor)
+                    others.push_back(dealt.actor);
             const InLineRefund refund{{player.code, player.amount, TransactionActions::credit},
                                       std::move(others),
                                       stakeReading(),

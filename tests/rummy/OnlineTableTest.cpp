@@ -745,6 +745,50 @@ TEST_F(RummyCoins, ALeaversEntryComesBackOnceWhenTheRoomEndsWithTheServiceAsTheO
     }
 }
 
+TEST_F(RummyCoins, ALeaversEntryComesBackOnceWhenTheRoomEndsWithTheServiceAsTheWordOfAnotherEntryIsOnItsWay) {
+    for (const bool otherDrops : {false, true}) {
+        // One entrant is on a slow link as the entries are called for: its own entry lands, and the word of
+        // it dies with the service, or reaches the room only after the other's connection dropped. Either
+        // way the other never hears of it, while the first who paid leaves for good; both may take
+        // themselves for the one in line.
+        SCOPED_TRACE(otherDrops ? "the word reaches the room after the other dropped"
+                                : "the word dies with the service");
+        players.clear();
+        RummyPlayer& leaver = arrive();
+        RummyPlayer& slow = arrive();
+        RummyPlayer& other = arrive();
+        std::vector<QString> codes;
+        for (const RummyPlayer& player : players)
+            codes.push_back(player.phone.code());
+        ASSERT_TRUE(slow.reaches(Phase::Staking));
+        slow.phone.network.delaySeconds = [] { return 2.5; };
+        ASSERT_TRUE(world.runUntil([&] {
+            return !leaver.phone.network.sentMessages("EntryPaid").isEmpty() &&
+                   !other.phone.network.sentMessages("EntryPaid").isEmpty();
+        }));
+        world.run(1);
+        leaver.table().LeaveGame();
+        world.run(0.5);
+        if (otherDrops) {
+            other.phone.network.offline = true;
+            other.phone.network.cutChannels();
+        }
+        ASSERT_TRUE(world.runUntil([&] { return !slow.phone.network.sentMessages("EntryPaid").isEmpty(); }));
+        world.run(otherDrops ? 3 : 0.5);
+        world.stopServer();
+        world.run(1);
+        world.startServer();
+        world.run(5);
+        slow.phone.network.delaySeconds = [] { return 0.0; };
+        other.phone.network.offline = false;
+        ASSERT_TRUE(settles());
+        for (const QString& code : codes)
+            EXPECT_EQ(world.coinsOf(code), startingCoins) << "every entry back, once";
+        for (RummyPlayer& player : players)
+            player.phone.kill();
+    }
+}
+
 TEST_F(RummyCoins, AnEntryRelayedToTheLastToLeaveAfterItsLeaveWasSentComesBackWithTheOthers) {
     RummyPlayer& first = arrive();
     RummyPlayer& second = arrive();
