@@ -60,6 +60,12 @@ std::vector<RoomPlace> RoomRecord::load() {
         }
         place.lastCall = intAt(details, "lastCall").value_or(0);
         place.relayed = bytesOf(at(details, "relayed"));
+        for (const Json& back : at(details, "returns")) {
+            const auto actor = decode<int>(at(back, 0));
+            const auto passedOn = decode<int>(at(back, 1));
+            if (actor && passedOn)
+                place.returns.emplace_back(*actor, *passedOn);
+        }
         place.after = bytesOf(at(details, "after"));
         place.stopped = at(details, "stopped") == true;
         place.returned = at(details, "returned") == true;
@@ -95,11 +101,14 @@ void RoomRecord::flush() {
         Json wentAfter = Json::array();
         for (const auto& [actor, dropped] : place->wentAfter)
             wentAfter.push_back({actor, dropped});
-        const Json details = {{"results", place->results},        {"remaining", place->remaining},
-                              {"lastCall", place->lastCall},      {"relayed", texts(place->relayed)},
-                              {"after", texts(place->after)},     {"stopped", place->stopped},
-                              {"dropped", place->dropped},        {"returned", place->returned},
-                              {"wentAfter", std::move(wentAfter)}};
+        Json returns = Json::array();
+        for (const auto& [actor, passedOn] : place->returns)
+            returns.push_back({actor, passedOn});
+        const Json details = {{"results", place->results},         {"remaining", place->remaining},
+                              {"lastCall", place->lastCall},       {"relayed", texts(place->relayed)},
+                              {"after", texts(place->after)},      {"stopped", place->stopped},
+                              {"dropped", place->dropped},         {"returned", place->returned},
+                              {"wentAfter", std::move(wentAfter)}, {"returns", std::move(returns)}};
         db_.run(
             "INSERT INTO room_places (key, service, room, room_number, actor, departed, at_ms, details) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (key) DO UPDATE SET departed = excluded.departed, "

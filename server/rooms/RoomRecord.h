@@ -40,6 +40,11 @@ struct RoomPlace {
     /// Of a member whose connection dropped: the newest calls relayed to it, for it to find those it never
     /// had.
     std::vector<QByteArray> relayed;
+    /// Of a member whose connection dropped: the members that the service said came back while it was in the
+    /// room, the newest, each with the number of this member's last call passed on by then. The word of one
+    /// may have died with the connection, and a master that paid a winner while it was away learns from it
+    /// whether its announcement came too late for the winner.
+    std::vector<std::pair<int, int>> returns;
     /// The calls among `results` that the room passed on after the member went, the oldest first.
     std::vector<QByteArray> after;
     /// The room ended with the service that held it, which stopped while the room stood.

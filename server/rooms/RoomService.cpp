@@ -61,6 +61,9 @@ constexpr std::size_t mostDepartures = 4096;
 /// table sends in the seconds a drop takes to be seen, a few KB a departure at the most.
 constexpr std::size_t mostRelayedKept = 32;
 constexpr qsizetype mostRelayedBytes = 4 << 10;
+/// Of the returns told to a member before its connection dropped: far more than come back in the seconds a
+/// drop takes to be seen, since each member comes back from a room once.
+constexpr std::size_t mostReturnsKept = 16;
 constexpr qint64 departureKeptMs = 24 * 3600 * 1000;
 /// Of the calls that end a round, passed on after a member went: the first is the one it needs, the end of
 /// the round it was in.
@@ -246,6 +249,12 @@ void RoomService::receive(Client& client, const Json& message) {
                 tell(room->second, {{"op", "returned"},
                                     {"actor", departure->actor},
                                     {"lastCalls", room->second.lastCalls()}});
+                // That word may die with a member's connection, and the member's departure tells of it.
+                for (Client* member : room->second.members) {
+                    member->returnsTold.emplace_back(departure->actor, member->lastCall);
+                    if (member->returnsTold.size() > mostReturnsKept)
+                        member->returnsTold.pop_front();
+                }
             }
         }
         const bool inRoom = client.room != nullptr;
@@ -370,6 +379,9 @@ void RoomService::leave(Client& client, bool dropped) {
             departure.relayed.push_back(toText(call));
         }
     client.relayedTo.clear();
+    if (dropped)
+        departure.returns.assign(client.returnsTold.begin(), client.returnsTold.end());
+    client.returnsTold.clear();
     for (const Client* member : room->members)
         departure.remaining.push_back(member->actor);
     // The record of each member that went before, while this one remained, notes how this one went: should
@@ -429,6 +441,12 @@ Json RoomService::ready(const std::optional<Departure>& departure) const {
         message["dropped"] = departure->dropped;
         if (!departure->relayed.empty())
             message["relayed"] = calls(departure->relayed);
+        if (!departure->returns.empty()) {
+            Json returns = Json::array();
+            for (const auto& [actor, passedOn] : departure->returns)
+                returns.push_back({actor, passedOn});
+            message["returns"] = std::move(returns);
+        }
     } else if (departure->lastCall > 0) {
         // Written as its service stopped with the member still in the room; a record written before such
         // places kept it holds none.

@@ -99,6 +99,9 @@ private:
             bool byMaster = false;
         };
         std::deque<Relayed> relayedTo;
+        /// The newest "returned" it was told in its room: the member that came back, and the number of this
+        /// client's last call that had reached the room by then.
+        std::deque<std::pair<int, int>> returnsTold;
     };
 
     using Departure = RoomPlace;

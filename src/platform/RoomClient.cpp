@@ -307,6 +307,15 @@ void RoomClient::readDeparture(const Json& message) {
         for (const Json& call : at(message, "relayed"))
             if (departure->relayed.size() < mostLateCalls)
                 departure->relayed.push_back(readCall(call));
+        // Told before the connection dropped, and perhaps never had: a return that this client's table heard
+        // of decided what it filed then, and one heard while its leave was on its way is noted already.
+        for (const Json& back : at(message, "returns")) {
+            const auto actor = decode<int>(at(back, 0));
+            const auto passedOn = decode<int>(at(back, 1));
+            if (actor > 0 && passedOn && *passedOn >= 0 && departure->returns.size() < mostLateCalls &&
+                std::ranges::count(departure->returns, *actor, &std::pair<int, int>::first) == 0)
+                departure->returns.emplace_back(*actor, *passedOn);
+        }
         // Relayed before the connection dropped, and never had: they died with it.
         if (const auto had = std::exchange(callsHadAtDrop_, std::nullopt))
             for (const RoomCall& call : departure->relayed)

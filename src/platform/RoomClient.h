@@ -67,8 +67,9 @@ struct RoomDeparture {
     /// Of a member whose connection dropped: the newest calls that the service relayed to it, whether or not
     /// they reached it. A client launched again cannot tell which of them it had.
     std::vector<RoomCall> relayed;
-    /// The members that greeted the service again after a drop while this client's leave was on its way, each
-    /// with the number of the last of this client's calls that the service had passed on by then.
+    /// The members that greeted the service again after a drop while this client's leave was on its way, or,
+    /// as the service tells of a member whose connection dropped, while it was in the room, each with the
+    /// number of the last of this client's calls that the service had passed on by then.
     std::vector<std::pair<int, int>> returns;
     /// The members whose leave by choice reached this client after its own leave went out, each with the
     /// number of the last of this client's calls that the service had said it passed on before then: a call

@@ -309,3 +309,38 @@ TEST(RoomDepartures, AServiceStartedAgainTellsWhatBecameOfTheRoomFromTheRecordOf
     ASSERT_TRUE(world.runUntil([&] { return master.departures.size() == 2; }, 10));
     EXPECT_FALSE(master.departures[1].after) << "past a day, the service cannot say";
 }
+
+TEST(RoomDepartures, AMemberWhoseConnectionDiesWithTheWordOfAReturnLearnsOfItFromTheRecord) {
+    for (const bool restarts : {false, true}) {
+        SCOPED_TRACE(restarts ? "from a service started again" : "from the same service");
+        World world;
+        Member master(world, "master", {"Won"}), away(world, "away"), other(world, "other");
+        master.rooms.send("Stake", RpcTarget::Others, Json::array({1}));
+        world.run(0.5);
+        away.network.offline = true;
+        away.network.cutChannels();
+        world.run(0.5);
+        // The master's link slows, and its next call is on its way as the word of the return leaves for it.
+        master.network.delaySeconds = [] { return 2.0; };
+        master.rooms.send("Won", RpcTarget::Others, Json::array({2, 300}));
+        away.network.offline = false;
+        ASSERT_TRUE(world.runUntil([&] { return away.rooms.state() == RoomClient::State::Ready; }, 5));
+        world.run(0.5);
+        // One that leaves by choice had all that it was told, and is told of no return.
+        other.rooms.leaveRoom();
+        world.run(0.5);
+        master.network.cutChannels();
+        master.network.delaySeconds = [] { return 0.0; };
+        if (restarts) {
+            world.stopServer();
+            world.run(0.5);
+            world.startServer();
+        }
+        ASSERT_TRUE(world.runUntil([&] { return master.departures.size() == 1; }, 10));
+        using Returns = std::vector<std::pair<int, int>>;
+        EXPECT_EQ(master.departures[0].returns, Returns({{2, 1}}))
+            << "the one that came back, as the service had passed on the master's first call alone";
+        ASSERT_EQ(other.departures.size(), 1);
+        EXPECT_EQ(other.departures[0].returns, Returns()) << "it was in the room when the return was told";
+    }
+}
