@@ -288,7 +288,8 @@ void CoinClient::oweUnheard(const QString& code, const RoomDeparture& departure,
 
 void CoinClient::standAsLeaver(const RoomDeparture& place, const QString& code, std::vector<LastMove> moves,
                                std::vector<StakeWord> unheard, std::vector<CraditMapper> refunds,
-                               std::optional<ResultClaim> result, std::vector<InLineRefund> inLine) {
+                               std::optional<ResultClaim> result, std::vector<InLineRefund> inLine,
+                               std::vector<UnacknowledgedWin> wins) {
     std::erase_if(inLine, [](const InLineRefund& refund) {
         return std::max(refund.move.amount, refund.reading.most) <= 0 || refund.round.empty();
     });
@@ -299,6 +300,8 @@ void CoinClient::standAsLeaver(const RoomDeparture& place, const QString& code, 
     std::vector<StakeWord> standingUnheard;
     std::vector<CraditMapper> standingRefunds;
     std::optional<ResultClaim> standingResult;
+    std::vector<UnacknowledgedWin> standingWins;
+    std::erase_if(wins, [](const UnacknowledgedWin& win) { return win.win.amount <= 0; });
     bool samePlace = true;
     for (const auto& [id, entry] : entries_) {
         if (!entry.standing)
@@ -317,18 +320,21 @@ void CoinClient::standAsLeaver(const RoomDeparture& place, const QString& code, 
             standingResult = ResultClaim{entry.move.code, entry.share, entry.since};
         else if (entry.kind == Kind::IfUnheard)
             standingUnheard = entry.words;
+        else if (entry.kind == Kind::UnlessHeard)
+            standingWins.push_back({entry.move, entry.others.front(), entry.words.front().call});
         else
             standing.push_back({entry.move, entry.others, entry.words});
         // The settlements as the last, the refunds and those in line are compared whole, their accounts
         // included; the others are the local player's own.
         samePlace = samePlace && (entry.kind == Kind::RefundIfRoomEnds || entry.kind == Kind::IfInLine ||
-                                  entry.kind == Kind::IfLastToLeave || entry.move.code == code);
+                                  entry.kind == Kind::IfLastToLeave || entry.kind == Kind::UnlessHeard ||
+                                  entry.move.code == code);
     }
     // Most frames change nothing of it, and the journal is written only when something did.
     if (result && result->share.most <= 0)
         result.reset();
     if (samePlace && standing == moves && standingUnheard == unheard && standingRefunds == refunds &&
-        standingResult == result && standingInLine == inLine)
+        standingResult == result && standingInLine == inLine && standingWins == wins)
         return;
     const OneWrite write(*this);
     std::erase_if(entries_, [](const auto& item) { return item.second.standing; });
@@ -342,6 +348,8 @@ void CoinClient::standAsLeaver(const RoomDeparture& place, const QString& code, 
         oweIfResultNames(*result, place);
     for (const InLineRefund& refund : inLine)
         oweIfInLine(refund, place);
+    for (const UnacknowledgedWin& win : wins)
+        oweUnlessHeard(win.win, place, win.winner, win.call);
     filingStanding_ = false;
     save();
 }

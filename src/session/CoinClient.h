@@ -75,6 +75,17 @@ struct InLineRefund {
     bool operator==(const InLineRefund&) const = default;
 };
 
+/// A win that the local player's table announced as master, and whose winner has not shown that it heard of
+/// it: owed unless the winner hears of it, as `CoinClient::oweUnlessHeard` files it.
+struct UnacknowledgedWin {
+    CraditMapper win;
+    int winner = 0;
+    /// The number of this client's call that announced it.
+    int call = 0;
+
+    bool operator==(const UnacknowledgedWin&) const = default;
+};
+
 /// Coins taken from the local player for a pot, an entry or a fee. The debit leaves when the stake is made.
 /// Once it has landed the caller either keeps it, because it is in a pot now, or lets it go, and then it is
 /// credited back, once, even across a restart of the app.
@@ -183,7 +194,8 @@ public:
     /// one that left it.
     void standAsLeaver(const RoomDeparture& place, const QString& code, std::vector<LastMove> moves,
                        std::vector<StakeWord> unheard, std::vector<CraditMapper> refunds = {},
-                       std::optional<ResultClaim> result = {}, std::vector<InLineRefund> inLine = {});
+                       std::optional<ResultClaim> result = {}, std::vector<InLineRefund> inLine = {},
+                       std::vector<UnacknowledgedWin> wins = {});
     /// Files an `InLineRefund` of the local player's round at `place`, decided by the answer about its
     /// departure from there.
     void oweIfInLine(const InLineRefund& refund, const RoomDeparture& place);

@@ -170,7 +170,11 @@ void Table::collectOwnAnnouncedWin(int amount, const ResultShare& share, const s
 }
 
 void Table::leaveWinUnacknowledged(const CraditMapper& win, int actor, int call) {
-    if (rooms_.keepsRecord())
+    if (!rooms_.keepsRecord())
+        return;
+    if (standing_)
+        standingWins_.push_back({win, actor, call});
+    else
         services_.coins.oweUnlessHeard(win, place_, actor, call);
 }
 
@@ -223,7 +227,7 @@ void Table::standAsLeaver() {
     standing_ = false;
     services_.coins.standAsLeaver(place_, rooms_.nickName(), std::exchange(standingMoves_, {}), stakeWords_,
                                   std::exchange(standingRefunds_, {}), std::exchange(standingResult_, {}),
-                                  std::exchange(standingInLine_, {}));
+                                  std::exchange(standingInLine_, {}), std::exchange(standingWins_, {}));
 }
 
 void Table::payOutAnnounced(std::vector<RoundStake> round) {

@@ -113,7 +113,9 @@ protected:
     /// On leaving: a win that this client announced, and whose winner has not shown that it heard of it.
     /// A room service that keeps a record tells the winner, should it go, what the round paid, and it
     /// collects its win itself; but should it greet the service again before the announcement reached the
-    /// service, the room tells this client so as its leave is on its way, and this client pays it.
+    /// service, the room tells this client so as its leave is on its way, and this client pays it. Called
+    /// from `settleAsIfLost` as well, for the standing copy: the service tells an app that was killed of such
+    /// a return, which the table would have heard of.
     void leaveWinUnacknowledged(const CraditMapper& win, int actor, int call);
     /// Called from `settleAsIfLost` with the local player's share of the round's result: should the room be
     /// lost, a service that keeps a record says what result came after, and the player collects its share.
@@ -169,6 +171,7 @@ private:
     std::vector<CraditMapper> standingRefunds_;
     std::vector<InLineRefund> standingInLine_;
     std::optional<ResultClaim> standingResult_;
+    std::vector<UnacknowledgedWin> standingWins_;
     /// The round whose pay-out this client announced, with the number of that call, until the service says
     /// that it passed it on.
     struct PayOut {

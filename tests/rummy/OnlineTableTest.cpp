@@ -1013,6 +1013,64 @@ TEST_F(RummyCoins, AWinnerWhoseAppIsKilledBeforeItHearsOfItsWinCollectsItWhenLau
     EXPECT_EQ(sum, 0);
 }
 
+TEST_F(RummyCoins, AWinnerThatComesBackAsItsMasterIsLostIsPaidOnce) {
+    // As at Teen Patti: the master's link takes four seconds, the winner's connection drops before the word
+    // of its win reaches the room service, and it greets the service again at its next try once online, about
+    // two seconds after. The "returned" is on its way to the master as the master is lost; the seconds
+    // count from the master's banner.
+    struct Case {
+        const char* what;
+        bool killed;
+        double dropSeconds;
+        double onlineAfterSeconds;
+        double lostAfterSeconds;
+    };
+    for (const Case& lost : {
+             Case{"before the word; the master's connection dies", false, 0.2, 1, 3.2},
+             Case{"before the word; the master's app is killed before it hears of the drop", true, 1, 0, 3.5},
+             Case{"after the word; the master's app is killed", true, 0.2, 5, 3.5},
+         }) {
+        SCOPED_TRACE(lost.what);
+        players.clear();
+        deal(2);
+        std::vector<QString> codes;
+        for (const RummyPlayer& player : players)
+            codes.push_back(player.phone.code());
+        Player& master = players[0].phone;
+        Player& winner = players[1].phone;
+        bool returnedSent = false;
+        master.network.tamperMessage = [&returnedSent](const QUrl&, QByteArray& text) {
+            returnedSent = returnedSent || text.contains("\"returned\"");
+        };
+        master.network.delaySeconds = [] { return 4.0; };
+        declare(players[1]);
+        ASSERT_TRUE(players[0].reaches(Phase::Banner));
+        world.run(lost.dropSeconds);
+        winner.network.offline = true;
+        winner.network.cutChannels();
+        world.run(lost.onlineAfterSeconds);
+        winner.network.offline = false;
+        world.run(lost.lostAfterSeconds);
+        ASSERT_TRUE(returnedSent);
+        if (lost.killed)
+            master.kill();
+        else
+            master.network.cutChannels();
+        master.network.delaySeconds = [] { return 0.0; };
+        master.network.tamperMessage = {};
+        world.run(5);
+        if (lost.killed)
+            master.launch();
+        ASSERT_TRUE(settles());
+        world.run(10);
+        ASSERT_TRUE(settles());
+        EXPECT_EQ(world.coinsOf(codes[1]), startingCoins + entry) << "both entries, once";
+        EXPECT_EQ(world.coinsOf(codes[0]), startingCoins - entry);
+        for (RummyPlayer& player : players)
+            player.phone.kill();
+    }
+}
+
 TEST_F(RummyCoins, APotPaidOutAsItsMasterLeavesIsPaidOnceWhenTheAppOfTheOtherDiesBeforeItHearsOfIt) {
     for (const int winner : {0, 1}) {
         SCOPED_TRACE(winner == 0 ? "the master wins" : "the other wins");

@@ -79,6 +79,10 @@ void CardManager::onLeaving() {
 /// local player's entry was filed to come back so as it went in, and one entrant files those of members who
 /// left for good, since nobody else will. But the last entrant of a round settles it, since nobody else can.
 void CardManager::settleAsIfLost() {
+    // As leaving would, should the app be killed in the room.
+    if (standing())
+        for (const auto& [actor, credit] : owed_)
+            leaveWinUnacknowledged(credit, actor, resultCall_);
     if (!isUnsettled())
         return;
     settleIfLast(otherEntrantsSeated());

@@ -218,6 +218,13 @@ void TPManager::onMasterChanged() {
 /// only then do the stakes go back: the local player's own were filed as they went in. But when nobody else
 /// of the round was left, nobody else can settle it.
 void TPManager::settleAsIfLost() {
+    // Leaving files the wins that this client announced and nobody acknowledged, and an app killed in the
+    // room leaves them behind all the same: the service tells of a winner that came back before the word of
+    // its win reached it, which this table would have heard of.
+    if (standing())
+        for (const Unacknowledged& entry : unacknowledged_)
+            if (othersOfRoundRemain(entry.winner, entry.players))
+                leaveWinUnacknowledged(entry.win, entry.winner, entry.call);
     // While the boots are collected the master's pot may be open already, its call still on its way here.
     if ((!isPotOpen() && gameState != GameState::CoinCollecting) || !round_.includes(me())) {
         if (!standing())

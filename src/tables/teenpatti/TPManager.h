@@ -133,6 +133,9 @@ private:
     /// round left to settle the pot, it did so itself on its way out, unless its own table had been paid, and
     /// so the master pays it nothing.
     bool wentLastOfRound(int winner, const std::vector<int>& players) const;
+    /// Whether another of the round's `players` than the winner is in the room: by the seats, which still
+    /// show who was in it when the connection to it dropped.
+    bool othersOfRoundRemain(int winner, const std::vector<int>& players) const;
     /// A message of the winner's from a later deal shows that it heard of its win.
     void strikeOffHeard(int sender);
     /// A stake that comes in after its round was paid goes back to its holder.

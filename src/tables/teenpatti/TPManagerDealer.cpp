@@ -136,11 +136,17 @@ void TPManager::announceWinner() {
 /// The room passes on who goes in the order that the room service saw them go, so this client comes to the
 /// same answer as the service gives the last of them.
 bool TPManager::wentLastOfRound(int winner, const std::vector<int>& players) const {
-    if (std::ranges::any_of(players, [&](int actor) { return actor != winner && rooms_.member(actor); }))
+    if (othersOfRoundRemain(winner, players))
         return false;
     logInfo(
         QString("The winner %1 went as the last of its round, and so settled the pot itself.").arg(winner));
     return true;
+}
+
+bool TPManager::othersOfRoundRemain(int winner, const std::vector<int>& players) const {
+    return std::ranges::any_of(players, [&](int actor) {
+        return actor != winner && (actor == me() || rooms_.member(actor) || seatOf(actor));
+    });
 }
 
 void TPManager::WinReceived(int sender) {
