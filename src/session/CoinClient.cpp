@@ -110,8 +110,10 @@ void CoinClient::oweIfInLine(const InLineRefund& refund, const RoomDeparture& pl
          .actor = place.actor,
          .key = place.key,
          .others = refund.round,
-         .words = refund.move.amount > 0 ? std::vector<StakeWord>{{refund.move.amount, refund.paidBy}}
-                                         : std::vector<StakeWord>(),
+         // The call that paid the pot out is kept with a stake that this client never heard of, too.
+         .words = refund.move.amount > 0 || refund.paidBy > 0
+                      ? std::vector<StakeWord>{{refund.move.amount, refund.paidBy}}
+                      : std::vector<StakeWord>(),
          .share = refund.reading,
          .since = 1});
 }

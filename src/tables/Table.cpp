@@ -101,11 +101,13 @@ void Table::giveBackLeaversIfRoomEnds(const std::vector<RoundStake>& round, int 
     if (rooms_.keepsRecord()) {
         // What this client saw of who left, or of who staked, may lag what the service saw: a word can die
         // with this client's connection, or reach the room after it went. So the service's record decides,
-        // once the room ended with it, among those dealt in, whose own stakes may still be on their way.
+        // once the room ended with it, among those dealt in, whose own stakes may still be on their way. A
+        // stake of which this client heard nothing, its word having died with the connection, is filed too:
+        // the words that never reached this client tell how much it was.
         if (std::ranges::count(round, place_.actor, &RoundStake::actor) == 0)
             return;
         for (const RoundStake& player : round) {
-            if (player.actor == place_.actor || player.amount <= 0)
+            if (player.actor == place_.actor)
                 continue;
             std::vector<int> others{player.actor};
             for (const RoundStake& dealt : round)

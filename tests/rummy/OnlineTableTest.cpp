@@ -789,6 +789,36 @@ TEST_F(RummyCoins, ALeaversEntryComesBackOnceWhenTheRoomEndsWithTheServiceAsTheW
     }
 }
 
+TEST_F(RummyCoins,
+       AnEntryWhoseWordDiesWithTheOneInLineComesBackOnceWhenItsOwnerLeftAndTheRoomEndsWithTheService) {
+    // The other entrant is on a slow link as the first pays its entry and leaves for good; its connection
+    // drops with the word of that entry, so it never hears of it, and the room ends with its service while
+    // a member that was not dealt in keeps it standing.
+    RummyPlayer& leaver = arrive();
+    RummyPlayer& inLine = arrive();
+    ASSERT_TRUE(inLine.reaches(Phase::Staking));
+    inLine.phone.network.delaySeconds = [] { return 1.5; };
+    ASSERT_TRUE(world.runUntil([&] { return !leaver.phone.network.sentMessages("EntryPaid").isEmpty(); }));
+    world.run(0.2);
+    leaver.table().LeaveGame();
+    arrive(); // It knows nothing of the round.
+    std::vector<QString> codes;
+    for (const RummyPlayer& player : players)
+        codes.push_back(player.phone.code());
+    inLine.phone.network.offline = true;
+    inLine.phone.network.cutChannels();
+    world.run(1);
+    world.stopServer();
+    world.run(1);
+    world.startServer();
+    world.run(2);
+    inLine.phone.network.delaySeconds = [] { return 0.0; };
+    inLine.phone.network.offline = false;
+    ASSERT_TRUE(settles());
+    for (const QString& code : codes)
+        EXPECT_EQ(world.coinsOf(code), startingCoins) << "every entry back, once";
+}
+
 TEST_F(RummyCoins, AnEntryRelayedToTheLastToLeaveAfterItsLeaveWasSentComesBackWithTheOthers) {
     RummyPlayer& first = arrive();
     RummyPlayer& second = arrive();

@@ -358,6 +358,39 @@ TEST(OnlineTeenPatti, AStakeOfOneWhoLeftForGoodComesBackWhenWordOfTheLeaveDiesWi
     }
 }
 
+TEST(OnlineTeenPatti,
+     ABootWhoseWordDiesWithTheOneInLineComesBackOnceWhenItsOwnerLeftAndTheRoomEndsWithTheService) {
+    // The master's boot is on its way to the other player of the round, on a slow link, as the master leaves
+    // for good; that player's connection drops with it, so it never hears of a stake of the master's, and
+    // the room ends with its service while a member that was not dealt in keeps it standing.
+    Room room;
+    room.add();
+    room.add();
+    Player& leaver = *room.players[0];
+    Player& inLine = *room.players[1];
+    const QString leaverCode = leaver.code();
+    const QString inLineCode = inLine.code();
+    ASSERT_TRUE(room.world.runUntil([&] { return !leaver.network.sentMessages("\"Blind\"").isEmpty(); }));
+    inLine.network.delaySeconds = [] { return 1.5; };
+    room.world.run(0.2);
+    room.table(0).LeaveGame();
+    room.add(); // It knows nothing of the round.
+    const QString newcomerCode = room.players[2]->code();
+    inLine.network.offline = true;
+    inLine.network.cutChannels();
+    room.world.run(1);
+    room.world.stopServer();
+    room.world.run(1);
+    room.world.startServer();
+    room.world.run(2);
+    inLine.network.delaySeconds = [] { return 0.0; };
+    inLine.network.offline = false;
+    ASSERT_TRUE(settles(room));
+    EXPECT_EQ(room.world.coinsOf(leaverCode), Room::startingCoins) << "its boot back, once";
+    EXPECT_EQ(room.world.coinsOf(inLineCode), Room::startingCoins);
+    EXPECT_EQ(room.world.coinsOf(newcomerCode), Room::startingCoins);
+}
+
 TEST(OnlineTeenPatti, AChaalThatLandsAfterItsHolderWasDroppedGoesBackToItOnce) {
     Room room;
     room.start(2);
