@@ -273,6 +273,11 @@ void Table::settleLateCallsAsLast(const std::vector<int>& others, CoinClient::La
         services_.coins.oweForLateCalls(place_, others, std::move(moves));
 }
 
+void Table::settleLateCalls(CoinClient::LateMoves moves) {
+    if (!standing_)
+        services_.coins.oweForLateCalls(place_, {}, std::move(moves));
+}
+
 void Table::listen(const QString& event, SocketIoClient::Handler handler) {
     events_ << event;
     services_.sockets.socket.on(event, std::move(handler));

@@ -123,6 +123,9 @@ protected:
     /// Along with a deferred `settleAsLast`: the moves that calls passed on to this client after it left the
     /// room make due, should it turn out to have been the last of the round.
     void settleLateCallsAsLast(const std::vector<int>& others, CoinClient::LateMoves moves);
+    /// The moves that calls passed on to this client after it left the room make due, whoever remained,
+    /// once the service answers the leave.
+    void settleLateCalls(CoinClient::LateMoves moves);
     /// Whether the member left for good: it left by choice, or its connection dropped and it has greeted the
     /// same service since, which made it drop its own claims.
     bool leftForGood(int actor) const { return leftForGood_.contains(actor); }

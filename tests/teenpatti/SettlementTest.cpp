@@ -715,8 +715,14 @@ TEST(OnlineTeenPatti,
 }
 
 TEST(OnlineTeenPatti, ABootThatReachesTheRoomOnlyAfterTheMasterPaidThePotWithoutItAndWentGoesBackOnce) {
-    for (const bool dropped : {false, true}) {
-        SCOPED_TRACE(dropped ? "the master's connection drops" : "the master leaves");
+    enum class Going { Leaves, LeavesOnASlowLink, Drops };
+    for (const Going going : {Going::Leaves, Going::LeavesOnASlowLink, Going::Drops}) {
+        const bool dropped = going == Going::Drops;
+        SCOPED_TRACE(dropped ? "the master's connection drops"
+                     : going == Going::LeavesOnASlowLink
+                         ? "the master leaves, the boot reaching the room as its "
+                           "leave is on its way"
+                         : "the master leaves");
         Room room;
         int before = 0;
         ASSERT_NO_FATAL_FAILURE(playARoundOut(room, before));
@@ -743,6 +749,11 @@ TEST(OnlineTeenPatti, ABootThatReachesTheRoomOnlyAfterTheMasterPaidThePotWithout
             room.world.run(0.5);
             room.players[0]->network.cutChannels();
         } else {
+            if (going == Going::LeavesOnASlowLink) {
+                // Once the pay-out has reached the room; the leave then reaches it only after the boot does.
+                room.world.run(0.5);
+                room.players[0]->network.delaySeconds = [] { return 5.0; };
+            }
             room.table(0).LeaveGame();
         }
         ASSERT_EQ(slow.network.sentMessages("UpdatePlayerStateText").size(), words + 1)

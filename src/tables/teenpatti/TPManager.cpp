@@ -72,6 +72,8 @@ void TPManager::onLeaving() {
                 giveBackLeaversIfRoomEnds(roundStakes());
         } else {
             settleLateDealAsLast();
+            // Only a pot that this client paid out, and no round still going on without it.
+            giveBackLateStakesAfterLeave();
         }
         stakesLeftInPot();
     }
@@ -153,6 +155,32 @@ void TPManager::settleIfLast() {
                 settlement.moves = {{winner, more, TransactionActions::credit}};
             return settlement;
         });
+}
+
+/// A stake that reaches the room after the pot this client paid, while its leave is on its way, reaches
+/// this client only once its table stopped listening, and its holder takes it for counted, since it was
+/// passed on before this client went. As `giveBackLateStake` does, this client gives it back.
+void TPManager::giveBackLateStakesAfterLeave() {
+    if (paidStakes_.empty())
+        return;
+    settleLateCalls([counted = paidStakes_, codes = codes_](const std::vector<RoomCall>& late) mutable {
+        std::map<int, int> more;
+        for (const RoomCall& call : late) {
+            // The boots of a round dealt since, by a master that took over, are in that round's pot.
+            if (call.name == "CoinsWithAnim")
+                break;
+            more[call.sender] += lateStake(call, counted, true);
+        }
+        CoinClient::LateSettlement settlement;
+        for (const auto& [actor, amount] : more)
+            if (const auto code = codes.find(actor); amount > 0 && code != codes.end()) {
+                logInfo(QString("A stake of %1 from %2 came in after its round was paid, and goes back.")
+                            .arg(amount)
+                            .arg(actor));
+                settlement.moves.push_back({code->second, amount, TransactionActions::credit});
+            }
+        return settlement;
+    });
 }
 
 /// A player that holds no round of its own may have been dealt into the next one while its leave was on its

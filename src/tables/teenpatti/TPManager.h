@@ -140,6 +140,7 @@ private:
     void strikeOffHeard(int sender);
     /// A stake that comes in after its round was paid goes back to its holder.
     void giveBackLateStake(int actor, int bet);
+    void giveBackLateStakesAfterLeave();
     /// Sends to all, unless the master role has just been handed on.
     template <class... Args>
     void announce(const QString& name, const Args&... arguments) {
