@@ -40,6 +40,14 @@ struct RummyOnline : testing::Test {
         return gains;
     }
 
+    /// The players' account codes, which outlive their apps.
+    std::vector<QString> playerCodes() const {
+        std::vector<QString> codes;
+        for (const RummyPlayer& player : players)
+            codes.push_back(player.phone.code());
+        return codes;
+    }
+
     void expectTurnOf(int actor) {
         world.run(0.3);
         for (const RummyPlayer& player : players) {
@@ -366,9 +374,7 @@ TEST_F(RummyCoins, TheEntryOfALeaverWhoseLeaveDiesComesBackOnceWhenItsRoomEndsWi
         SCOPED_TRACE(leaveDies ? "the leave dies with the connection" : "the answer to it dies");
         players.clear();
         deal(3);
-        std::vector<QString> codes;
-        for (const RummyPlayer& player : players)
-            codes.push_back(player.phone.code());
+        const std::vector<QString> codes = playerCodes();
         MemoryNetwork& link = players[2].phone.network;
         link.delaySeconds = [] { return 0.3; };
         players[2].table().LeaveGame();
@@ -376,10 +382,7 @@ TEST_F(RummyCoins, TheEntryOfALeaverWhoseLeaveDiesComesBackOnceWhenItsRoomEndsWi
         link.offline = true;
         link.cutChannels();
         world.run(1);
-        world.stopServer();
-        world.run(1);
-        world.startServer();
-        world.run(5);
+        world.restartServer();
         link.delaySeconds = [] { return 0.0; };
         link.offline = false;
         ASSERT_TRUE(settles());
@@ -392,9 +395,7 @@ TEST_F(RummyCoins, TheEntryOfALeaverWhoseLeaveDiesComesBackOnceWhenItsRoomEndsWi
 
 TEST_F(RummyCoins, TheEntryOfOneWhoLeftForGoodComesBackWhenWordOfTheLeaveDiesWithTheOneNextInLine) {
     deal(3);
-    std::vector<QString> codes;
-    for (const RummyPlayer& player : players)
-        codes.push_back(player.phone.code());
+    const std::vector<QString> codes = playerCodes();
     // The first leaves for good; the second, next in line, is on a slow link and drops with word of it on
     // the way; the third heard both, and counts on the second.
     MemoryNetwork& link = players[1].phone.network;
@@ -404,10 +405,7 @@ TEST_F(RummyCoins, TheEntryOfOneWhoLeftForGoodComesBackWhenWordOfTheLeaveDiesWit
     link.offline = true;
     link.cutChannels();
     world.run(1);
-    world.stopServer();
-    world.run(1);
-    world.startServer();
-    world.run(2);
+    world.restartServer(1, 2);
     link.delaySeconds = [] { return 0.0; };
     link.offline = false;
     ASSERT_TRUE(settles());
@@ -590,10 +588,7 @@ TEST_P(RummyAwayAtARestart, AnEntryComesBackOnceWhenTheServiceRestartsWhileItsOw
         world.run(2); // The round goes on without it.
     }
     ASSERT_EQ(players[0].table().phase(), Phase::Playing);
-    world.stopServer();
-    world.run(1);
-    world.startServer();
-    world.run(5);
+    world.restartServer();
     owner.network.offline = false;
     ASSERT_TRUE(settles());
     EXPECT_EQ(gains(), Gains(3, 0));
@@ -615,9 +610,7 @@ TEST_F(RummyCoins, TheEntryOfALeaverComesBackOnceWhenTheServiceRestartsWhileTheP
         if (away == Away::LastEntrantWhileANewcomerIsMaster)
             arrive(); // It waits for the next deal.
         // By the codes they had, since a scene that is being reloaded has none.
-        std::vector<QString> codes;
-        for (const RummyPlayer& player : players)
-            codes.push_back(player.phone.code());
+        const std::vector<QString> codes = playerCodes();
         Player* dropping = nullptr;
         if (away == Away::LastEntrantWhileANewcomerIsMaster) {
             players[0].table().LeaveGame(); // Its entry stays in the pot.
@@ -637,10 +630,7 @@ TEST_F(RummyCoins, TheEntryOfALeaverComesBackOnceWhenTheServiceRestartsWhileTheP
         dropping->network.offline = true;
         dropping->network.cutChannels();
         world.run(1);
-        world.stopServer();
-        world.run(1);
-        world.startServer();
-        world.run(5);
+        world.restartServer();
         dropping->network.offline = false;
         ASSERT_TRUE(settles());
         for (const QString& code : codes)
@@ -658,9 +648,7 @@ TEST_F(RummyCoins, TheEntryOfALeaverComesBackOnceWhenTheEntrantInLineMissedTheLe
                                   : "the one in line is away when the other leaves");
         players.clear();
         deal(3);
-        std::vector<QString> codes;
-        for (const RummyPlayer& player : players)
-            codes.push_back(player.phone.code());
+        const std::vector<QString> codes = playerCodes();
         MemoryNetwork& inLine = players[0].phone.network;
         const auto cut = [&] {
             inLine.offline = true;
@@ -677,10 +665,7 @@ TEST_F(RummyCoins, TheEntryOfALeaverComesBackOnceWhenTheEntrantInLineMissedTheLe
             players[1].table().LeaveGame();
         }
         world.run(1);
-        world.stopServer();
-        world.run(1);
-        world.startServer();
-        world.run(5);
+        world.restartServer();
         inLine.delaySeconds = [] { return 0.0; };
         inLine.offline = false;
         ASSERT_TRUE(settles());
@@ -714,9 +699,7 @@ TEST_F(RummyCoins, ALeaversEntryComesBackOnceWhenTheRoomEndsWithTheServiceAsTheO
         players.clear();
         arrive();
         arrive();
-        std::vector<QString> codes;
-        for (const RummyPlayer& player : players)
-            codes.push_back(player.phone.code());
+        const std::vector<QString> codes = playerCodes();
         RummyPlayer& slow = players[slowIndex];
         RummyPlayer& leaver = players[1 - slowIndex];
         // Its link turns slow as the entries are called for: the debit of its own entry is still on its way
@@ -732,10 +715,7 @@ TEST_F(RummyCoins, ALeaversEntryComesBackOnceWhenTheRoomEndsWithTheServiceAsTheO
         world.run(0.5);
 
         // The room ends with the service before a round is dealt.
-        world.stopServer();
-        world.run(1);
-        world.startServer();
-        world.run(5);
+        world.restartServer();
         slow.phone.network.delaySeconds = [] { return 0.0; };
         ASSERT_TRUE(settles());
         for (const QString& code : codes)
@@ -757,9 +737,7 @@ TEST_F(RummyCoins, ALeaversEntryComesBackOnceWhenTheRoomEndsWithTheServiceAsTheW
         RummyPlayer& leaver = arrive();
         RummyPlayer& slow = arrive();
         RummyPlayer& other = arrive();
-        std::vector<QString> codes;
-        for (const RummyPlayer& player : players)
-            codes.push_back(player.phone.code());
+        const std::vector<QString> codes = playerCodes();
         ASSERT_TRUE(slow.reaches(Phase::Staking));
         slow.phone.network.delaySeconds = [] { return 2.5; };
         ASSERT_TRUE(world.runUntil([&] {
@@ -775,10 +753,7 @@ TEST_F(RummyCoins, ALeaversEntryComesBackOnceWhenTheRoomEndsWithTheServiceAsTheW
         }
         ASSERT_TRUE(world.runUntil([&] { return !slow.phone.network.sentMessages("EntryPaid").isEmpty(); }));
         world.run(otherDrops ? 3 : 0.5);
-        world.stopServer();
-        world.run(1);
-        world.startServer();
-        world.run(5);
+        world.restartServer();
         slow.phone.network.delaySeconds = [] { return 0.0; };
         other.phone.network.offline = false;
         ASSERT_TRUE(settles());
@@ -802,16 +777,11 @@ TEST_F(RummyCoins,
     world.run(0.2);
     leaver.table().LeaveGame();
     arrive(); // It knows nothing of the round.
-    std::vector<QString> codes;
-    for (const RummyPlayer& player : players)
-        codes.push_back(player.phone.code());
+    const std::vector<QString> codes = playerCodes();
     inLine.phone.network.offline = true;
     inLine.phone.network.cutChannels();
     world.run(1);
-    world.stopServer();
-    world.run(1);
-    world.startServer();
-    world.run(2);
+    world.restartServer(1, 2);
     inLine.phone.network.delaySeconds = [] { return 0.0; };
     inLine.phone.network.offline = false;
     ASSERT_TRUE(settles());
@@ -961,10 +931,7 @@ TEST_F(RummyCoins, AWinnerThatIsAwayWhenItIsPaidGetsTheEntriesOnceWhetherOrNotTh
         world.run(2);
         EXPECT_EQ(world.coinsOf(code), startingCoins - entry) << "nobody pays for it while it is away";
         if (restarts) {
-            world.stopServer();
-            world.run(1);
-            world.startServer();
-            world.run(5);
+            world.restartServer();
         }
         winner.phone.network.tamperMessage = {};
         winner.phone.network.offline = false;
@@ -984,9 +951,7 @@ TEST_F(RummyCoins, AnEntryOfAPlayerAwayWhileItsPotIsPaidStaysPaidWhenTheServiceR
         SCOPED_TRACE(killed ? "its app is killed" : "its connection drops");
         players.clear();
         deal(3);
-        std::vector<QString> codes;
-        for (const RummyPlayer& player : players)
-            codes.push_back(player.phone.code());
+        const std::vector<QString> codes = playerCodes();
         Player& away = players[2].phone;
         away.network.offline = true;
         if (killed)
@@ -998,10 +963,7 @@ TEST_F(RummyCoins, AnEntryOfAPlayerAwayWhileItsPotIsPaidStaysPaidWhenTheServiceR
         players[0].table().Pack();
         ASSERT_TRUE(players[0].reaches(Phase::Banner));
         world.run(2);
-        world.stopServer();
-        world.run(1);
-        world.startServer();
-        world.run(5);
+        world.restartServer();
         away.network.offline = false;
         if (killed)
             away.launch();
@@ -1017,9 +979,7 @@ TEST_F(RummyCoins, AnEntryOfAPlayerAwayWhileItsPotIsPaidStaysPaidWhenTheServiceR
 
 TEST_F(RummyCoins, AWinnerWhoseAppIsKilledBeforeItHearsOfItsWinCollectsItWhenLaunchedAgain) {
     deal(3);
-    std::vector<QString> codes;
-    for (const RummyPlayer& player : players)
-        codes.push_back(player.phone.code());
+    const std::vector<QString> codes = playerCodes();
     RummyPlayer& winner = players[2];
     // The word of its win dies on its way to it, with its app.
     bool announced = false;
@@ -1063,9 +1023,7 @@ TEST_F(RummyCoins, AWinnerThatComesBackAsItsMasterIsLostIsPaidOnce) {
         SCOPED_TRACE(lost.what);
         players.clear();
         deal(2);
-        std::vector<QString> codes;
-        for (const RummyPlayer& player : players)
-            codes.push_back(player.phone.code());
+        const std::vector<QString> codes = playerCodes();
         Player& master = players[0].phone;
         Player& winner = players[1].phone;
         bool returnedSent = false;
@@ -1179,9 +1137,7 @@ TEST_F(RummyCoins,
         SCOPED_TRACE(winner == 0 ? "the master wins" : "another wins");
         players.clear();
         deal(3);
-        std::vector<QString> codes;
-        for (const RummyPlayer& player : players)
-            codes.push_back(player.phone.code());
+        const std::vector<QString> codes = playerCodes();
         RummyPlayer& master = players[0];
         players[1].table().LeaveGame(); // For good, its entry in the pot.
         world.run(0.5);
@@ -1196,10 +1152,7 @@ TEST_F(RummyCoins,
         ASSERT_TRUE(master.reaches(Phase::Banner));
         if (heard)
             world.run(1.5);
-        world.stopServer();
-        world.run(1);
-        world.startServer();
-        world.run(5);
+        world.restartServer();
         link.delaySeconds = [] { return 0.0; };
         link.tamperMessage = {};
         ASSERT_TRUE(settles());
@@ -1221,9 +1174,7 @@ TEST_F(RummyCoins, APotWhoseResultReachedTheRoomIsPaidOnceThoughTheMastersNextCa
         players.clear();
         deal(3);
         // The apps in the lobby log in again once the service is back, and know no code meanwhile.
-        std::vector<QString> codes;
-        for (const RummyPlayer& player : players)
-            codes.push_back(player.phone.code());
+        const std::vector<QString> codes = playerCodes();
         RummyPlayer& master = players[0];
         players[1].table().LeaveGame(); // For good, its entry in the pot.
         world.run(0.5);

@@ -58,10 +58,7 @@ inline void killInLine(InLine way, World& world, Player& first, Player& next,
         next.network.offline = true;
         next.kill();
     }
-    world.stopServer();
-    world.run(1);
-    world.startServer();
-    world.run(5);
+    world.restartServer();
     if (way == InLine::RestartThenRelaunch) {
         first.network.offline = false;
         first.launch();

@@ -108,6 +108,13 @@ void World::startServer() {
                             [this](const QString& line) { console << line; }});
 }
 
+void World::restartServer(double downSeconds, double afterSeconds) {
+    stopServer();
+    run(downSeconds);
+    startServer();
+    run(afterSeconds);
+}
+
 HttpResponse World::send(const QByteArray& method, const QString& path, const Json& body) {
     const QUrl url((path.contains(".php") ? backend().apiRoot() : backend().restRoot()) + path);
     return server->handle(url.port(),

@@ -34,6 +34,9 @@ public:
     /// The database survives a stop.
     void stopServer();
     void startServer();
+    /// Stops the server, runs `downSeconds` with none, starts it again and runs `afterSeconds`, as the host
+    /// of a room closing its window and opening it again would.
+    void restartServer(double downSeconds = 1, double afterSeconds = 5);
     server::Backend& backend() { return server->backend; }
 
     // Straight to the server. A path is under the PHP root if it contains ".php", else under the REST root.

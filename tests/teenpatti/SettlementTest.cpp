@@ -142,10 +142,7 @@ TEST(OnlineTeenPatti, AStakeComesBackOnceWhenTheRoomServiceRestartsWhileItsOwner
             owner.launch(); // It greets the same service, which still holds the room.
         }
         ASSERT_EQ(room.table(0).state(), Room::GameState::GamePlaying);
-        room.world.stopServer();
-        room.world.run(1);
-        room.world.startServer();
-        room.world.run(5);
+        room.world.restartServer();
         owner.network.offline = false;
         if (away == Away::Killed)
             owner.launch();
@@ -203,10 +200,7 @@ TEST(OnlineTeenPatti, TheStakeOfALeaverComesBackOnceWhenTheServiceRestartsWhileT
         dropping->network.offline = true;
         dropping->network.cutChannels();
         room.world.run(1);
-        room.world.stopServer();
-        room.world.run(1);
-        room.world.startServer();
-        room.world.run(5);
+        room.world.restartServer();
         dropping->network.offline = false;
         ASSERT_TRUE(settles(room));
         EXPECT_EQ(room.total(), static_cast<int>(room.players.size()) * Room::startingCoins)
@@ -245,10 +239,7 @@ TEST(OnlineTeenPatti, TheLastOfARoundWhoseRoomEndsWithTheServiceSettlesNothingAn
     away.offline = true;
     away.cutChannels();
     room.world.run(0.5); // Player 0 is the last of the round now, and its pot not paid yet.
-    room.world.stopServer();
-    room.world.run(1);
-    room.world.startServer();
-    room.world.run(5);
+    room.world.restartServer();
     away.offline = false;
     ASSERT_TRUE(settles(room));
     EXPECT_EQ(room.coins(0), Room::startingCoins);
@@ -278,10 +269,7 @@ TEST(OnlineTeenPatti, AStakeStaysInThePotThatTheLastOfItsRoundTookBeforeTheRoomE
             last.network.cutChannels();
         }
         room.world.run(0.6);
-        room.world.stopServer();
-        room.world.run(1);
-        room.world.startServer();
-        room.world.run(5);
+        room.world.restartServer();
         last.network.delaySeconds = [] { return 0.0; };
         last.network.offline = false;
         away.offline = false;
@@ -312,10 +300,7 @@ TEST(OnlineTeenPatti, AStakeOfALeaverWhoseLeaveDiesComesBackOnceWhenItsRoomEndsW
         leaver.network.cutChannels();
         room.world.run(1); // The round goes on between the other two.
         ASSERT_EQ(room.table(0).state(), Room::GameState::GamePlaying);
-        room.world.stopServer();
-        room.world.run(1);
-        room.world.startServer();
-        room.world.run(5);
+        room.world.restartServer();
         leaver.network.delaySeconds = [] { return 0.0; };
         leaver.network.offline = false;
         ASSERT_TRUE(settles(room));
@@ -346,10 +331,7 @@ TEST(OnlineTeenPatti, AStakeOfOneWhoLeftForGoodComesBackWhenWordOfTheLeaveDiesWi
         inLine.network.offline = true;
         inLine.network.cutChannels();
         room.world.run(1);
-        room.world.stopServer();
-        room.world.run(1);
-        room.world.startServer();
-        room.world.run(2);
+        room.world.restartServer(1, 2);
         inLine.network.delaySeconds = [] { return 0.0; };
         inLine.network.offline = false;
         ASSERT_TRUE(settles(room));
@@ -379,10 +361,7 @@ TEST(OnlineTeenPatti,
     inLine.network.offline = true;
     inLine.network.cutChannels();
     room.world.run(1);
-    room.world.stopServer();
-    room.world.run(1);
-    room.world.startServer();
-    room.world.run(2);
+    room.world.restartServer(1, 2);
     inLine.network.delaySeconds = [] { return 0.0; };
     inLine.network.offline = false;
     ASSERT_TRUE(settles(room));
@@ -702,10 +681,7 @@ TEST(OnlineTeenPatti,
         room.world.run(0.5);
 
         // The room ends with the service before the pot is paid.
-        room.world.stopServer();
-        room.world.run(1);
-        room.world.startServer();
-        room.world.run(5);
+        room.world.restartServer();
         slow.network.delaySeconds = [] { return 0.0; };
         ASSERT_TRUE(settles(room));
         for (int index = 0; index < way.players; ++index)
@@ -838,10 +814,7 @@ TEST(OnlineTeenPatti, AWinnerThatIsAwayWhenItIsPaidGetsItsPotOnceWhetherOrNotThe
             room.world.run(1);
         }
         if (then == Then::ServiceRestarts || then == Then::MasterIsKilledAndServiceRestarts) {
-            room.world.stopServer();
-            room.world.run(1);
-            room.world.startServer();
-            room.world.run(5);
+            room.world.restartServer();
         }
         if (then == Then::MasterIsKilledAndServiceRestarts)
             room.players[0]->launch();
@@ -872,10 +845,7 @@ TEST(OnlineTeenPatti, AStakeOfAPlayerAwayWhileItsPotIsPaidToAnotherStaysPaidWhen
         room.awaitTurn(0).Pack();
         room.awaitPayOut();
         ASSERT_EQ(room.coins(1), 10000 - 100 + 300);
-        room.world.stopServer();
-        room.world.run(1);
-        room.world.startServer();
-        room.world.run(5);
+        room.world.restartServer();
         away.network.offline = false;
         if (killed)
             away.launch();
@@ -1196,10 +1166,7 @@ TEST(OnlineTeenPatti,
             room.world.runUntil([&] { return room.table(0).state() == Room::GameState::GameRestart; }));
         if (heard)
             room.world.run(1.5);
-        room.world.stopServer();
-        room.world.run(1);
-        room.world.startServer();
-        room.world.run(5);
+        room.world.restartServer();
         master.network.delaySeconds = [] { return 0.0; };
         ASSERT_TRUE(settles(room));
         for (int index = 0; index < 3; ++index)
