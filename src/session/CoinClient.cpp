@@ -8,6 +8,9 @@
 namespace {
 
 constexpr const char* journalKey = "CoinMoves";
+constexpr const char* recordOutKey = "RecordOut";
+/// A live round settles its bets a few counts after it closes them.
+constexpr double recordSettledWithinSeconds = 3;
 constexpr double longestPauseSeconds = 60;
 /// Readings that fit neither outcome, as when another move of the account lands meanwhile.
 constexpr int mostUnclearReadings = 4;
@@ -68,6 +71,8 @@ void Stake::keep() {
 CoinClient::CoinClient(FrameClock& clock, HttpClient& http, Preferences& preferences, QString baseURL)
     : clock_(clock), http_(http), preferences_(preferences), baseURL_(std::move(baseURL)) {
     load();
+    if (preferences_.has(recordOutKey))
+        readOnceRecordSettled();
 }
 
 CoinClient::~CoinClient() = default;
@@ -1004,6 +1009,25 @@ void CoinClient::save() {
     else
         preferences_.set(journalKey, QString::fromUtf8(toText(journal)));
     preferences_.save();
+}
+
+void CoinClient::recordOut() {
+    preferences_.set(recordOutKey, 1);
+    preferences_.save();
+}
+
+void CoinClient::recordSettled() {
+    if (!preferences_.has(recordOutKey))
+        return;
+    preferences_.remove(recordOutKey);
+    preferences_.save();
+}
+
+void CoinClient::readOnceRecordSettled() {
+    scope_.start(clock_.after(recordSettledWithinSeconds, [this] {
+        recordSettled();
+        emit moved();
+    }));
 }
 
 // The moves

@@ -237,6 +237,15 @@ public:
     /// The room service has answered under this identity.
     void roomServiceSeen(const QString& serviceId);
 
+    /// A record that the backend settles by itself within seconds, as a live table's bets, is out: until
+    /// `recordSettled`, an app launched on this data folder, which may have read the balance before the
+    /// backend settled it, reads it again once it must have been.
+    void recordOut();
+    /// The balance has been read since the backend settled the record that is out.
+    void recordSettled();
+    /// The balance is read again once the record that is out must have been settled.
+    void readOnceRecordSettled();
+
     /// Reads the balance, in turn with the account's moves. Nothing when the request fails.
     Async<std::optional<int>> balance(QString code);
     /// The balance to show: the backend's last figure, with the moves under way already applied. The

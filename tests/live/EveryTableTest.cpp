@@ -57,11 +57,26 @@ TEST_P(EveryLiveTable, EachRoundIsPaidOutBeforeTheLeadInAndAgreesWithTheLedger) 
 }
 
 TEST_P(EveryLiveTable, ABetLeftBehindAtCountZeroShowsInTheLobbyOnceSettled) {
-    betInNextRound();
-    table.LeaveGame();
-    world.run(5);
-    EXPECT_NE(world.coinsOf(player.code()), 10000);
-    EXPECT_EQ(player.scene().session.balance(), world.coinsOf(player.code()));
+    // The record is out at count 0 and the backend settles it a few counts later, after the lobby read.
+    enum class Way { Leave, LeaveThenRelaunch, RelaunchAtTheTable };
+    for (const Way way : {Way::Leave, Way::LeaveThenRelaunch, Way::RelaunchAtTheTable}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        world.setCoins(player.code(), 10000);
+        LiveTable& table = way == Way::Leave
+                               ? this->table
+                               : sitDown(world, player, GetParam().game, GetParam().panel, GetParam().number);
+        ASSERT_TRUE(world.runUntil([&] { return table.isBettingOpen(); }, 80));
+        table.SetCoin(3);
+        table.placeBet(0);
+        ASSERT_TRUE(world.runUntil([&] { return table.count() == 0; }));
+        if (way != Way::RelaunchAtTheTable)
+            table.LeaveGame();
+        if (way != Way::Leave)
+            player.launch();
+        world.run(5);
+        EXPECT_NE(world.coinsOf(player.code()), 10000);
+        EXPECT_EQ(player.scene().session.balance(), world.coinsOf(player.code()));
+    }
 }
 
 TEST(LiveServer, TheNpmClientIsSettledExactlyAtEveryTable) {

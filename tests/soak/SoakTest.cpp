@@ -238,7 +238,7 @@ protected:
                   db.rows("SELECT id FROM ledger WHERE reason IN (SELECT kind FROM orders)").size());
     }
 
-    /// After a restart each player sees the ledger's balance. Then it is topped up for the next game.
+    /// After a restart each player soon sees the ledger's balance. Then it is topped up for the next game.
     void checkBalances() {
         for (const auto& monkey : monkeys) {
             Player& player = monkey->player();
@@ -248,6 +248,9 @@ protected:
                 player.scene().session.ClearUserData();
                 player.launch();
             }
+            // A live table's bets that the app before sent may be settled only after this one read the
+            // balance, which it reads again once they must have been.
+            world.runUntil([&] { return player.text("balance").toInt() == world.coinsOf(player.code()); }, 5);
             EXPECT_EQ(player.text("balance").toInt(), world.coinsOf(player.code()));
             if (world.coinsOf(player.code()) < 2000) {
                 world.setCoins(player.code(), 10'000);

@@ -9,7 +9,6 @@ namespace {
 
 /// Far shorter than a round, so that a stake cannot outlast a gap in the counts and join a later one.
 constexpr double silenceLimitSeconds = 10;
-constexpr double settledWithinSeconds = 3;
 constexpr int longestHistory = 1000;
 
 } // namespace
@@ -73,8 +72,7 @@ void LiveTable::onLeaving() {
     silenceWatch_.cancel();
     // The record is out, so the balance will change after the lobby has read it.
     if (!bets().empty() && phase() == Phase::Closed && !resultArrived_)
-        services_.appScope.start(
-            clock_.after(settledWithinSeconds, [coins = &services_.coins] { emit coins->moved(); }));
+        services_.coins.readOnceRecordSettled();
 }
 
 Json LiveTable::recordOf(const Json& arguments) {
@@ -170,6 +168,7 @@ void LiveTable::sendBetRecord() {
                                       {"betindex", totalStake()},
                                       {"bets", stakes()}});
     logInfo(forLog(record));
+    services_.coins.recordOut();
     services_.sockets.socket.send(eventName("userbet"), record.toStdString());
 }
 
@@ -177,6 +176,8 @@ void LiveTable::takeResult(const Json& result) {
     if (phase() == Phase::LeadIn || phase() == Phase::Betting || resultArrived_)
         return logWarning("Dropped a result that no round is waiting for.");
     inUse_ = resultArrived_ = true;
+    // The backend settled the bets before it sent the result, and the table reads the balance with it.
+    services_.coins.recordSettled();
     if (!onResult(result)) {
         logError("Dropped a result that cannot be read: " + forLog(toText(result)));
         resetRound();
