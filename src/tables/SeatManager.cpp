@@ -52,11 +52,16 @@ void SeatManager::seat(int index, std::optional<int> actorNumber) {
     occupant.actorNumber = actorNumber;
     occupant.bot = !actorNumber && freeSeats_ == FreeSeats::Bots;
     if (occupant.bot) {
-        occupant.name = services_.random.pick(BotResources::names());
-        QStringList unusedAvatars = BotResources::Avatars();
-        for (const auto& other : players_)
-            unusedAvatars.removeOne(other->avatar.toString());
-        occupant.avatar = services_.random.pick(unusedAvatars);
+        QStringList names, avatars;
+        for (const auto& other : players_) {
+            if (other.get() != &occupant) {
+                names << other->name;
+                avatars << other->avatar.toString();
+            }
+        }
+        const BotResources::Bot bot = BotResources::drawUnlike(services_.random, names, avatars);
+        occupant.name = bot.name;
+        occupant.avatar = bot.avatar;
     } else if (index == 0) {
         occupant.name = services_.session.name();
         occupant.avatar = QVariant::fromValue(services_.session.avatar());

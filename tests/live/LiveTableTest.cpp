@@ -196,6 +196,25 @@ TEST_F(LiveTables, MembersSeeEachOtherAndCannotActForEachOther) {
     EXPECT_EQ(table.onlineCount(), 1);
 }
 
+TEST_F(LiveTables, NoTwoSeatsShowTheSameBot) {
+    // Each visit of a member frees a seat that a newly drawn bot takes. The lobby logs in again after each,
+    // and the visits are far enough apart for the backend to allow it.
+    Player& guest = world.addPlayer({.window = false});
+    for (int visit = 0; visit < 40; ++visit) {
+        SCOPED_TRACE(visit);
+        join(guest).LeaveGame();
+        world.run(6);
+        std::set<QString> names, avatars;
+        for (int seat = 0; seat < table.seats()->seatCount(); ++seat) {
+            const Occupant& occupant = table.seats()->player(seat);
+            EXPECT_TRUE(names.insert(occupant.name).second) << occupant.name.toStdString() << " twice";
+            EXPECT_TRUE(avatars.insert(occupant.avatar.toString()).second);
+        }
+        if (HasFailure())
+            break;
+    }
+}
+
 TEST_F(LiveTables, ABalanceAnswerWithoutCoinsChangesNothing) {
     player.network.stub("getuserscoin.php", R"({"status":"success"})");
     setCoins(5);

@@ -43,3 +43,15 @@ const QStringList& BotResources::Avatars() {
     static const QStringList avatars = AvatarSets::names("avatars/bots");
     return avatars;
 }
+
+BotResources::Bot BotResources::drawUnlike(rules::Random& random, const QStringList& namesShown,
+                                           const QStringList& avatarsShown) {
+    QStringList unusedNames = names();
+    QStringList unusedAvatars = Avatars();
+    for (const QString& name : namesShown)
+        unusedNames.removeAll(name);
+    for (const QString& avatar : avatarsShown)
+        unusedAvatars.removeOne(avatar);
+    // The lists are far longer than any table has seats.
+    return {random.pick(unusedNames), random.pick(unusedAvatars)};
+}

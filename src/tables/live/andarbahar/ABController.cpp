@@ -47,11 +47,15 @@ ABController::ABController(Services& services)
       cards_(clock_) {}
 
 void ABController::onOpened() {
-    while (bots_.size() < design_.bots)
-        bots_ << QVariantMap{{"present", true},
-                             {"bot", true},
-                             {"name", services_.random.pick(BotResources::names())},
-                             {"avatar", services_.random.pick(BotResources::Avatars())}};
+    while (bots_.size() < design_.bots) {
+        QStringList names, avatars;
+        for (const QVariant& shown : std::as_const(bots_)) {
+            names << shown.toMap().value("name").toString();
+            avatars << shown.toMap().value("avatar").toString();
+        }
+        const BotResources::Bot bot = BotResources::drawUnlike(services_.random, names, avatars);
+        bots_ << QVariantMap{{"present", true}, {"bot", true}, {"name", bot.name}, {"avatar", bot.avatar}};
+    }
     emit botsChanged();
     PracticeTable::onOpened();
 }
