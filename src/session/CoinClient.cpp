@@ -388,18 +388,35 @@ void CoinClient::roomDeparted(const RoomDeparture& departure) {
     // it goes back instead.
     const bool roundGone = departure.after && departure.ended && departure.results.empty() &&
                            !resultOf(departure) && roundOpenAtEnd(departure);
+    // The result of the round among the calls that reached this client only after its leave went out. Its
+    // sender pays a winner that leaves before showing that it heard only while it is in the room itself: one
+    // that had gone before this client's leave arrived pays nobody, and then this client, though not the last
+    // of its round, collects its own share of that result.
+    const auto lateResult = std::ranges::find_if(departure.late, [&departure](const RoomCall& call) {
+        return std::ranges::count(departure.results, call.name, &RoomCall::name) > 0;
+    });
+    const bool resultSenderGone = departure.remaining && lateResult != departure.late.end() &&
+                                  std::ranges::count(*departure.remaining, lateResult->sender) == 0;
     bool settledBefore = false;
     std::erase_if(lateWatches_, [&](const LateWatch& watch) {
         if (watch.departure.serviceId != departure.serviceId || watch.departure.room != departure.room ||
             watch.departure.actor != departure.actor)
             return false;
-        if (!departure.remaining || roundGone || !outlasts(watch.others))
+        if (!departure.remaining || roundGone)
+            return true;
+        const bool last = outlasts(watch.others);
+        if (!last && !resultSenderGone)
             return true;
         const LateSettlement late = watch.moves(departure.late);
+        if (!last && !late.settledBefore)
+            return true;
         settledBefore = settledBefore || late.settledBefore;
         for (const CraditMapper& move : late.moves) {
-            logInfo(QString("A call reached this player after it left the room that it settled, so %1 is "
-                            "owed to %2.")
+            logInfo((last
+                         ? QString("A call reached this player after it left the room that it settled, so %1 "
+                                   "is owed to %2.")
+                         : QString("The result of this player's round reached it after it left, and its "
+                                   "sender had gone before, so %1 is owed to %2."))
                         .arg(move.amount)
                         .arg(move.code));
             owe(move);

@@ -1085,6 +1085,24 @@ TEST_F(RummyCoins, APotPaidOutAsItsMasterLeavesIsPaidOnceWhenTheAppOfTheOtherDie
     }
 }
 
+TEST_F(RummyCoins, AWinnerThatLeavesAfterTheMasterAsTheWordOfItsWinIsOnItsWayCollectsThePotOnce) {
+    deal(3);
+    RummyPlayer& master = players[0];
+    RummyPlayer& winner = players[2];
+    winner.phone.network.delaySeconds = [] { return 0.5; };
+    declare(winner);
+    // The master leaves in the frame that it pays the pot out, and the winner just after: the service passed
+    // the result on to the winner before either leave, but it reaches the winner only once its table stopped
+    // listening, and the master's leave reaches the room first. So the master is gone when the winner's leave
+    // arrives, and the one that stays never owed it anything.
+    ASSERT_TRUE(world.runUntil([&] { return master.table().phase() == Phase::Banner; }));
+    ASSERT_NE(winner.table().phase(), Phase::Banner) << "the word is still on its way";
+    master.table().LeaveGame();
+    winner.table().LeaveGame();
+    ASSERT_TRUE(settles());
+    EXPECT_EQ(gains(), Gains({-entry, -entry, 2 * entry})) << "the pot to its winner, once";
+}
+
 TEST_F(RummyCoins, AMasterLeftAloneWhoseWordOfItsOwnWinDiesWithItsConnectionIsPaidItOnce) {
     deal(2);
     RummyPlayer& master = players[0];

@@ -929,6 +929,30 @@ TEST(OnlineTeenPatti, AWinnerThatLeavesAsASlowMasterPaysItAndLeavesIsPaidOnce) {
     }
 }
 
+TEST(OnlineTeenPatti, AWinnerThatLeavesAfterTheMasterAsTheWordOfItsWinIsOnItsWayCollectsThePotOnce) {
+    Room room;
+    room.start(3);
+    room.total();
+    Player& winner = *room.players[2];
+    room.awaitTurn(0).Pack();
+    // The last pack, and then the pay-out, reach the winner only after it left: it leaves without waiting
+    // for a pay-out that it does not know is coming.
+    winner.network.delaySeconds = [] { return 5.0; };
+    room.awaitTurn(1).Pack();
+    // The master leaves in the frame that it pays the pot out, and the winner in the same frame: the service
+    // passed the pay-out on to the winner before either leave, and the master's leave reaches the room first.
+    // So the master is gone when the winner's leave arrives, and the one that stays never owed it anything.
+    ASSERT_TRUE(room.world.runUntil([&] { return room.table(0).state() == Room::GameState::GameRestart; }));
+    ASSERT_TRUE(winner.isShown("TeenPattiPanel"));
+    room.table(0).LeaveGame();
+    room.table(2).LeaveGame();
+    ASSERT_FALSE(winner.isShown("TeenPattiPanel")) << "it left at once";
+    room.world.run(11); // The winner's leave, and the answer to it, are each five seconds on their way.
+    ASSERT_TRUE(settles(room));
+    EXPECT_EQ(room.coins(2), 10000 - 100 + 300) << "the pot to its winner, once";
+    EXPECT_EQ(room.total(), 3 * Room::startingCoins);
+}
+
 TEST(OnlineTeenPatti, AStakeOnItsWayToTheLastToLeaveWhoseLeaveDiesWithItsConnectionIsInThePotThatItSettles) {
     Room room;
     room.start(2);
