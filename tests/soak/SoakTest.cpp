@@ -281,6 +281,7 @@ protected:
         "The room ended with its service before its round did",
         "was paid after it went, so the stake stays in it",
         "reached the room only after the member who paid their pot without them went",
+        "and its sender had gone before",
     };
     int slowLegs = 0;
     int leavesTogether = 0;
