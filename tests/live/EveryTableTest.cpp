@@ -21,17 +21,18 @@ void PrintTo(const TableCase& table, std::ostream* stream) {
 
 class EveryLiveTable : public testing::TestWithParam<TableCase> {
 protected:
-    void betInNextRound() {
-        ASSERT_TRUE(world.runUntil([this] { return table.isBettingOpen(); }, 80));
-        table.SetCoin(3);
-        table.placeBet(0);
-        ASSERT_GT(table.totalStake(), 0);
-        ASSERT_TRUE(world.runUntil([this] { return table.count() == 0; }));
+    LiveTable& sit() { return sitDown(world, player, GetParam().game, GetParam().panel, GetParam().number); }
+    void betInNextRound(LiveTable& at) {
+        ASSERT_TRUE(world.runUntil([&at] { return at.isBettingOpen(); }, 80));
+        at.SetCoin(3);
+        at.placeBet(0);
+        ASSERT_GT(at.totalStake(), 0);
+        ASSERT_TRUE(world.runUntil([&at] { return at.count() == 0; }));
     }
 
     World world;
     Player& player = world.addPlayer({.window = false});
-    LiveTable& table = sitDown(world, player, GetParam().game, GetParam().panel, GetParam().number);
+    LiveTable& table = sit();
 };
 
 } // namespace
@@ -47,7 +48,7 @@ TEST_P(EveryLiveTable, EachRoundIsPaidOutBeforeTheLeadInAndAgreesWithTheLedger) 
     for (int round = 0; round < 30; ++round) {
         const int before = world.coinsOf(player.code());
         net.reset();
-        betInNextRound();
+        betInNextRound(table);
         ASSERT_TRUE(world.runUntil([this] { return table.count() == rules::leadInCount + 1; }));
         ASSERT_EQ(net, world.coinsOf(player.code()) - before);
         ASSERT_EQ(table.seats()->balance(), world.coinsOf(player.code()));
@@ -62,15 +63,10 @@ TEST_P(EveryLiveTable, ABetLeftBehindAtCountZeroShowsInTheLobbyOnceSettled) {
     for (const Way way : {Way::Leave, Way::LeaveThenRelaunch, Way::RelaunchAtTheTable}) {
         SCOPED_TRACE(static_cast<int>(way));
         world.setCoins(player.code(), 10000);
-        LiveTable& table = way == Way::Leave
-                               ? this->table
-                               : sitDown(world, player, GetParam().game, GetParam().panel, GetParam().number);
-        ASSERT_TRUE(world.runUntil([&] { return table.isBettingOpen(); }, 80));
-        table.SetCoin(3);
-        table.placeBet(0);
-        ASSERT_TRUE(world.runUntil([&] { return table.count() == 0; }));
+        LiveTable& seated = way == Way::Leave ? table : sit();
+        betInNextRound(seated);
         if (way != Way::RelaunchAtTheTable)
-            table.LeaveGame();
+            seated.LeaveGame();
         if (way != Way::Leave)
             player.launch();
         world.run(5);

@@ -3,6 +3,7 @@
 #include "tables/rummy/RummyWire.h"
 #include "tests/support/InLine.h"
 #include "tests/support/LastTwo.h"
+#include "tests/support/MasterLost.h"
 
 #include <deque>
 #include <numeric>
@@ -1004,49 +1005,22 @@ TEST_F(RummyCoins, AWinnerWhoseAppIsKilledBeforeItHearsOfItsWinCollectsItWhenLau
 }
 
 TEST_F(RummyCoins, AWinnerThatComesBackAsItsMasterIsLostIsPaidOnce) {
-    // As at Teen Patti: the master's link takes four seconds, the winner's connection drops before the word
-    // of its win reaches the room service, and it greets the service again at its next try once online, about
-    // two seconds after. The "returned" is on its way to the master as the master is lost; the seconds
-    // count from the master's banner.
-    struct Case {
-        const char* what;
-        bool killed;
-        double dropSeconds;
-        double onlineAfterSeconds;
-        double lostAfterSeconds;
-    };
-    for (const Case& lost : {
-             Case{"before the word; the master's connection dies", false, 0.2, 1, 3.2},
-             Case{"before the word; the master's app is killed before it hears of the drop", true, 1, 0, 3.5},
-             Case{"after the word; the master's app is killed", true, 0.2, 5, 3.5},
+    // As at Teen Patti, with the master's link at four seconds; the seconds count from the master's banner.
+    for (const MasterLost& lost : {
+             MasterLost{"before the word; the master's connection dies", false, 0.2, 1, 3.2},
+             MasterLost{"before the word; the master's app is killed before it hears of the drop", true, 1, 0,
+                        3.5},
+             MasterLost{"after the word; the master's app is killed", true, 0.2, 5, 3.5},
          }) {
         SCOPED_TRACE(lost.what);
         players.clear();
         deal(2);
         const std::vector<QString> codes = playerCodes();
         Player& master = players[0].phone;
-        Player& winner = players[1].phone;
-        bool returnedSent = false;
-        master.network.tamperMessage = [&returnedSent](const QUrl&, QByteArray& text) {
-            returnedSent = returnedSent || text.contains("\"returned\"");
-        };
         master.network.delaySeconds = [] { return 4.0; };
         declare(players[1]);
         ASSERT_TRUE(players[0].reaches(Phase::Banner));
-        world.run(lost.dropSeconds);
-        winner.network.offline = true;
-        winner.network.cutChannels();
-        world.run(lost.onlineAfterSeconds);
-        winner.network.offline = false;
-        world.run(lost.lostAfterSeconds);
-        ASSERT_TRUE(returnedSent);
-        if (lost.killed)
-            master.kill();
-        else
-            master.network.cutChannels();
-        master.network.delaySeconds = [] { return 0.0; };
-        master.network.tamperMessage = {};
-        world.run(5);
+        ASSERT_TRUE(loseTheMasterAsTheWinnerComesBack(world, master, players[1].phone, lost));
         if (lost.killed)
             master.launch();
         ASSERT_TRUE(settles());

@@ -3,6 +3,7 @@
 #include "Room.h"
 #include "tests/support/InLine.h"
 #include "tests/support/LastTwo.h"
+#include "tests/support/MasterLost.h"
 
 namespace {
 
@@ -1205,59 +1206,31 @@ TEST(OnlineTeenPatti,
 
 TEST(OnlineTeenPatti, AWinnerThatComesBackAsItsMasterIsLostIsPaidOnce) {
     // The master is on a slow link: its calls and what the room service tells it take four seconds. The
-    // winner's connection drops before the word of its win reaches the service, and it greets the service
-    // again at its next try once it is online, about two seconds after: before that word arrives, or after.
-    // The service's "returned" is on its way to the master when the master's connection dies or its app is
-    // killed, and the seconds count from the master's pay-out.
-    struct Case {
-        const char* what;
-        bool beforeWord;
-        bool killed;
-        double dropSeconds;
-        double onlineAfterSeconds;
-        double lostAfterSeconds;
-    };
-    for (const Case& lost : {
-             Case{"before the word; the master's connection dies", true, false, 0.2, 1, 3.2},
-             Case{"before the word; the master's app is killed once it heard of the drop", true, true, 0.2, 1,
-                  3.2},
-             Case{"before the word; the master's connection dies before it hears of the drop", true, false, 1,
-                  0, 3.5},
-             Case{"before the word; the master's app is killed before it hears of the drop", true, true, 1, 0,
-                  3.5},
-             Case{"after the word; the master's connection dies", false, false, 0.2, 5, 3.5},
-             Case{"after the word; the master's app is killed", false, true, 0.2, 5, 3.5},
+    // winner comes back about two seconds after its drop: before the word of its win arrives, or after.
+    for (const MasterLost& lost : {
+             MasterLost{"before the word; the master's connection dies", false, 0.2, 1, 3.2},
+             MasterLost{"before the word; the master's app is killed once it heard of the drop", true, 0.2, 1,
+                        3.2},
+             MasterLost{"before the word; the master's connection dies before it hears of the drop", false, 1,
+                        0, 3.5},
+             MasterLost{"before the word; the master's app is killed before it hears of the drop", true, 1, 0,
+                        3.5},
+             MasterLost{"after the word; the master's connection dies", false, 0.2, 5, 3.5},
+             MasterLost{"after the word; the master's app is killed", true, 0.2, 5, 3.5},
          }) {
         SCOPED_TRACE(lost.what);
         Room room;
         room.start(2);
         room.total();
         Player& master = *room.players[0];
-        Player& winner = *room.players[1];
-        bool returnedSent = false;
         bool returnedArrived = false;
-        master.network.tamperMessage = [&returnedSent](const QUrl&, QByteArray& message) {
-            returnedSent = returnedSent || message.contains("\"returned\"");
-        };
         QObject::connect(&master.scene().rooms, &RoomClient::memberReturned,
                          [&returnedArrived](int) { returnedArrived = true; });
         master.network.delaySeconds = [] { return 4.0; };
         room.table(0).Pack();
         ASSERT_TRUE(
             room.world.runUntil([&] { return room.table(0).state() == Room::GameState::GameRestart; }));
-        room.world.run(lost.dropSeconds);
-        winner.network.offline = true;
-        winner.network.cutChannels();
-        room.world.run(lost.onlineAfterSeconds);
-        winner.network.offline = false;
-        room.world.run(lost.lostAfterSeconds);
-        ASSERT_TRUE(returnedSent);
-        if (lost.killed)
-            master.kill();
-        else
-            master.network.cutChannels();
-        master.network.delaySeconds = [] { return 0.0; };
-        room.world.run(5);
+        ASSERT_TRUE(loseTheMasterAsTheWinnerComesBack(room.world, master, *room.players[1], lost));
         EXPECT_FALSE(returnedArrived) << "the word of the return died with the master";
         if (lost.killed)
             master.launch();
